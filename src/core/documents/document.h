@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/documents/history.h"
+#include "core/text/text_codec.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace korvane {
+
+// Colouring choices, in the order of the highlighter list.
+enum class Highlighter { None = 0, Html = 1, Css = 2, JavaScript = 3, Php = 4 };
+
+// One open document. Its text is kept in the editor's own form: UTF-8 with LF line ends, no line
+// end after the last line. While a document is shown, the editor holds the live text; the record's
+// `text` is brought up to date when the editor lets go of it (see DocumentSet's owner).
+struct Document
+{
+    QString fileName;  // full path; empty for a document never saved
+    bool hasFile = false;
+    bool modified = false;
+    QByteArray text;
+    History history;
+    Highlighter highlighter = Highlighter::Html;
+    TextEncoding encoding = TextEncoding::Utf8; // how the file was read, for writing it back
+
+    // The caret at the current history position.
+    TextPosition caret() const { return history.caret(history.position()); }
+};
+
+// The document's text as lines each followed by CR LF.
+QByteArray crlfText(const QByteArray &editorText);
+
+// The text after the last "\", "/" or ":" of a path: the name shown on a document's tab.
+QString fileNamePart(const QString &path);
+
+} // namespace korvane

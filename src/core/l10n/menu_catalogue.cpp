@@ -1,0 +1,106 @@
+#include "core/l10n/menu_catalogue.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr std::array<MenuEntry, MenuEntryCount> kMenu{{
+    {"mnSubor", "&File", "&Súbor"},
+    {"mnNovy", "&New", "&Nový"},
+    {"mnNovyPredl", "New from &Template...", "Nový z &predlohy..."},
+    {"mnOtvorit", "&Open...", "&Otvoriť..."},
+    {"mnOtvoritNedavny", "Open Recent", "Otvoriť nedávny"},
+    {"mnZnovuNacitat", "Revert", "Znovu načítať"},
+    {"mnUlozit", "&Save", "&Uložiť"},
+    {"mnUlozitAko", "Save &As...", "Uložiť &ako..."},
+    {"mnUlozitVsetky", "Save All", "Uložiť &všetky"},
+    {"mnNastaveniaTlace", "Printer Setup...", "Na&stavenia tlače..."},
+    {"mnTlacit", "&Print...", "&Tlačiť..."},
+    {"mnZastavitTlac", "Abort Printing", "Zastaviť t&lač"},
+    {"mnZatvorit", "&Close", "&Zatvoriť"},
+    {"mnZatvoritVsetky", "Close all", "Zatvoriť všetk&y"},
+    {"mnKoniec", "Exit", "&Koniec"},
+    {"mnUpravy", "&Edit", "Úp&ravy"},
+    {"mnSpat", "&Undo", "&Späť"},
+    {"mnDopredu", "&Redo", "&Dopredu"},
+    {"mnVystrihnut", "Cut", "&Vystrihnúť"},
+    {"mnKopirovat", "&Copy", "&Kopírovať"},
+    {"mnPrilepit", "&Paste", "&Prilepiť"},
+    {"mnOznacZatvorkyPriKurzore", "Select Brackets", "Označiť &zátvorky pri kurzore"},
+    {"mnOznacitVsetko", "Select &All", "&Označiť všetko"},
+    {"mnUpravitOznacenyText", "Convert &Selected", "Upraviť označený te&xt"},
+    {"mnMalePismena", "To &Lowercase", "&Malé písmená"},
+    {"mnVelkePismena", "To &Uppercase", "&Veľké písmená"},
+    {"mnOdsadit", "&Indent", "&Odsadiť"},
+    {"mnZrusitOdsadenie", "U&nindent", "&Zrušiť odsadenie"},
+    {"mnZmazat", "Delete", "Zmazať"},
+    {"mnHladat", "&Find...", "&Hľadať..."},
+    {"mnHladatDalej", "Find &Next", "Hľadať ď&alej"},
+    {"mnNahradit", "R&eplace...", "&Nahradiť..."},
+    {"mnIstNaRiadok", "&Go To Line...", "Ísť na &riadok..."},
+    {"mnZobrazit", "&View", "&Zobraziť"},
+    {"mnHlavnyPanelSNastrojmi", "Main Toolbar", "Hlavný panel s nástrojmi"},
+    {"mnPravyPanel", "Right Toolbar", "Pravý panel"},
+    {"mnPrvyDokument", "First Document", "Prvý dokument"},
+    {"mnPredchadzajuciSubor", "Previous File", "Predchádzajúci súbor"},
+    {"mnStrednyDokument", "Middle Document", "Stredný dokument"},
+    {"mnNasledujuciSubor", "Next File", "Nasledujúci súbor"},
+    {"mnPoslednyDokument", "Last Document", "Posledný dokument"},
+    {"mnVlozit", "&Insert", "&Vložiť"},
+    {"mnVlozitTextZoSuboru", "&Text from file...", "&Text zo súboru..."},
+    {"mnVlozitHTML", "&HTML Tag/Attribute...", "&HTML tag/atribút..."},
+    {"mnVlozitCSS", "&CSS...", "&CSS element/vlastnosť..."},
+    {"mnVlozitObjektUdalostScriptov", "&Script...", "Objekt/udalosť &scriptov..."},
+    {"mnVlozitPHP", "&PHP...", "&PHP..."},
+    {"mnVlozitPoznamku", "Comment...", "Poznámku..."},
+    {"mnVlozitOdkaz", "Anchor...", "Odkaz..."},
+    {"mnVlozitObrazok", "Image...", "Obrázok..."},
+    {"mnVlozitFormular", "Form...", "Formulár..."},
+    {"mnVlozitTabulku", "Table...", "Tabuľku..."},
+    {"mnVlozitMetaInfo", "Meta Informations...", "Meta info..."},
+    {"mnNastroje", "&Tools", "Nás&troje"},
+    {"mnMapaZnakov", "Char&map...", "&Mapa znakov..."},
+    {"mnVyberFarby", "&Colors...", "Výber &farby..."},
+    {"mnNastavenia", "&Settings...", "&Nastavenia..."},
+    {"mnNahlad", "&Preview", "&Náhľad"},
+    {"mnSystemovyPrehliadac", "In System Browser", "V systémovom prehliadači"},
+    {"mnPomocnik", "&Help", "&Pomocník"},
+    {"mnTemyPomocnika", "Contents", "Témy pomocníka"},
+    {"mnOPrograme", "About...", "O programe..."},
+    {"pmNovy", "New", "Nový"},
+    {"pmUlozit", "Save Actual", "Uložiť aktuálny"},
+    {"pmZatvorit", "Close Actual", "Zatvoriť aktuálny"},
+    {"pmZatvoritVsetky", "Close All", "Zatvoriť všetky"},
+    {"pmSpat", "Undo", "Späť"},
+    {"pmDopredu", "Redo", "Dopredu"},
+    {"pmVystrihnut", "Cut", "Vystrihnúť"},
+    {"pmKopirovat", "Copy", "Kopírovať"},
+    {"pmPrilepit", "Paste", "Prilepiť"},
+    {"pmOznacitVsetko", "Select All", "Označiť všetko"},
+}};
+
+} // namespace
+
+const std::array<MenuEntry, MenuEntryCount> &menuCatalogue()
+{
+    return kMenu;
+}
+
+const MenuEntry *menuEntry(std::string_view key)
+{
+    for (const MenuEntry &e : kMenu) {
+        if (e.key == key) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+QString builtInMenuCaption(std::string_view key)
+{
+    const MenuEntry *e = menuEntry(key);
+    const std::string_view text = e ? e->builtIn : key;
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace korvane

@@ -1,0 +1,128 @@
+#include "core/l10n/messages.h"
+
+namespace korvane {
+
+namespace {
+
+// Texts exactly as the program shows them, blanks and typos included: language files and
+// users' habits rely on them.
+constexpr std::array<MessageEntry, MessageCount> kMessages{{
+    {Msg::CisloRiadku, "CisloRiadku", "Line number:", "Číslo riadku:"},
+    {Msg::ExternaChyba, "ExternaChyba", "External error.", "Externá chyba."},
+    {Msg::GrafickaChyba, "GrafickaChyba", "Graphical error.", "Grafická chyba."},
+    {Msg::ChybaPamate, "ChybaPamate",
+     "Operating memory error. Probably there is not enough memory for this program. Try to close "
+     "unused programs.",
+     "Chyba operačnej pamäte. Pravdepodobne nie je dostatok pamäte pre tento program. Skúste "
+     "zatvoriť nepoužívané programy."},
+    {Msg::ChybaPristupu, "ChybaPristupu", "Access violation. Don't repeat this action, please.",
+     "Chyba prístupu alebo iná chyba aplikácie. Ak sa teraz program sám neukončí, neopakujte, "
+     "prosím, práve vykonanú operáciu. Aplikácia by pravdepodobne prestala reagovať."},
+    {Msg::ChybaOS, "ChybaOS", "Operating system error.",
+     "Chyba operačného systému. Skúste skontrolovať správnosť OS."},
+    {Msg::ChybaTlace, "ChybaTlace", "Printer error. Check your printer installation.",
+     "Chyba tlače. Skontrolujte, či je správne nainštalovaná a zapojená tlačiareň."},
+    {Msg::ChybaWin32, "ChybaWin32", "Win32 error.", "Chyba 32-bitového systému Windows."},
+    {Msg::NemoznoOtvoritSubor, "NemoznoOtvoritSubor",
+     "Can't open file. Probably it is not accessible.",
+     "Nemožno otvoriť súbor. Pravdepodobne neexistuje alebo nie je prístupný."},
+    {Msg::NemoznoVytvoritSubor, "NemoznoVytvoritSubor",
+     "Can't create file. Probably it is read-only.",
+     "Nemožno vytvoriť súbor. Pravdepodobne je len na čítanie, zvolili ste plný disk alebo "
+     "neexistujúci priečinok."},
+    {Msg::NespravnaOperacia, "NespravnaOperacia",
+     "Invalid operation. This can be caused by activating an invalid window.",
+     "Nesprávna operácia. Môže byť zapríčinená úpravou okna, ktoré nemôže byť aktívne."},
+    {Msg::Pretecenie, "Pretecenie", "Range chceck error.",
+     "Pretečenie. Časť aplikácie pravdepodobne nebude do nasledujúceho spustenia správne "
+     "fungovať. Môže tiež nastať jej ukončenie."},
+    {Msg::VstupnoVystupnaChyba, "VstupnoVystupnaChyba", "I/O error.",
+     "Vstupno-výstupná chyba. Daný súbor pravdepodobne neexistuje, nie je prístupný, je len na "
+     "čítanie alebo ste zvolili plný disk."},
+    {Msg::Chyba, "Chyba", "Error", "Chyba"},
+    {Msg::ZavaznaChyba, "ZavaznaChyba", "Exception. Try to save your work.",
+     "Pravdepodobne závažná chyba. Neopakujte, prosím, práve vykonanú operáciu. Mohlo by dôjsť k "
+     "strate údajov. Pokúste sa uložiť svoju prácu."},
+    {Msg::HladanyText, "HladanyText", "searched string", "hľadaný text"},
+    {Msg::Informacia, "Informacia", "Information", "Informácia"},
+    {Msg::IstNaRiadok, "IstNaRiadok", "GoTo Ln...", "Ísť na riadok..."},
+    {Msg::NaozajNahrad, "NaozajNahrad", "Really replace this string by the newer one?",
+     "Naozaj chcete nahradiť starý reťazec za nový?"},
+    {Msg::NaozajNahradVsetko, "NaozajNahradVsetko", "Really replace all strings?",
+     "Naozaj chcete nahradiť všetky nájdené texty daným reťazcom?"},
+    {Msg::NastavSubReadOnly1, "NastavSubReadOnly1", "Some configuration files in the directory \"",
+     "Niektoré súbory s nastaveniami v priečinku \""},
+    {Msg::NastavSubReadOnly2, "NastavSubReadOnly2",
+     "\\settings\" have attribute(s) ReadOnly or System. Please change it.",
+     "\\settings\" majú pravdepodobne atribút Len na čítanie (ReadOnly) alebo Systémový súbor "
+     "(SystemFile). Prosím, zmeňte ich vlastnosti, vymažte ich alebo preinštalujte program."},
+    {Msg::NespravneCislo, "NespravneCislo", "Invalid number.", "Nesprávne číslo."},
+    {Msg::NovySubor, "NovySubor", "NewFile", "NovySubor"},
+    {Msg::NovyText, "NovyText", "new string", "nový text"},
+    {Msg::OPrograme, "OPrograme", "About...", "O programe"},
+    {Msg::OtvMaxPocetDok, "OtvMaxPocetDok",
+     "There is maximal count of documents opened. Close one, please.",
+     "Je otvorený maximálny počet dokumentov. Zatvorte, prosím, jeden."},
+    {Msg::Potvrdenie, "Potvrdenie", "Confirmation", "Potvrdenie"},
+    {Msg::PrUlozitSubor, "PrUlozitSubor", "Do you want to save the file?",
+     "Prajete si uložiť súbor?"},
+    {Msg::PrUlozitSubory, "PrUlozitSubory", "Do you want to save the file(s)?",
+     "Prajete si uložiť súbor(y)?"},
+    {Msg::Restart, "Restart", "Restart", "Reštart"},
+    {Msg::RestartTeraz, "RestartTeraz",
+     "Language was changed. This will take effect after restart. Do you want to restart the "
+     "program now?",
+     "Jazyk bol zmenený. Zobrazí sa pri ďalšom spustení aplikácie. Prajete si reštartovať program "
+     "teraz?"},
+    {Msg::Riadok, "Riadok", "Line", "Riadok"},
+    {Msg::Stlpec, "Stlpec", "Column", "Stĺpec"},
+    {Msg::TextNenajdeny, "TextNenajdeny", "String wasn't found.", "Text nebol nájdený."},
+    {Msg::TlAno, "TlAno", "     Yes     ", "     Áno     "},
+    {Msg::TlNie, "TlNie", "     No     ", "     Nie     "},
+    {Msg::TlNiePreVsetko, "TlNiePreVsetko", " No to all ", "Nie pre všetko"},
+    {Msg::TlOK, "TlOK", "     OK     ", "     OK     "},
+    {Msg::TlZrusit, "TlZrusit", "   Cancel   ", "   Zrušiť   "},
+    {Msg::Varovanie, "Varovanie", "Warning", "Varovanie"},
+    {Msg::Verzia, "Verzia", "Version", "Verzia"},
+}};
+
+QString fromUtf8(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+const std::array<MessageEntry, MessageCount> &messageTable()
+{
+    return kMessages;
+}
+
+const MessageEntry &messageEntry(Msg id)
+{
+    return kMessages[static_cast<size_t>(id)];
+}
+
+std::optional<Msg> messageByKey(QStringView key)
+{
+    for (const MessageEntry &e : kMessages) {
+        if (key == fromUtf8(e.key)) {
+            return e.id;
+        }
+    }
+    return std::nullopt;
+}
+
+Messages::Messages()
+{
+    resetToBuiltIn();
+}
+
+void Messages::resetToBuiltIn()
+{
+    for (const MessageEntry &e : kMessages) {
+        m_values[static_cast<size_t>(e.id)] = fromUtf8(e.builtIn);
+    }
+}
+
+} // namespace korvane

@@ -1,0 +1,161 @@
+#include "core/documents/document.h"
+#include "core/documents/history.h"
+
+#include "support/param_name.h"
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+
+namespace {
+
+TextDelta insertAt(qsizetype pos, const char *text)
+{
+    TextDelta d;
+    d.add({pos, {}, text});
+    return d;
+}
+
+// Plays a history the way the main window does: the current text is held outside and the deltas
+// are applied to it.
+struct Player
+{
+    History history;
+    QByteArray text;
+
+    void type(const char *s)
+    {
+        TextDelta d = insertAt(text.size(), s);
+        d.applyTo(text);
+        history.record(std::move(d));
+    }
+    bool undo(bool hasFileName = false)
+    {
+        if (!history.canUndo(hasFileName)) {
+            return false;
+        }
+        history.stepBack().revertOn(text);
+        return true;
+    }
+    bool redo()
+    {
+        const TextDelta *d = history.stepForward();
+        if (d) {
+            d->applyTo(text);
+        }
+        return d != nullptr;
+    }
+};
+
+TEST(History, ThreeLettersUndoneToEmptyAndRedone)
+{
+    Player p;
+    p.type("a");
+    p.type("b");
+    p.type("c");
+    EXPECT_EQ(p.history.position(), 3);
+    for (const char *expected : {"ab", "a", ""}) {
+        ASSERT_TRUE(p.undo());
+        EXPECT_EQ(p.text, expected);
+    }
+    EXPECT_FALSE(p.undo());
+    for (const char *expected : {"a", "ab", "abc"}) {
+        ASSERT_TRUE(p.redo());
+        EXPECT_EQ(p.text, expected);
+    }
+    EXPECT_FALSE(p.redo());
+}
+
+TEST(History, FileTextIsTheOldestStateOfADocumentWithAName)
+{
+    Player p;
+    p.text = "file";
+    p.history.recordBase();
+    EXPECT_FALSE(p.history.canUndo(true));
+    p.type("!");
+    ASSERT_TRUE(p.undo(true));
+    EXPECT_EQ(p.text, "file");
+    EXPECT_FALSE(p.undo(true));
+}
+
+TEST(History, RecordingAfterUndoDiscardsTheStatesAbove)
+{
+    Player p;
+    p.type("a");
+    p.type("b");
+    p.undo();
+    p.type("x");
+    EXPECT_EQ(p.text, "ax");
+    EXPECT_FALSE(p.redo());
+}
+
+TEST(History, FullHistoryDropsTheOldestStateAndUndoStopsAtTheOldestKept)
+{
+    Player p;
+    for (int i = 0; i < History::SlotCount + 5; ++i) {
+        p.type("x");
+    }
+    EXPECT_EQ(p.history.position(), History::SlotCount);
+    EXPECT_EQ(p.history.stateCount(), History::SlotCount);
+    int undos = 0;
+    while (p.undo()) {
+        ++undos;
+    }
+    EXPECT_EQ(undos, History::SlotCount - 1);
+    EXPECT_EQ(p.text, QByteArray(6, 'x'));
+    while (p.redo()) {
+    }
+    EXPECT_EQ(p.text, QByteArray(History::SlotCount + 5, 'x'));
+}
+
+TEST(History, CaretSlotsDefaultToLineOneColumnOneAndIgnoreSlotsOutOfRange)
+{
+    History h;
+    EXPECT_EQ(h.caret(7), (TextPosition{1, 1}));
+    h.setCaret(7, {12, 5});
+    h.setCaret(History::SlotCount, {9, 9});
+    EXPECT_EQ(h.caret(7), (TextPosition{12, 5}));
+    EXPECT_EQ(h.caret(History::SlotCount), (TextPosition{1, 1}));
+}
+
+TEST(TextDelta, ReplacingALetterByItselfIsNoChange)
+{
+    TextDelta d;
+    d.add({3, "a", {}});
+    d.add({3, {}, "a"});
+    EXPECT_TRUE(d.isIdentity());
+    d.add({0, {}, "z"});
+    EXPECT_FALSE(d.isIdentity());
+}
+
+struct CrlfCase
+{
+    const char *name;
+    QByteArray editor;
+    QByteArray crlf;
+};
+
+class CrlfTest : public testing::TestWithParam<CrlfCase>
+{};
+
+TEST_P(CrlfTest, EveryLineEndsWithCrLf)
+{
+    EXPECT_EQ(crlfText(GetParam().editor), GetParam().crlf);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CrlfTest,
+                         testing::Values(CrlfCase{"empty", "", ""},
+                                         CrlfCase{"oneLine", "abc", "abc\r\n"},
+                                         CrlfCase{"twoLines", "a\nb", "a\r\nb\r\n"},
+                                         CrlfCase{"emptyLastLine", "a\n", "a\r\n\r\n"}),
+                         korvane::testing_support::ParamName());
+
+TEST(Document, TabNameIsTheTextAfterTheLastSeparator)
+{
+    EXPECT_EQ(fileNamePart("/home/u/page.html"), "page.html");
+    EXPECT_EQ(fileNamePart("C:\\web\\a b.htm"), "a b.htm");
+    EXPECT_EQ(fileNamePart("c:x.php"), "x.php");
+    EXPECT_EQ(fileNamePart("plain"), "plain");
+}
+
+} // namespace
