@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/errors/errors.h"
+#include "core/l10n/messages.h"
+
+#include <exception>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+namespace korvane {
+
+class Prompts;
+
+// The one place failures end up: turns an error into the error box and lets the program go on.
+// Every command and event handler runs through run(), so no exception reaches Qt's event loop.
+class ErrorReporter
+{
+public:
+    ErrorReporter(Prompts &prompts, const Messages &messages)
+        : m_prompts(prompts)
+        , m_messages(messages)
+    {}
+
+    void report(const QString &className, const QString &message) const;
+    void report(const Exception &error) const { report(error.className(), error.message()); }
+    // Reports whatever is in flight; call from a catch block.
+    void reportCurrent() const;
+
+    template<class F>
+    void run(F &&f) const
+    {
+        try {
+            std::forward<F>(f)();
+        } catch (...) {
+            reportCurrent();
+        }
+    }
+
+private:
+    Prompts &m_prompts;
+    const Messages &m_messages;
+};
+
+} // namespace korvane

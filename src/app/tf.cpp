@@ -1,0 +1,329 @@
+#include "app/tf.h"
+
+#include "core/l10n/menu_catalogue.h"
+#include "platform/prompts.h"
+#include "platform/source_editor.h"
+#include "platform/system_info.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+namespace {
+
+// The tool panel's pages, in order, with their captions (the same in every language).
+constexpr std::pair<const char *, const char *> kToolPages[] = {
+    {"tbsSubory", "Súbory"}, {"tbsHladat", "Nájsť"}, {"tbsHTML", "HTML"},   {"tbsCSS", "CSS"},
+    {"tbsScripty", "JS"},    {"tbsPHP", "PHP"},      {"tbsZnaky", "Znak"}, {"tbsFarby", "Farba"},
+};
+
+constexpr int kToolPanelWidth = 168;
+constexpr int kStatusPanelWidth = 100;
+constexpr int kTabButtonSize = 22;
+
+QIcon themeIcon(const char *name, QStyle::StandardPixmap fallback, const QStyle *style)
+{
+    return QIcon::fromTheme(QLatin1String(name), style->standardIcon(fallback));
+}
+
+} // namespace
+
+TF::TF(ProgramContext context, QWidget *parent)
+    : QMainWindow(parent)
+    , m_context(std::move(context))
+    , m_errors(*m_context.prompts, m_messages)
+{
+    setObjectName(QStringLiteral("F"));
+    setWindowTitle(QStringLiteral("Korvane"));
+    resize(764, 519);
+    setMinimumHeight(420);
+    buildLayout();
+    buildMenus();
+    wireEditor();
+    guarded([this] { FCreate(); });
+}
+
+TF::~TF() = default;
+
+void TF::buildLayout()
+{
+    auto *central = new QWidget(this);
+    auto *row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+
+    auto *pnlHlavny = new QWidget(central);
+    pnlHlavny->setObjectName(QStringLiteral("pnlHlavny"));
+    auto *column = new QVBoxLayout(pnlHlavny);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *tabRow = new QHBoxLayout;
+    tabRow->setSpacing(0);
+    m_panely = new QTabBar(pnlHlavny);
+    m_panely->setObjectName(QStringLiteral("Panely"));
+    m_panely->setExpanding(false);
+    m_panely->setUsesScrollButtons(true);
+    m_panely->setDocumentMode(true);
+    m_panely->setContextMenuPolicy(Qt::CustomContextMenu);
+    tabRow->addWidget(m_panely, 1);
+    m_btnPrvyPanel = new QToolButton(pnlHlavny);
+    m_btnPrvyPanel->setObjectName(QStringLiteral("btnPrvyPanel"));
+    m_btnPrvyPanel->setArrowType(Qt::LeftArrow);
+    m_btnPrvyPanel->setFixedSize(kTabButtonSize, kTabButtonSize);
+    m_btnPrvyPanel->setToolTip(QStringLiteral("Prejsť na prvý panel"));
+    m_btnPoslednyPanel = new QToolButton(pnlHlavny);
+    m_btnPoslednyPanel->setObjectName(QStringLiteral("btnPoslednyPanel"));
+    m_btnPoslednyPanel->setArrowType(Qt::RightArrow);
+    m_btnPoslednyPanel->setFixedSize(kTabButtonSize, kTabButtonSize);
+    m_btnPoslednyPanel->setToolTip(QStringLiteral("Prejsť na posledný panel"));
+    tabRow->addWidget(m_btnPrvyPanel);
+    tabRow->addWidget(m_btnPoslednyPanel);
+    column->addLayout(tabRow);
+
+    m_kod = new SourceEditor(pnlHlavny);
+    m_kod->setObjectName(QStringLiteral("Kod"));
+    column->addWidget(m_kod, 1);
+    row->addWidget(pnlHlavny, 1);
+
+    m_pgcNastroje = new QTabWidget(central);
+    m_pgcNastroje->setObjectName(QStringLiteral("pgcNastroje"));
+    m_pgcNastroje->setFixedWidth(kToolPanelWidth);
+    m_pgcNastroje->setUsesScrollButtons(true);
+    QFont panelFont(QStringLiteral("Verdana"));
+    panelFont.setPixelSize(11);
+    m_pgcNastroje->setFont(panelFont);
+    for (const auto &[name, caption] : kToolPages) {
+        auto *page = new QWidget(m_pgcNastroje);
+        page->setObjectName(QLatin1String(name));
+        m_pgcNastroje->addTab(page, QString::fromUtf8(caption));
+    }
+    row->addWidget(m_pgcNastroje);
+    setCentralWidget(central);
+
+    m_tbrHlavnaLista = addToolBar(QStringLiteral("tbrHlavnaLista"));
+    m_tbrHlavnaLista->setObjectName(QStringLiteral("tbrHlavnaLista"));
+    m_tbrHlavnaLista->setMovable(false);
+    m_tbrHlavnaLista->setIconSize(QSize(20, 20));
+
+    m_statusLine = new QLabel(this);
+    m_statusColumn = new QLabel(this);
+    for (QLabel *panel : {m_statusLine, m_statusColumn}) {
+        panel->setMinimumWidth(kStatusPanelWidth);
+        statusBar()->addWidget(panel);
+    }
+    statusBar()->setObjectName(QStringLiteral("StavovyRiadok"));
+    m_statusLine->setText(QStringLiteral("Riadok 1"));
+    m_statusColumn->setText(QStringLiteral("Stĺpec 1"));
+}
+
+QAction *TF::addCommand(QMenu *menu, const char *name, const QKeySequence &shortcut,
+                        std::function<void()> operation)
+{
+    auto *a = new QAction(builtInMenuCaption(name), this);
+    a->setObjectName(QLatin1String(name));
+    a->setShortcut(shortcut);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [this, op = std::move(operation)] { guarded(op); });
+    if (menu) {
+        menu->addAction(a);
+    }
+    addAction(a);
+    return a;
+}
+
+QAction *TF::action(const QString &name) const
+{
+    return findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TF::buildMenus()
+{
+    auto menu = [this](const char *name) {
+        QMenu *m = menuBar()->addMenu(builtInMenuCaption(name));
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name));
+        return m;
+    };
+    m_mnSubor = menu("mnSubor");
+    m_mnUpravy = menu("mnUpravy");
+    m_mnZobrazit = menu("mnZobrazit");
+    m_mnVlozit = menu("mnVlozit");
+    m_mnNastroje = menu("mnNastroje");
+    m_mnNahlad = menu("mnNahlad");
+    m_mnPomocnik = menu("mnPomocnik");
+
+    QAction *novy = addCommand(m_mnSubor, "mnNovy", QKeySequence(Qt::CTRL | Qt::Key_N),
+                               [this] { NewDocument(); });
+    m_mnSubor->addSeparator();
+    addCommand(m_mnSubor, "mnKoniec", QKeySequence(Qt::ALT | Qt::Key_F4), [this] { ExitProgram(); });
+
+    addCommand(m_mnZobrazit, "mnPrvyDokument", {}, [this] { GoToFirstDocument(); });
+    addCommand(m_mnZobrazit, "mnPredchadzajuciSubor", {}, [this] { GoToPreviousDocument(); });
+    addCommand(m_mnZobrazit, "mnStrednyDokument", {}, [this] { GoToMiddleDocument(); });
+    addCommand(m_mnZobrazit, "mnNasledujuciSubor", {}, [this] { GoToNextDocument(); });
+    addCommand(m_mnZobrazit, "mnPoslednyDokument", {}, [this] { GoToLastDocument(); });
+
+    m_pmPanelov = new QMenu(this);
+    m_pmPanelov->setObjectName(QStringLiteral("pmPanelov"));
+    addCommand(m_pmPanelov, "pmNovy", {}, [this] { NewDocument(); });
+    connect(m_panely, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_pmPanelov->popup(m_panely->mapToGlobal(at)); });
+
+    m_tbrHlavnaLista->addSeparator();
+    QAction *tbtNovySubor = m_tbrHlavnaLista->addAction(
+        themeIcon("document-new", QStyle::SP_FileIcon, style()), QStringLiteral("Nový súbor"));
+    tbtNovySubor->setObjectName(QStringLiteral("tbtNovySubor"));
+    connect(tbtNovySubor, &QAction::triggered, novy, &QAction::trigger);
+
+    connect(m_btnPrvyPanel, &QToolButton::clicked, this, [this] { guarded([this] { GoToFirstDocument(); }); });
+    connect(m_btnPoslednyPanel, &QToolButton::clicked, this,
+            [this] { guarded([this] { GoToLastDocument(); }); });
+
+    QList<QKeySequence> keys;
+    for (QAction *a : actions()) {
+        keys.append(a->shortcuts());
+    }
+    m_kod->releaseKeys(keys);
+}
+
+void TF::wireEditor()
+{
+    connect(m_panely, &QTabBar::currentChanged, this, [this](int) { guarded([this] { PanelyChange(); }); });
+    connect(m_kod, &SourceEditor::changed, this, [this] { guarded([this] { KodChange(m_kod); }); });
+    connect(m_kod, &SourceEditor::keyUp, this, [this](QKeyEvent *) {
+        guarded([this] {
+            KodChange(m_kod);
+            UpdateStatusBar();
+        });
+    });
+    connect(m_kod, &SourceEditor::keyDown, this, [this](QKeyEvent *e) {
+        guarded([this, e] {
+            KodKeyDown(e);
+            UpdateStatusBar();
+        });
+    });
+    for (auto signal : {&SourceEditor::mouseDown, &SourceEditor::mouseMoved, &SourceEditor::mouseUp}) {
+        connect(m_kod, signal, this, [this](QMouseEvent *) { guarded([this] { UpdateStatusBar(); }); });
+    }
+}
+
+QString TF::programPath(const QString &relative) const
+{
+    return QDir(m_context.programFolder).filePath(relative);
+}
+
+void TF::FCreate()
+{
+    QDir::setCurrent(m_context.programFolder);
+    CheckSettingsFilesWritable();
+
+    m_documents.append();
+    m_panely->blockSignals(true);
+    m_panely->addTab(QStringLiteral("NovySubor"));
+    m_panely->blockSignals(false);
+    m_shown = &m_documents.at(0);
+
+    QDir(m_context.programFolder).mkpath(QStringLiteral("settings"));
+    UpdateStatusBar();
+}
+
+void TF::CheckSettingsFilesWritable()
+{
+    const SystemInfo &system = *m_context.system;
+    if (!system.isReadOnly(programPath(QStringLiteral("settings/settings.ini")))
+        && !system.isReadOnly(programPath(QStringLiteral("settings/recent.ini")))) {
+        return;
+    }
+    const QString folder = QDir::cleanPath(QDir::currentPath());
+    const QString text = m_messages.text(Msg::NastavSubReadOnly1) + folder
+                         + m_messages.text(Msg::NastavSubReadOnly2);
+    m_context.prompts->messageBox(
+        makeBox(m_messages, Msg::Varovanie, text, BoxKind::Warning, {BoxResult::OK}));
+}
+
+void TF::FShow()
+{
+    QDir(m_context.programFolder).mkpath(QStringLiteral("lang"));
+    if (isEnabled() && m_firstShow) {
+        m_kod->setFocus();
+        m_firstShow = false;
+    }
+}
+
+bool TF::FCloseQuery()
+{
+    return true;
+}
+
+void TF::FClose()
+{
+    QDir temp(programPath(QStringLiteral("temp")));
+    const QStringList previews = temp.entryList({QStringLiteral("*.html")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : previews) {
+        QFile::remove(temp.filePath(name));
+    }
+}
+
+void TF::FHide()
+{
+    if (!m_closing) {
+        setWindowState(windowState() | Qt::WindowMinimized);
+    }
+}
+
+void TF::ExitProgram()
+{
+    if (m_context.endEventLoop) {
+        m_context.endEventLoop();
+    }
+}
+
+void TF::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        guarded([this] { FShow(); });
+    }
+}
+
+void TF::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    if (!event->spontaneous()) {
+        guarded([this] { FHide(); });
+    }
+}
+
+void TF::closeEvent(QCloseEvent *event)
+{
+    bool allowed = false;
+    guarded([this, &allowed] { allowed = FCloseQuery(); });
+    if (!allowed) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    guarded([this] { FClose(); });
+    event->accept();
+}
+
+QString TF::statusText(int panel) const
+{
+    return (panel == 0 ? m_statusLine : m_statusColumn)->text();
+}
+
+} // namespace korvane

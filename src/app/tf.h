@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/error_reporter.h"
+#include "app/program_context.h"
+#include "core/documents/document_set.h"
+#include "core/l10n/messages.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QTabBar;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+
+namespace korvane {
+
+class SourceEditor;
+
+// The main window: menus, tool bar, the document tabs over the one shared editor, the tool panel
+// and the status bar. It owns the document set and keeps it in step with the editor. Split by
+// concern: tf.cpp (frame and lifecycle), tf_documents.cpp (documents and tabs).
+class TF : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TF(ProgramContext context, QWidget *parent = nullptr);
+    ~TF() override;
+
+    // Documents and tabs.
+    void NewDocument();
+    void CloseCurrentDocument();
+    void PanelyChange();
+    void KodChange(QObject *sender);
+    void GoToFirstDocument();
+    void GoToPreviousDocument();
+    void GoToMiddleDocument();
+    void GoToNextDocument();
+    void GoToLastDocument();
+    int DocumentCount() const { return m_documents.count(); }
+    int currentIndex() const;
+    Document &CurrentDocument();
+    // A document's text in editor form; the shown document's comes from the editor.
+    QByteArray documentText(int index) const;
+    QString tabCaption(int index) const;
+
+    void UpdateStatusBar();
+    // The Left-arrow rule: from column 1, Left goes to the end of the previous line.
+    void KodKeyDown(QKeyEvent *event);
+    void ExitProgram();
+
+    // Runs a command or handler so that any error ends in the error report.
+    template<class F>
+    void guarded(F &&f)
+    {
+        m_errors.run(std::forward<F>(f));
+    }
+    // Adds a command: an action named `name` (its caption from the menu catalogue) that runs
+    // `operation` through the error guard.
+    QAction *addCommand(QMenu *menu, const char *name, const QKeySequence &shortcut,
+                        std::function<void()> operation);
+    QAction *action(const QString &name) const;
+
+    SourceEditor *editor() const { return m_kod; }
+    QTabBar *tabs() const { return m_panely; }
+    QTabWidget *toolPanel() const { return m_pgcNastroje; }
+    QString statusText(int panel) const;
+    Messages &messages() { return m_messages; }
+    const ErrorReporter &errors() const { return m_errors; }
+    const QString &programFolder() const { return m_context.programFolder; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildLayout();
+    void buildMenus();
+    void wireEditor();
+    void FCreate();
+    void FShow();
+    bool FCloseQuery();
+    void FClose();
+    void FHide();
+    void CheckSettingsFilesWritable();
+    QString programPath(const QString &relative) const;
+
+    void selectTab(int index);
+    void markModified(int index);
+    // Copies the shown document's live text out of the editor before the editor lets go of it.
+    void releaseShownDocument();
+
+    ProgramContext m_context;
+    Messages m_messages;
+    ErrorReporter m_errors;
+    DocumentSet m_documents;
+    Document *m_shown = nullptr;  // the document whose text the editor holds
+    bool m_shownAhead = false;    // the editor holds edits not yet copied into m_shown->text
+    bool m_firstShow = true;
+    bool m_closing = false;
+
+    QMenu *m_mnSubor = nullptr;
+    QMenu *m_mnUpravy = nullptr;
+    QMenu *m_mnZobrazit = nullptr;
+    QMenu *m_mnVlozit = nullptr;
+    QMenu *m_mnNastroje = nullptr;
+    QMenu *m_mnNahlad = nullptr;
+    QMenu *m_mnPomocnik = nullptr;
+    QMenu *m_pmPanelov = nullptr;
+    QToolBar *m_tbrHlavnaLista = nullptr;
+    QTabBar *m_panely = nullptr;
+    QToolButton *m_btnPrvyPanel = nullptr;
+    QToolButton *m_btnPoslednyPanel = nullptr;
+    SourceEditor *m_kod = nullptr;
+    QTabWidget *m_pgcNastroje = nullptr;
+    QLabel *m_statusLine = nullptr;
+    QLabel *m_statusColumn = nullptr;
+};
+
+} // namespace korvane

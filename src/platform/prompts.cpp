@@ -1,0 +1,106 @@
+#include "platform/prompts.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace korvane {
+
+namespace {
+
+QMessageBox::Icon iconOf(BoxKind kind)
+{
+    switch (kind) {
+    case BoxKind::Warning:
+        return QMessageBox::Warning;
+    case BoxKind::Error:
+        return QMessageBox::Critical;
+    case BoxKind::Information:
+        return QMessageBox::Information;
+    case BoxKind::Confirmation:
+        return QMessageBox::Question;
+    case BoxKind::Plain:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QStringList qtFileFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // "*.*" means every file; on Linux many files have no dot.
+        patterns.replace(QLatin1String("*.*"), QLatin1String("*"));
+        out.append(parts[i] + QLatin1String(" (") + patterns + QLatin1Char(')'));
+    }
+    return out;
+}
+
+BoxResult QtPrompts::messageBox(const MessageBoxSpec &box)
+{
+    QMessageBox dialog(iconOf(box.kind), box.caption, box.text, QMessageBox::NoButton, m_parent);
+    QList<QPair<QAbstractButton *, BoxResult>> buttons;
+    for (const BoxButton &b : box.buttons) {
+        buttons.append({dialog.addButton(b.caption, QMessageBox::ActionRole), b.result});
+    }
+    if (!buttons.isEmpty()) {
+        dialog.setDefaultButton(static_cast<QPushButton *>(buttons.first().first));
+        dialog.setEscapeButton(buttons.last().first);
+    }
+    dialog.exec();
+    for (const auto &[button, result] : buttons) {
+        if (dialog.clickedButton() == button) {
+            return result;
+        }
+    }
+    return box.buttons.isEmpty() ? BoxResult::OK : box.buttons.last().result;
+}
+
+std::optional<QStringList> QtPrompts::openFiles(const FileDialogSpec &dialog)
+{
+    QFileDialog d(m_parent, dialog.title, dialog.folder);
+    d.setFileMode(QFileDialog::ExistingFiles);
+    d.setNameFilters(qtFileFilters(dialog.filter));
+    if (!dialog.fileName.isEmpty()) {
+        d.selectFile(dialog.fileName);
+    }
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return d.selectedFiles();
+}
+
+std::optional<QString> QtPrompts::saveFile(const FileDialogSpec &dialog)
+{
+    QFileDialog d(m_parent, dialog.title, dialog.folder);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setNameFilters(qtFileFilters(dialog.filter));
+    if (!dialog.fileName.isEmpty()) {
+        d.selectFile(dialog.fileName);
+    }
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return d.selectedFiles().first();
+}
+
+std::optional<QString> QtPrompts::inputText(const QString &caption, const QString &prompt,
+                                            const QString &initial)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+} // namespace korvane

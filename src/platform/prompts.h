@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/l10n/message_box.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace korvane {
+
+// A file dialog's title, file-type list ("description|pattern|..."), starting folder and name.
+struct FileDialogSpec
+{
+    QString title;
+    QString filter;
+    QString folder;
+    QString fileName;
+};
+
+// Every modal question the program asks. The program's windows never open a message box or a file
+// dialog themselves; they ask through this interface, which tests replace with ScriptedPrompts.
+class Prompts
+{
+public:
+    virtual ~Prompts() = default;
+
+    // Shows the box and returns the result of the pressed button; closing the box counts as its
+    // last button.
+    virtual BoxResult messageBox(const MessageBoxSpec &box) = 0;
+    // Paths chosen in an open dialog; nullopt when cancelled.
+    virtual std::optional<QStringList> openFiles(const FileDialogSpec &dialog) = 0;
+    // The path chosen in a save dialog; nullopt when cancelled.
+    virtual std::optional<QString> saveFile(const FileDialogSpec &dialog) = 0;
+    // A one-line input box; nullopt when cancelled.
+    virtual std::optional<QString> inputText(const QString &caption, const QString &prompt,
+                                             const QString &initial) = 0;
+};
+
+// Converts "description|pattern;pattern|..." into the filter list of a Qt file dialog.
+QStringList qtFileFilters(const QString &filter);
+
+// The real dialogs, parented to a window.
+class QtPrompts : public Prompts
+{
+public:
+    explicit QtPrompts(QWidget *parent = nullptr)
+        : m_parent(parent)
+    {}
+    void setParent(QWidget *parent) { m_parent = parent; }
+
+    BoxResult messageBox(const MessageBoxSpec &box) override;
+    std::optional<QStringList> openFiles(const FileDialogSpec &dialog) override;
+    std::optional<QString> saveFile(const FileDialogSpec &dialog) override;
+    std::optional<QString> inputText(const QString &caption, const QString &prompt,
+                                     const QString &initial) override;
+
+private:
+    QWidget *m_parent;
+};
+
+} // namespace korvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/prompts.h"
+
+#include <QList>
+#include <QQueue>
+
+#include <variant>
+
+namespace korvane {
+
+// A stand-in for the real dialogs in tests: records every question in order and answers from
+// queues. An empty queue answers a message box with its last button and cancels a dialog.
+class ScriptedPrompts : public Prompts
+{
+public:
+    struct Question
+    {
+        enum Kind { Box, Open, Save, Input } kind;
+        MessageBoxSpec box;      // for Box
+        FileDialogSpec dialog;   // for Open and Save
+        QString caption;         // for Input
+        QString prompt;
+        QString initial;
+    };
+
+    QList<Question> asked;
+    QQueue<BoxResult> boxAnswers;
+    QQueue<std::optional<QStringList>> openAnswers;
+    QQueue<std::optional<QString>> saveAnswers;
+    QQueue<std::optional<QString>> inputAnswers;
+
+    // The message boxes asked so far.
+    QList<MessageBoxSpec> boxes() const;
+
+    BoxResult messageBox(const MessageBoxSpec &box) override;
+    std::optional<QStringList> openFiles(const FileDialogSpec &dialog) override;
+    std::optional<QString> saveFile(const FileDialogSpec &dialog) override;
+    std::optional<QString> inputText(const QString &caption, const QString &prompt,
+                                     const QString &initial) override;
+};
+
+} // namespace korvane

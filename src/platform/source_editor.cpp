@@ -1,0 +1,412 @@
+#include "platform/source_editor.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace korvane {
+
+namespace {
+
+constexpr int kGutterMinimumWidth = 50;
+constexpr int kGutterMinimumDigits = 3;
+constexpr int kFontPixelSize = 14;
+constexpr int kTabWidth = 8;
+
+QAccessibleInterface *plainEditorAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("korvane::SourceEditor") && object && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
+    }
+    return nullptr;
+}
+
+QByteArray editorLineEnds(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.toUtf8();
+}
+
+} // namespace
+
+void SourceEditor::installAccessibilityFactory()
+{
+    QAccessible::installFactory(plainEditorAccessible);
+}
+
+SourceEditor::SourceEditor(QWidget *parent)
+    : QsciScintilla(parent)
+{
+    setUtf8(true);
+    setEolMode(EolUnix);
+
+    // The component sizes fonts in points only.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(kFontPixelSize * 72.0 / std::max(1, logicalDpiY()));
+    setFont(font);
+    setMarginsFont(font);
+
+    setMarginType(0, NumberMargin);
+    setMarginLineNumbers(0, true);
+    setMarginWidth(1, 0);
+    updateGutterWidth();
+
+    setAutoIndent(true);
+    setTabWidth(kTabWidth);
+    setIndentationsUseTabs(false);
+    setTabIndents(true);
+    setBackspaceUnindents(true);
+    setBraceMatching(SloppyBraceMatch);
+
+    send(SCI_SETSCROLLWIDTH, 1);
+    send(SCI_SETSCROLLWIDTHTRACKING, 1);
+    send(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
+    send(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 1);
+    send(SCI_SETADDITIONALSELECTIONTYPING, 1);
+    send(SCI_SETMULTIPLESELECTION, 0);
+
+    // The program keeps its own history.
+    send(SCI_SETUNDOCOLLECTION, 0);
+    send(SCI_EMPTYUNDOBUFFER);
+    for (auto command : {QsciCommand::Undo, QsciCommand::Redo}) {
+        if (QsciCommand *c = standardCommands()->find(command)) {
+            c->setKey(0);
+            c->setAlternateKey(0);
+        }
+    }
+
+    // Only the before-change notifications: the after-change ones make the component do work in
+    // proportion to the caret's position on every edit.
+    send(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
+                onModified(position, type, length);
+            });
+}
+
+long SourceEditor::send(unsigned int message, unsigned long wParam, long lParam) const
+{
+    return SendScintilla(message, wParam, lParam);
+}
+
+QByteArray SourceEditor::bytes() const
+{
+    const auto *raw = reinterpret_cast<const char *>(send(SCI_GETCHARACTERPOINTER));
+    return QByteArray(raw, byteLength());
+}
+
+qsizetype SourceEditor::byteLength() const
+{
+    return send(SCI_GETLENGTH);
+}
+
+int SourceEditor::lineCount() const
+{
+    return int(send(SCI_GETLINECOUNT));
+}
+
+QString SourceEditor::lineAt(int line) const
+{
+    if (line < 1 || line > lineCount()) {
+        return {};
+    }
+    const long start = send(SCI_POSITIONFROMLINE, line - 1);
+    const long end = send(SCI_GETLINEENDPOSITION, line - 1);
+    const auto *raw = reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, start, end - start));
+    return QString::fromUtf8(raw, end - start);
+}
+
+int SourceEditor::lineColumns(int line) const
+{
+    if (line < 1 || line > lineCount()) {
+        return 0;
+    }
+    return int(send(SCI_GETCOLUMN, send(SCI_GETLINEENDPOSITION, line - 1)));
+}
+
+QByteArray SourceEditor::crlfBytes() const
+{
+    const QByteArray text = bytes();
+    QByteArray out;
+    if (text.isEmpty()) {
+        return out;
+    }
+    out.reserve(text.size() + lineCount() + 2);
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype nl = text.indexOf('\n', start);
+        const qsizetype end = nl < 0 ? text.size() : nl;
+        out.append(text.constData() + start, end - start);
+        out.append("\r\n", 2);
+        if (nl < 0) {
+            return out;
+        }
+        start = nl + 1;
+    }
+}
+
+void SourceEditor::loadBytes(const QByteArray &editorText)
+{
+    m_silent = true;
+    send(SCI_CLEARALL);
+    send(SCI_APPENDTEXT, editorText.size(), reinterpret_cast<long>(editorText.constData()));
+    send(SCI_EMPTYUNDOBUFFER);
+    send(SCI_SETSAVEPOINT);
+    send(SCI_GOTOPOS, 0);
+    m_silent = false;
+    m_edits = {};
+    m_pendingInsertLength = 0;
+    m_lastCaretLine = 0;
+    m_lastLineCount = lineCount();
+    updateGutterWidth();
+}
+
+void SourceEditor::applySilently(const std::vector<TextEdit> &edits)
+{
+    finishPendingInsert();
+    m_silent = true;
+    for (const TextEdit &e : edits) {
+        send(SCI_SETTARGETRANGE, e.position, e.position + e.removed.size());
+        send(SCI_REPLACETARGET, e.inserted.size(), reinterpret_cast<long>(e.inserted.constData()));
+    }
+    m_silent = false;
+    m_lastLineCount = lineCount();
+    updateGutterWidth();
+}
+
+qsizetype SourceEditor::positionOf(TextPosition p, int *virtualSpace) const
+{
+    const int line = std::clamp(p.line, 1, lineCount()) - 1;
+    const int column = std::max(p.column, 1) - 1;
+    const long pos = send(SCI_FINDCOLUMN, line, column);
+    const long reached = send(SCI_GETCOLUMN, pos);
+    *virtualSpace = std::max(0, column - int(reached));
+    return pos;
+}
+
+TextPosition SourceEditor::positionAt(qsizetype pos, int virtualSpace) const
+{
+    const long line = send(SCI_LINEFROMPOSITION, pos);
+    const long column = send(SCI_GETCOLUMN, pos) + virtualSpace;
+    return {int(line) + 1, int(column) + 1};
+}
+
+TextPosition SourceEditor::caret() const
+{
+    const long main = send(SCI_GETMAINSELECTION);
+    return positionAt(send(SCI_GETSELECTIONNCARET, main),
+                      int(send(SCI_GETSELECTIONNCARETVIRTUALSPACE, main)));
+}
+
+TextPosition SourceEditor::selectionAnchor() const
+{
+    const long main = send(SCI_GETMAINSELECTION);
+    return positionAt(send(SCI_GETSELECTIONNANCHOR, main),
+                      int(send(SCI_GETSELECTIONNANCHORVIRTUALSPACE, main)));
+}
+
+void SourceEditor::setCaret(TextPosition caret)
+{
+    setSelectionRange(caret, caret);
+}
+
+void SourceEditor::setSelectionRange(TextPosition anchor, TextPosition caret)
+{
+    int anchorVirtual = 0;
+    int caretVirtual = 0;
+    const qsizetype a = positionOf(anchor, &anchorVirtual);
+    const qsizetype c = positionOf(caret, &caretVirtual);
+    send(SCI_SETSELECTION, c, a);
+    send(SCI_SETSELECTIONNCARETVIRTUALSPACE, 0, caretVirtual);
+    send(SCI_SETSELECTIONNANCHORVIRTUALSPACE, 0, anchorVirtual);
+    send(SCI_SCROLLCARET);
+    m_lastCaretLine = caret.line - 1;
+}
+
+void SourceEditor::insertAtCursor(const QString &text)
+{
+    const QByteArray utf8 = editorLineEnds(text);
+    if (!utf8.contains('\0')) {
+        send(SCI_REPLACESEL, 0, reinterpret_cast<long>(utf8.constData()));
+    } else {
+        send(SCI_TARGETFROMSELECTION);
+        const long start = send(SCI_GETTARGETSTART);
+        send(SCI_REPLACETARGET, utf8.size(), reinterpret_cast<long>(utf8.constData()));
+        send(SCI_GOTOPOS, start + utf8.size());
+    }
+    send(SCI_SCROLLCARET);
+    endAction();
+}
+
+TextDelta SourceEditor::takeChanges()
+{
+    finishPendingInsert();
+    return std::exchange(m_edits, TextDelta{});
+}
+
+void SourceEditor::releaseKeys(const QList<QKeySequence> &keys)
+{
+    for (QsciCommand *c : standardCommands()->commands()) {
+        for (const QKeySequence &k : keys) {
+            if (k.isEmpty()) {
+                continue;
+            }
+            const int combined = k[0].toCombined();
+            if (c->key() == combined) {
+                c->setKey(0);
+            }
+            if (c->alternateKey() == combined) {
+                c->setAlternateKey(0);
+            }
+        }
+    }
+}
+
+void SourceEditor::onModified(int position, int type, int length)
+{
+    if (m_silent) {
+        return;
+    }
+    finishPendingInsert();
+    if (type & SC_MOD_BEFOREINSERT) {
+        m_pendingInsertPosition = position;
+        m_pendingInsertLength = length;
+    } else if (type & SC_MOD_BEFOREDELETE) {
+        const auto *raw = reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, position, length));
+        m_edits.add({position, QByteArray(raw, length), {}});
+    }
+    if (!m_endQueued) {
+        // Edits that arrive outside the handlers below (a component menu, say) are still reported.
+        m_endQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_endQueued = false;
+            if (hasChanges()) {
+                endAction();
+            }
+        });
+    }
+}
+
+void SourceEditor::finishPendingInsert()
+{
+    if (m_pendingInsertLength <= 0) {
+        return;
+    }
+    const qsizetype length = m_pendingInsertLength;
+    m_pendingInsertLength = 0;
+    const auto *raw =
+        reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, m_pendingInsertPosition, length));
+    m_edits.add({m_pendingInsertPosition, {}, QByteArray(raw, length)});
+}
+
+void SourceEditor::trimLineLeft()
+{
+    const int caretLine = caret().line - 1;
+    const int lines = lineCount();
+    const int left = m_lastCaretLine;
+    const int previousCount = m_lastLineCount;
+    m_lastCaretLine = caretLine;
+    m_lastLineCount = lines;
+    // Lines were joined or removed: the line the caret left is no longer where it was.
+    if (left == caretLine || lines < previousCount || left >= lines) {
+        return;
+    }
+    if (send(SCI_GETSELECTIONS) > 1 || send(SCI_SELECTIONISRECTANGLE)) {
+        return;
+    }
+    const long start = send(SCI_POSITIONFROMLINE, left);
+    const long end = send(SCI_GETLINEENDPOSITION, left);
+    long p = end;
+    while (p > start && send(SCI_GETCHARAT, p - 1) == ' ') {
+        --p;
+    }
+    if (p < end) {
+        send(SCI_DELETERANGE, p, end - p);
+    }
+}
+
+void SourceEditor::updateGutterWidth()
+{
+    const int digits = std::max(kGutterMinimumDigits, int(QString::number(lineCount()).size()));
+    if (digits == m_gutterDigits) {
+        return;
+    }
+    m_gutterDigits = digits;
+    const int width = int(send(SCI_TEXTWIDTH, STYLE_LINENUMBER,
+                               reinterpret_cast<long>(QByteArray(digits + 1, '9').constData())));
+    setMarginWidth(0, std::max(kGutterMinimumWidth, width + 10));
+}
+
+void SourceEditor::endAction()
+{
+    trimLineLeft();
+    updateGutterWidth();
+    if (hasChanges()) {
+        Q_EMIT changed();
+    }
+}
+
+void SourceEditor::keyPressEvent(QKeyEvent *event)
+{
+    Q_EMIT keyDown(event);
+    QsciScintilla::keyPressEvent(event);
+    endAction();
+}
+
+void SourceEditor::keyReleaseEvent(QKeyEvent *event)
+{
+    QsciScintilla::keyReleaseEvent(event);
+    Q_EMIT keyUp(event);
+}
+
+void SourceEditor::inputMethodEvent(QInputMethodEvent *event)
+{
+    QsciScintilla::inputMethodEvent(event);
+    endAction();
+}
+
+void SourceEditor::mousePressEvent(QMouseEvent *event)
+{
+    // Alt-drag selects a column, as on other desktops; the component's own modifier is Ctrl.
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::AltModifier)) {
+        QMouseEvent remapped(event->type(), event->position(), event->globalPosition(),
+                             event->button(), event->buttons(),
+                             (event->modifiers() & ~Qt::AltModifier) | Qt::ControlModifier);
+        QsciScintilla::mousePressEvent(&remapped);
+    } else {
+        QsciScintilla::mousePressEvent(event);
+    }
+    endAction();
+    Q_EMIT mouseDown(event);
+}
+
+void SourceEditor::mouseMoveEvent(QMouseEvent *event)
+{
+    QsciScintilla::mouseMoveEvent(event);
+    Q_EMIT mouseMoved(event);
+}
+
+void SourceEditor::mouseReleaseEvent(QMouseEvent *event)
+{
+    QsciScintilla::mouseReleaseEvent(event);
+    endAction();
+    Q_EMIT mouseUp(event);
+}
+
+void SourceEditor::dropEvent(QDropEvent *event)
+{
+    QsciScintilla::dropEvent(event);
+    endAction();
+}
+
+} // namespace korvane

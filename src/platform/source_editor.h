@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/documents/text_delta.h"
+#include "core/text/text_position.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QByteArray>
+#include <QKeySequence>
+#include <QList>
+
+namespace korvane {
+
+// The source editor every document is shown in. Its text is held in the program's editor form:
+// UTF-8, lines separated by LF. The component's own undo is off (the program keeps its own
+// history), and loading a whole text is not an edit.
+//
+// Change tracking: every edit, typed or made by code, is collected as TextEdits from the
+// component's before-change notifications (reading inserted bytes lazily), so nothing costs in
+// proportion to the document per key. changed() is emitted once after each user action or editing
+// call that changed the text; takeChanges() hands the collected edits over.
+class SourceEditor : public QsciScintilla
+{
+    Q_OBJECT
+
+public:
+    explicit SourceEditor(QWidget *parent = nullptr);
+
+    // The whole text in editor form, and its lines.
+    QByteArray bytes() const;
+    qsizetype byteLength() const;
+    int lineCount() const;
+    QString lineAt(int line) const; // line from 1, without its line end
+    // The number of columns the line holds (its characters).
+    int lineColumns(int line) const;
+    // The lines, each followed by CR LF.
+    QByteArray crlfBytes() const;
+
+    // Replaces the whole text without it counting as an edit: no changed(), nothing collected.
+    void loadBytes(const QByteArray &editorText);
+    // Applies edits without them counting as an edit (used to step through the history).
+    void applySilently(const std::vector<TextEdit> &edits);
+
+    TextPosition caret() const;
+    void setCaret(TextPosition caret);
+    TextPosition selectionAnchor() const;
+    void setSelectionRange(TextPosition anchor, TextPosition caret);
+    bool hasSelection() const { return hasSelectedText(); }
+
+    // Replaces the selection (or inserts at the caret) with `text` as one edit; the caret ends just
+    // after it. Line ends in `text` (CR LF, CR, LF) become the editor's.
+    void insertAtCursor(const QString &text);
+
+    bool hasChanges() const { return !m_edits.isEmpty() || m_pendingInsertLength > 0; }
+    TextDelta takeChanges();
+
+    // Removes the component's own bindings of these keys so that the program's commands get them.
+    void releaseKeys(const QList<QKeySequence> &keys);
+
+    // Makes the component's accessibility cost independent of the document size; call once at start.
+    static void installAccessibilityFactory();
+
+Q_SIGNALS:
+    void changed();
+    void keyDown(QKeyEvent *event);
+    void keyUp(QKeyEvent *event);
+    void mouseDown(QMouseEvent *event);
+    void mouseMoved(QMouseEvent *event);
+    void mouseUp(QMouseEvent *event);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    qsizetype positionOf(TextPosition p, int *virtualSpace) const;
+    TextPosition positionAt(qsizetype pos, int virtualSpace) const;
+    void onModified(int position, int type, int length);
+    void finishPendingInsert();
+    void trimLineLeft();
+    void updateGutterWidth();
+    // Ends one user action: trims the line the caret left, then reports collected edits.
+    void endAction();
+
+    TextDelta m_edits;
+    qsizetype m_pendingInsertPosition = 0;
+    qsizetype m_pendingInsertLength = 0;
+    bool m_silent = false;
+    bool m_endQueued = false;
+    int m_lastCaretLine = 0;
+    int m_lastLineCount = 1;
+    int m_gutterDigits = 0;
+};
+
+} // namespace korvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/tf.h"
+#include "platform/launcher.h"
+#include "platform/scripted_prompts.h"
+#include "platform/system_info.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace korvane::testing_support {
+
+// A main window in a fresh temporary program folder, with scripted dialogs and fake services.
+// Construct the fakes first, adjust them, then call create().
+struct Program
+{
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    FakeLauncher launcher;
+    FakeSystemInfo system;
+    QStringList arguments;
+    int eventLoopEnds = 0;
+    std::unique_ptr<TF> window;
+
+    TF &create();
+    TF &createAndShow();
+    QString path(const QString &relative) const { return folder.filePath(relative); }
+    void writeFile(const QString &relative, const QByteArray &bytes) const;
+};
+
+// Types text into a widget with real key events.
+void typeText(QWidget *widget, const QString &text);
+
+} // namespace korvane::testing_support
