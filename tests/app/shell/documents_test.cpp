@@ -1,0 +1,276 @@
+#include "platform/source_editor.h"
+#include "support/param_name.h"
+#include "support/test_support.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
+#include <QAction>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using namespace korvane::testing_support;
+
+namespace {
+
+class Documents : public testing::Test
+{
+protected:
+    void SetUp() override { window = &program.createAndShow(); }
+
+    // Opens documents until there are `count`, each holding its letter ("A", "B", ...).
+    void openLettered(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) {
+                window->NewDocument();
+            }
+            window->editor()->insertAtCursor(QString(QChar('A' + i)));
+        }
+    }
+
+    Program program;
+    TF *window = nullptr;
+};
+
+TEST_F(Documents, StartsWithOneUntitledDocument)
+{
+    EXPECT_EQ(window->DocumentCount(), 1);
+    EXPECT_EQ(window->tabCaption(0), "NovySubor");
+    EXPECT_FALSE(window->CurrentDocument().modified);
+    EXPECT_EQ(window->statusText(0), "Riadok 1");
+    EXPECT_EQ(window->statusText(1), "Stĺpec 1");
+}
+
+TEST_F(Documents, ThousandTwentyFifthDocumentIsTheLast)
+{
+    for (int i = 1; i < DocumentSet::MaxDocuments; ++i) {
+        window->NewDocument();
+    }
+    ASSERT_EQ(window->DocumentCount(), 1025);
+    EXPECT_TRUE(program.prompts.boxes().isEmpty());
+    window->editor()->insertAtCursor("last");
+    window->GoToFirstDocument();
+
+    window->action("mnNovy")->trigger();
+
+    EXPECT_EQ(window->DocumentCount(), 1025);
+    EXPECT_EQ(window->currentIndex(), 0);
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    const MessageBoxSpec box = program.prompts.boxes().first();
+    EXPECT_EQ(box.caption, "Informácia");
+    EXPECT_EQ(box.text, window->messages().text(Msg::OtvMaxPocetDok));
+    EXPECT_EQ(box.kind, BoxKind::Information);
+    EXPECT_EQ(box.buttons, (QList<BoxButton>{{BoxResult::OK, "     OK     "}}));
+    EXPECT_EQ(window->documentText(1024), "last");
+}
+
+struct CloseCase
+{
+    const char *name;
+    int documents;
+    int current;
+    QStringList remaining;   // texts of the documents left, in order
+    int currentAfter;
+};
+
+class CloseTest : public Documents, public testing::WithParamInterface<CloseCase>
+{};
+
+TEST_P(CloseTest, LeavesTheNeighbourCurrentAndShown)
+{
+    const CloseCase &c = GetParam();
+    openLettered(c.documents);
+    window->tabs()->setCurrentIndex(c.current);
+
+    window->CloseCurrentDocument();
+
+    ASSERT_EQ(window->DocumentCount(), c.remaining.size());
+    for (int i = 0; i < c.remaining.size(); ++i) {
+        EXPECT_EQ(window->documentText(i), c.remaining[i].toUtf8()) << i;
+        EXPECT_EQ(window->tabCaption(i), c.remaining[i].isEmpty() ? "NovySubor" : "*NovySubor");
+    }
+    EXPECT_EQ(window->currentIndex(), c.currentAfter);
+    EXPECT_EQ(window->editor()->bytes(), c.remaining[c.currentAfter].toUtf8());
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, CloseTest,
+                         testing::Values(CloseCase{"first", 3, 0, {"B", "C"}, 0},
+                                         CloseCase{"middle", 3, 1, {"A", "C"}, 1},
+                                         CloseCase{"last", 3, 2, {"A", "B"}, 0},
+                                         CloseCase{"only", 1, 0, {""}, 0}),
+                         ParamName());
+
+TEST_F(Documents, ClosingTheOnlyDocumentLeavesAFreshOne)
+{
+    openLettered(1);
+    window->CloseCurrentDocument();
+    EXPECT_FALSE(window->CurrentDocument().modified);
+    EXPECT_EQ(window->CurrentDocument().history.position(), 0);
+    window->editor()->insertAtCursor("x");
+    EXPECT_EQ(window->CurrentDocument().history.position(), 1);
+}
+
+struct NavigationCase
+{
+    const char *name;
+    int documents;
+    int from;
+    const char *command;
+    int expected;
+};
+
+class NavigationTest : public Documents, public testing::WithParamInterface<NavigationCase>
+{};
+
+TEST_P(NavigationTest, SelectsWithoutWrapping)
+{
+    const NavigationCase &c = GetParam();
+    openLettered(c.documents);
+    window->tabs()->setCurrentIndex(c.from);
+    window->action(c.command)->trigger();
+    EXPECT_EQ(window->currentIndex(), c.expected);
+    EXPECT_EQ(window->editor()->bytes(), QByteArray(1, char('A' + c.expected)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, NavigationTest,
+    testing::Values(NavigationCase{"middleOfOne", 1, 0, "mnStrednyDokument", 0},
+                    NavigationCase{"middleOfFour", 4, 0, "mnStrednyDokument", 2},
+                    NavigationCase{"middleOfFive", 5, 4, "mnStrednyDokument", 2},
+                    NavigationCase{"first", 3, 2, "mnPrvyDokument", 0},
+                    NavigationCase{"last", 3, 0, "mnPoslednyDokument", 2},
+                    NavigationCase{"previousFromFirst", 3, 0, "mnPredchadzajuciSubor", 0},
+                    NavigationCase{"previous", 3, 2, "mnPredchadzajuciSubor", 1},
+                    NavigationCase{"nextFromLast", 3, 2, "mnNasledujuciSubor", 2},
+                    NavigationCase{"next", 3, 0, "mnNasledujuciSubor", 1}),
+    ParamName());
+
+TEST_F(Documents, TabButtonsGoToFirstAndLast)
+{
+    openLettered(3);
+    window->findChild<QWidget *>("btnPrvyPanel")->setFocus();
+    QTest::mouseClick(window->findChild<QWidget *>("btnPrvyPanel"), Qt::LeftButton);
+    EXPECT_EQ(window->currentIndex(), 0);
+    QTest::mouseClick(window->findChild<QWidget *>("btnPoslednyPanel"), Qt::LeftButton);
+    EXPECT_EQ(window->currentIndex(), 2);
+}
+
+TEST_F(Documents, TypingMarksTheTabOnceAndRecordsEachKey)
+{
+    typeText(window->editor(), "abc");
+    EXPECT_EQ(window->tabCaption(0), "*NovySubor");
+    EXPECT_TRUE(window->CurrentDocument().modified);
+    EXPECT_EQ(window->CurrentDocument().history.position(), 3);
+    EXPECT_EQ(window->editor()->bytes(), "abc");
+    EXPECT_EQ(window->statusText(1), "Stĺpec 4");
+}
+
+TEST_F(Documents, CaretMovesRecordNothing)
+{
+    window->editor()->loadBytes("line one\nline two");
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_End, Qt::Key_Up, Qt::Key_Home}) {
+        QTest::keyClick(window->editor(), key);
+    }
+    EXPECT_EQ(window->CurrentDocument().history.position(), 0);
+    EXPECT_FALSE(window->CurrentDocument().modified);
+    EXPECT_EQ(window->tabCaption(0), "NovySubor");
+}
+
+TEST_F(Documents, SwitchingAwayAndBackKeepsTextCaretAndHistory)
+{
+    typeText(window->editor(), "hello\nworld");
+    QTest::keyClick(window->editor(), Qt::Key_Left);
+    QTest::keyClick(window->editor(), Qt::Key_Left);
+    const int recorded = window->CurrentDocument().history.position();
+    window->NewDocument();
+    EXPECT_EQ(window->editor()->bytes(), "");
+    EXPECT_EQ(window->documentText(0), "hello\nworld");
+
+    window->GoToFirstDocument();
+
+    EXPECT_EQ(window->editor()->bytes(), "hello\nworld");
+    EXPECT_EQ(window->editor()->caret(), (TextPosition{2, 4}));
+    EXPECT_EQ(window->statusText(0), "Riadok 2");
+    EXPECT_EQ(window->CurrentDocument().history.position(), recorded);
+}
+
+TEST_F(Documents, StatusShowsTheClickedPosition)
+{
+    QByteArray text;
+    for (int i = 1; i <= 20; ++i) {
+        text += "line " + QByteArray::number(i) + "\n";
+    }
+    window->editor()->loadBytes(text);
+    window->resize(900, 700);
+    QWidget *viewport = window->editor()->viewport();
+    const long pos = window->editor()->SendScintilla(QsciScintilla::SCI_FINDCOLUMN, 11, 4);
+    const int x = int(window->editor()->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0, pos));
+    const int y = int(window->editor()->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0, pos));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(x + 1, y + 4));
+    EXPECT_EQ(window->statusText(0), "Riadok 12");
+    EXPECT_EQ(window->statusText(1), "Stĺpec 5");
+}
+
+struct LeftCase
+{
+    const char *name;
+    TextPosition from;
+    TextPosition expected;
+};
+
+class LeftArrowTest : public Documents, public testing::WithParamInterface<LeftCase>
+{};
+
+TEST_P(LeftArrowTest, AtColumnOneGoesToTheEndOfThePreviousLine)
+{
+    window->editor()->loadBytes("first\nsecond\nthird");
+    window->editor()->setCaret(GetParam().from);
+    QTest::keyClick(window->editor(), Qt::Key_Left);
+    EXPECT_EQ(window->editor()->caret(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, LeftArrowTest,
+                         testing::Values(LeftCase{"lineThree", {3, 1}, {2, 7}},
+                                         LeftCase{"lineOne", {1, 1}, {1, 1}},
+                                         LeftCase{"midLine", {2, 3}, {2, 2}}),
+                         ParamName());
+
+TEST_F(Documents, CaretBeyondTheLineEndIsARealColumn)
+{
+    window->editor()->loadBytes("abc");
+    window->editor()->setCaret({1, 12});
+    EXPECT_EQ(window->editor()->caret(), (TextPosition{1, 12}));
+    QTest::keyClicks(window->editor(), "X");
+    EXPECT_EQ(window->editor()->bytes(), "abc        X");
+}
+
+TEST_F(Documents, TrailingBlanksAreTrimmedWhenTheCaretLeavesTheLine)
+{
+    typeText(window->editor(), "abc   \nx");
+    EXPECT_EQ(window->editor()->bytes(), "abc\nx");
+    EXPECT_EQ(window->documentText(0), "abc\nx");
+}
+
+TEST_F(Documents, OurShortcutsReachOurCommands)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->editor()->setFocus();
+    QTest::keySequence(window->editor(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(window->DocumentCount(), 2);
+    // No key of a command stays bound in the editor, where it would be swallowed.
+    for (QAction *a : window->actions()) {
+        for (const QKeySequence &k : a->shortcuts()) {
+            for (QsciCommand *c : window->editor()->standardCommands()->commands()) {
+                EXPECT_NE(c->key(), k[0].toCombined()) << a->objectName().toStdString();
+                EXPECT_NE(c->alternateKey(), k[0].toCombined()) << a->objectName().toStdString();
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "app/korvane_application.h"
+#include "core/errors/errors.h"
+#include "platform/source_editor.h"
+#include "support/param_name.h"
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using namespace korvane::testing_support;
+
+namespace {
+
+TEST(Lifecycle, FirstStartInAnEmptyFolderCreatesSettingsAndLang)
+{
+    Program program;
+    TF &window = program.create();
+    EXPECT_TRUE(QDir(program.path("settings")).exists());
+    window.show();
+    EXPECT_TRUE(QDir(program.path("lang")).exists());
+    EXPECT_EQ(window.DocumentCount(), 1);
+    EXPECT_TRUE(program.prompts.asked.isEmpty());
+    EXPECT_EQ(window.windowTitle(), "Korvane");
+    EXPECT_EQ(QDir::currentPath(), QDir(program.folder.path()).canonicalPath());
+}
+
+TEST(Lifecycle, FolderAsFirstArgumentOpensNothing)
+{
+    Program program;
+    QDir().mkpath(program.path("site"));
+    program.arguments = {program.path("site")};
+    TF &window = program.createAndShow();
+    EXPECT_EQ(window.DocumentCount(), 1);
+    EXPECT_TRUE(program.prompts.asked.isEmpty());
+}
+
+TEST(Lifecycle, RelativeArgumentIsResolvedAgainstTheStartFolder)
+{
+    EXPECT_EQ(resolveArgument("page.html", "/home/u/site"), "/home/u/site/page.html");
+    EXPECT_EQ(resolveArgument("../a b.htm", "/home/u/site"), "/home/u/a b.htm");
+    EXPECT_EQ(resolveArgument("/abs/x.php", "/home/u"), "/abs/x.php");
+}
+
+TEST(Lifecycle, ReadOnlySettingsFileIsReportedBeforeTheWindowShows)
+{
+    Program program;
+    program.system.readOnlyPaths = {program.path("settings/recent.ini")};
+    TF &window = program.create();
+    ASSERT_FALSE(window.isVisible());
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    const MessageBoxSpec box = program.prompts.boxes().first();
+    EXPECT_EQ(box.caption, "Varovanie");
+    EXPECT_EQ(box.kind, BoxKind::Warning);
+    EXPECT_EQ(box.text, "Niektoré súbory s nastaveniami v priečinku \"" + QDir::currentPath()
+                            + "\\settings\" majú pravdepodobne atribút Len na čítanie (ReadOnly) "
+                              "alebo Systémový súbor (SystemFile). Prosím, zmeňte ich vlastnosti, "
+                              "vymažte ich alebo preinštalujte program.");
+    window.show();
+    EXPECT_EQ(program.prompts.boxes().size(), 1);
+}
+
+TEST(Lifecycle, HostSeesAFileWithoutOwnerWriteBitAsReadOnly)
+{
+    Program program;
+    program.writeFile("settings/settings.ini", "");
+    HostSystemInfo host;
+    EXPECT_FALSE(host.isReadOnly(program.path("settings/settings.ini")));
+    QFile::setPermissions(program.path("settings/settings.ini"), QFile::ReadOwner);
+    EXPECT_TRUE(host.isReadOnly(program.path("settings/settings.ini")));
+    EXPECT_FALSE(host.isReadOnly(program.path("settings/missing.ini")));
+}
+
+TEST(Lifecycle, ClosingRemovesPreviewCopiesOnly)
+{
+    Program program;
+    program.writeFile("temp/a.html", "<p>");
+    program.writeFile("temp/b.txt", "keep");
+    TF &window = program.createAndShow();
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(QFile::exists(program.path("temp/a.html")));
+    EXPECT_TRUE(QFile::exists(program.path("temp/b.txt")));
+}
+
+TEST(Lifecycle, ExitEndsTheEventLoopWithoutClosingSteps)
+{
+    Program program;
+    program.writeFile("temp/a.html", "<p>");
+    TF &window = program.createAndShow();
+    window.action("mnKoniec")->trigger();
+    EXPECT_EQ(program.eventLoopEnds, 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(QFile::exists(program.path("temp/a.html")));
+}
+
+struct ErrorCase
+{
+    const char *name;
+    std::function<void()> raise;
+    QString firstLine; // empty: the class name with the message in parentheses
+    QString className;
+};
+
+class ErrorReportTest : public testing::TestWithParam<ErrorCase>
+{};
+
+TEST_P(ErrorReportTest, ACommandThatFailsShowsOneBoxAndTheProgramGoesOn)
+{
+    const ErrorCase &c = GetParam();
+    Program program;
+    TF &window = program.createAndShow();
+    QAction *failing = window.addCommand(nullptr, "mnTestFailure", {}, c.raise);
+
+    failing->trigger();
+
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    const MessageBoxSpec box = program.prompts.boxes().first();
+    const QString first = c.firstLine.isEmpty() ? c.className + "(what failed)" : c.firstLine;
+    EXPECT_EQ(box.text, first + "\rwhat failed");
+    EXPECT_EQ(box.caption, "Chyba");
+    EXPECT_EQ(box.kind, BoxKind::Error);
+    window.action("mnNovy")->trigger();
+    EXPECT_EQ(window.DocumentCount(), 2);
+}
+
+template<class E>
+ErrorCase known(const char *name, Msg msg)
+{
+    return {name, [] { throw E("what failed"); }, Messages().text(msg), {}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ErrorReportTest,
+    testing::Values(known<EAccessViolation>("EAccessViolation", Msg::ChybaPristupu),
+                    known<EExternal>("EExternal", Msg::ExternaChyba),
+                    known<EFCreateError>("EFCreateError", Msg::NemoznoVytvoritSubor),
+                    known<EFOpenError>("EFOpenError", Msg::NemoznoOtvoritSubor),
+                    known<EHeapMemoryError>("EHeapMemoryError", Msg::ChybaPamate),
+                    known<EInOutError>("EInOutError", Msg::VstupnoVystupnaChyba),
+                    known<EInvalidGraphic>("EInvalidGraphic", Msg::GrafickaChyba),
+                    known<EInvalidOperation>("EInvalidOperation", Msg::NespravnaOperacia),
+                    known<EOSError>("EOSError", Msg::ChybaOS),
+                    known<EPrinter>("EPrinter", Msg::ChybaTlace),
+                    known<ERangeError>("ERangeError", Msg::Pretecenie),
+                    known<EWin32Error>("EWin32Error", Msg::ChybaWin32),
+                    known<Exception>("Exception", Msg::ZavaznaChyba),
+                    ErrorCase{"EConvertError", [] { throw EConvertError("what failed"); }, {},
+                              "EConvertError"},
+                    ErrorCase{"EOutOfMemory", [] { throw EOutOfMemory("what failed"); }, {},
+                              "EOutOfMemory"},
+                    ErrorCase{"standardLibrary", [] { throw std::runtime_error("what failed"); },
+                              Messages().text(Msg::ZavaznaChyba), {}}),
+    ParamName());
+
+TEST(ErrorReport, AnErrorEscapingAnEventHandlerIsCaughtByTheApplication)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    auto *app = static_cast<KorvaneApplication *>(QCoreApplication::instance());
+    app->setErrorHandler([&window] { window.errors().reportCurrent(); });
+
+    class Throwing : public QObject
+    {
+    public:
+        bool event(QEvent *) override { throw EFOpenError("gone"); }
+    } throwing;
+    QEvent e(QEvent::User);
+    QCoreApplication::sendEvent(&throwing, &e);
+
+    app->setErrorHandler({});
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_EQ(program.prompts.boxes().first().text,
+              window.messages().text(Msg::NemoznoOtvoritSubor) + "\rgone");
+}
+
+} // namespace
