@@ -1,0 +1,100 @@
+// Document switching: a switch costs the text it shows, never the number of open documents.
+#include "app/korvane_application.h"
+#include "app/tf.h"
+#include "platform/launcher.h"
+#include "platform/scripted_prompts.h"
+#include "platform/source_editor.h"
+#include "platform/system_info.h"
+#include "support/html_generator.h"
+
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace korvane;
+
+namespace {
+
+struct BenchProgram
+{
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    FakeLauncher launcher;
+    FakeSystemInfo system;
+    std::unique_ptr<TF> window;
+
+    BenchProgram()
+    {
+        window = std::make_unique<TF>(
+            ProgramContext{folder.path(), {}, &prompts, &launcher, &system, [] {}});
+        window->show();
+    }
+};
+
+// Switching between two neighbouring small documents while `range(0)` documents are open.
+void BM_SwitchAmongOpenDocuments(benchmark::State &state)
+{
+    BenchProgram p;
+    const QByteArray page = bench::generateHtml(2000);
+    for (int i = 0; i < state.range(0); ++i) {
+        if (i > 0) {
+            p.window->NewDocument();
+        }
+        p.window->editor()->insertAtCursor(QString::fromUtf8(page));
+    }
+    const int a = int((state.range(0) - 1) / 2);
+    int next = a + 1;
+    p.window->tabs()->setCurrentIndex(a);
+    for (auto _ : state) {
+        p.window->tabs()->setCurrentIndex(next);
+        next = next == a ? a + 1 : a;
+    }
+}
+BENCHMARK(BM_SwitchAmongOpenDocuments)->Arg(2)->Arg(64)->Arg(1024)->Unit(benchmark::kMicrosecond);
+
+const QByteArray &page20Mb()
+{
+    static const QByteArray page = bench::generateHtml(20 << 20);
+    return page;
+}
+
+// The reference: loading 20 MB into the editor once.
+void BM_Load20MbIntoEditor(benchmark::State &state)
+{
+    SourceEditor editor;
+    for (auto _ : state) {
+        editor.loadBytes(page20Mb());
+        editor.loadBytes({});
+    }
+}
+BENCHMARK(BM_Load20MbIntoEditor)->Unit(benchmark::kMillisecond);
+
+// Switching from a small document to a 20 MB one that was edited, and back.
+void BM_SwitchTo20MbDocumentAndBack(benchmark::State &state)
+{
+    BenchProgram p;
+    p.window->editor()->loadBytes(page20Mb());
+    p.window->editor()->insertAtCursor("x");
+    p.window->NewDocument();
+    for (auto _ : state) {
+        p.window->tabs()->setCurrentIndex(0);
+        p.window->tabs()->setCurrentIndex(1);
+    }
+}
+BENCHMARK(BM_SwitchTo20MbDocumentAndBack)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    KorvaneApplication app(argc, argv);
+    SourceEditor::installAccessibilityFactory();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

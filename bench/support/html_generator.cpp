@@ -1,0 +1,35 @@
+#include "support/html_generator.h"
+
+#include <array>
+
+namespace korvane::bench {
+
+QByteArray generateHtml(qsizetype bytes)
+{
+    static constexpr std::array<const char *, 8> kBlocks{
+        "    <section class=\"news\" id=\"s%1\">\n        <h2>Section %1</h2>\n",
+        "        <p>Lorem ipsum dolor sit amet, <a href=\"page%1.html\">consectetur</a> "
+        "adipiscing elit &amp; sed do eiusmod.</p>\n",
+        "        <table border=\"1\">\n            <tr><td>%1</td><td>čaj</td><td>ľad</td></tr>\n"
+        "        </table>\n",
+        "        <ul>\n            <li>first item</li>\n            <li>second item</li>\n"
+        "        </ul>\n",
+        "        <script type=\"text/javascript\">\n            var n%1 = document.getElementById"
+        "(\"s%1\");\n        </script>\n",
+        "        <div style=\"color: #336699; margin: 0 auto;\">Quisque ut dolor gravida, "
+        "placerat libero vel, euismod.</div>\n",
+        "        <img src=\"img/photo%1.jpg\" alt=\"Photo %1\" width=\"120\" height=\"80\">\n",
+        "    </section>\n",
+    };
+    QByteArray out;
+    out.reserve(bytes + 512);
+    out += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n<html>\n<head>\n"
+           "    <title>Generated</title>\n</head>\n<body>\n";
+    for (int i = 0; out.size() < bytes - 20; ++i) {
+        out += QByteArray(kBlocks[size_t(i) % kBlocks.size()]).replace("%1", QByteArray::number(i));
+    }
+    out += "</body>\n</html>";
+    return out;
+}
+
+} // namespace korvane::bench
