@@ -39,7 +39,8 @@ public:
     // Read from a language file; every key it lacks gives that entry's English default.
     static InterfaceTexts fromFile(const LanguageFile &file);
 
-    // By catalogue position: menuCatalogue()[i], elementCatalogue()[i].
+    // By catalogue position: menuCatalogue()[index], elementCatalogue()[index]; the index must
+    // lie within the table.
     const QString &menuCaption(int index) const { return m_menu[size_t(index)]; }
     const QString &elementText(int index) const { return m_elements[size_t(index)]; }
 
@@ -50,6 +51,8 @@ public:
                                        ElementTextKind kind, int index = 0) const;
 
 private:
+    InterfaceTexts() = default;
+
     std::vector<QString> m_menu;
     std::vector<QString> m_elements;
 };
