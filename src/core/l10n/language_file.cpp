@@ -1,0 +1,144 @@
+#include "core/l10n/language_file.h"
+
+#include "core/errors/errors.h"
+#include "core/text/text_codec.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace korvane {
+
+namespace {
+
+// Blanks and control characters, as the INI conventions trim them.
+bool isTrimmed(QChar c)
+{
+    return c.unicode() <= u' ';
+}
+
+QStringView trimmed(QStringView s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && isTrimmed(s[begin])) {
+        ++begin;
+    }
+    while (end > begin && isTrimmed(s[end - 1])) {
+        --end;
+    }
+    return s.sliced(begin, end - begin);
+}
+
+QStringView unquoted(QStringView value)
+{
+    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"') {
+        return value.sliced(1, value.size() - 2);
+    }
+    return value;
+}
+
+QString folded(QStringView s)
+{
+    return s.toString().toCaseFolded();
+}
+
+} // namespace
+
+LanguageFile::LanguageFile(QString path)
+    : m_path(std::move(path))
+{}
+
+LanguageFile LanguageFile::fromBytes(QByteArrayView bytes, QString path)
+{
+    LanguageFile file(std::move(path));
+    file.parse(decodeText(bytes).text);
+    return file;
+}
+
+LanguageFile LanguageFile::open(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return LanguageFile(path);
+    }
+    if (info.isDir()) {
+        throw EFOpenError(qt_error_string(EISDIR));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw EFOpenError(file.errorString());
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw EFOpenError(file.errorString());
+    }
+    return fromBytes(bytes, path);
+}
+
+void LanguageFile::parse(QStringView text)
+{
+    Section *current = nullptr;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        qsizetype end = pos;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') {
+            ++end;
+        }
+        const QStringView line = trimmed(text.sliced(pos, end - pos));
+        // CR, LF and CR LF all end a line; the empty line between CR and LF is skipped below.
+        pos = end + 1;
+
+        if (line.isEmpty() || line.front() == u';') {
+            continue;
+        }
+        if (line.size() >= 2 && line.front() == u'[' && line.back() == u']') {
+            const QStringView name = line.sliced(1, line.size() - 2);
+            const QString key = folded(name);
+            if (m_sectionIndex.contains(key)) {
+                // A repeated section is never looked at: the first of a name wins.
+                current = nullptr;
+                continue;
+            }
+            m_sectionIndex.insert(key, qsizetype(m_sections.size()));
+            m_sections.push_back(Section{name.toString(), {}});
+            current = &m_sections.back();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (current == nullptr || eq < 0) {
+            continue;
+        }
+        const QString key = folded(trimmed(line.first(eq)));
+        if (!current->values.contains(key)) {
+            current->values.insert(key, unquoted(trimmed(line.sliced(eq + 1))).toString());
+        }
+    }
+}
+
+std::optional<QString> LanguageFile::value(QStringView section, QStringView key) const
+{
+    const auto s = m_sectionIndex.constFind(folded(section));
+    if (s == m_sectionIndex.cend()) {
+        return std::nullopt;
+    }
+    const QHash<QString, QString> &values = m_sections[size_t(*s)].values;
+    const auto v = values.constFind(folded(key));
+    if (v == values.cend()) {
+        return std::nullopt;
+    }
+    return *v;
+}
+
+QString LanguageFile::fileName() const
+{
+    return QFileInfo(m_path).fileName();
+}
+
+bool LanguageFile::isBuiltInLanguage() const
+{
+    return fileName() == QStringView(BuiltInLanguageFileName);
+}
+
+} // namespace korvane
