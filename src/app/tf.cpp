@@ -1,5 +1,6 @@
 #include "app/tf.h"
 
+#include "app/interface_text_applier.h"
 #include "core/l10n/menu_catalogue.h"
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
@@ -53,6 +54,7 @@ TF::TF(ProgramContext context, QWidget *parent)
     buildLayout();
     buildMenus();
     wireEditor();
+    applyElementTexts(this, ElementWindow::Main, m_texts);
     guarded([this] { FCreate(); });
 }
 
@@ -84,12 +86,10 @@ void TF::buildLayout()
     m_btnPrvyPanel->setObjectName(QStringLiteral("btnPrvyPanel"));
     m_btnPrvyPanel->setArrowType(Qt::LeftArrow);
     m_btnPrvyPanel->setFixedSize(kTabButtonSize, kTabButtonSize);
-    m_btnPrvyPanel->setToolTip(QStringLiteral("Prejsť na prvý panel"));
     m_btnPoslednyPanel = new QToolButton(pnlHlavny);
     m_btnPoslednyPanel->setObjectName(QStringLiteral("btnPoslednyPanel"));
     m_btnPoslednyPanel->setArrowType(Qt::RightArrow);
     m_btnPoslednyPanel->setFixedSize(kTabButtonSize, kTabButtonSize);
-    m_btnPoslednyPanel->setToolTip(QStringLiteral("Prejsť na posledný panel"));
     tabRow->addWidget(m_btnPrvyPanel);
     tabRow->addWidget(m_btnPoslednyPanel);
     column->addLayout(tabRow);
@@ -185,7 +185,7 @@ void TF::buildMenus()
 
     m_tbrHlavnaLista->addSeparator();
     QAction *tbtNovySubor = m_tbrHlavnaLista->addAction(
-        themeIcon("document-new", QStyle::SP_FileIcon, style()), QStringLiteral("Nový súbor"));
+        themeIcon("document-new", QStyle::SP_FileIcon, style()), QString());
     tbtNovySubor->setObjectName(QStringLiteral("tbtNovySubor"));
     connect(tbtNovySubor, &QAction::triggered, novy, &QAction::trigger);
 
@@ -255,9 +255,33 @@ void TF::CheckSettingsFilesWritable()
         makeBox(m_messages, Msg::Varovanie, text, BoxKind::Warning, {BoxResult::OK}));
 }
 
+void TF::OpenInterfaceLanguage()
+{
+    m_language = InterfaceLanguage::openFromSettings(m_context.programFolder, m_messages);
+    if (!m_language->file.isBuiltInLanguage()) {
+        m_texts = m_language->texts;
+        applyMenuTexts(this, m_texts);
+        applyElementTexts(this, ElementWindow::Main, m_texts);
+        constexpr std::pair<ElementWindow, const char *> kDialogs[] = {
+            {ElementWindow::Templates, "fmPredlohy"},
+            {ElementWindow::Insert, "fmVkladat"},
+            {ElementWindow::Settings, "fmNastav"},
+        };
+        for (const auto &[which, name] : kDialogs) {
+            if (auto *dialog = findChild<QWidget *>(QLatin1String(name))) {
+                applyElementTexts(dialog, which, m_texts);
+            }
+        }
+    }
+    UpdateStatusBar();
+    if (m_language->openError) {
+        m_errors.report(*m_language->openError);
+    }
+}
+
 void TF::FShow()
 {
-    QDir(m_context.programFolder).mkpath(QStringLiteral("lang"));
+    OpenInterfaceLanguage();
     if (isEnabled() && m_firstShow) {
         m_kod->setFocus();
         m_firstShow = false;

@@ -3,6 +3,7 @@
 #include "app/error_reporter.h"
 #include "app/program_context.h"
 #include "core/documents/document_set.h"
+#include "core/l10n/interface_language.h"
 #include "core/l10n/messages.h"
 
 #include <QMainWindow>
@@ -72,6 +73,10 @@ public:
     QTabWidget *toolPanel() const { return m_pgcNastroje; }
     QString statusText(int panel) const;
     Messages &messages() { return m_messages; }
+    // The interface texts in force: built in until the language step loads a file.
+    const InterfaceTexts &interfaceTexts() const { return m_texts; }
+    // The language file opened at the first show, kept for the whole run.
+    const LanguageFile *languageFile() const { return m_language ? &m_language->file : nullptr; }
     const ErrorReporter &errors() const { return m_errors; }
     const QString &programFolder() const { return m_context.programFolder; }
 
@@ -90,6 +95,7 @@ private:
     void FClose();
     void FHide();
     void CheckSettingsFilesWritable();
+    void OpenInterfaceLanguage();
     QString programPath(const QString &relative) const;
 
     void selectTab(int index);
@@ -100,6 +106,8 @@ private:
     ProgramContext m_context;
     Messages m_messages;
     ErrorReporter m_errors;
+    InterfaceTexts m_texts = InterfaceTexts::builtIn();
+    std::optional<InterfaceLanguage> m_language;
     DocumentSet m_documents;
     Document *m_shown = nullptr;  // the document whose text the editor holds
     bool m_shownAhead = false;    // the editor holds edits not yet copied into m_shown->text

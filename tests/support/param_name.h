@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/printers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

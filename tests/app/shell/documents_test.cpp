@@ -39,10 +39,10 @@ protected:
 TEST_F(Documents, StartsWithOneUntitledDocument)
 {
     EXPECT_EQ(window->DocumentCount(), 1);
-    EXPECT_EQ(window->tabCaption(0), "NovySubor");
+    EXPECT_EQ(window->tabCaption(0), "NewFile");
     EXPECT_FALSE(window->CurrentDocument().modified);
-    EXPECT_EQ(window->statusText(0), "Riadok 1");
-    EXPECT_EQ(window->statusText(1), "Stĺpec 1");
+    EXPECT_EQ(window->statusText(0), "Line 1");
+    EXPECT_EQ(window->statusText(1), "Column 1");
 }
 
 TEST_F(Documents, ThousandTwentyFifthDocumentIsTheLast)
@@ -61,7 +61,7 @@ TEST_F(Documents, ThousandTwentyFifthDocumentIsTheLast)
     EXPECT_EQ(window->currentIndex(), 0);
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     const MessageBoxSpec box = program.prompts.boxes().first();
-    EXPECT_EQ(box.caption, "Informácia");
+    EXPECT_EQ(box.caption, "Information");
     EXPECT_EQ(box.text, window->messages().text(Msg::OtvMaxPocetDok));
     EXPECT_EQ(box.kind, BoxKind::Information);
     EXPECT_EQ(box.buttons, (QList<BoxButton>{{BoxResult::OK, "     OK     "}}));
@@ -91,7 +91,7 @@ TEST_P(CloseTest, LeavesTheNeighbourCurrentAndShown)
     ASSERT_EQ(window->DocumentCount(), c.remaining.size());
     for (int i = 0; i < c.remaining.size(); ++i) {
         EXPECT_EQ(window->documentText(i), c.remaining[i].toUtf8()) << i;
-        EXPECT_EQ(window->tabCaption(i), c.remaining[i].isEmpty() ? "NovySubor" : "*NovySubor");
+        EXPECT_EQ(window->tabCaption(i), c.remaining[i].isEmpty() ? "NewFile" : "*NewFile");
     }
     EXPECT_EQ(window->currentIndex(), c.currentAfter);
     EXPECT_EQ(window->editor()->bytes(), c.remaining[c.currentAfter].toUtf8());
@@ -162,11 +162,11 @@ TEST_F(Documents, TabButtonsGoToFirstAndLast)
 TEST_F(Documents, TypingMarksTheTabOnceAndRecordsEachKey)
 {
     typeText(window->editor(), "abc");
-    EXPECT_EQ(window->tabCaption(0), "*NovySubor");
+    EXPECT_EQ(window->tabCaption(0), "*NewFile");
     EXPECT_TRUE(window->CurrentDocument().modified);
     EXPECT_EQ(window->CurrentDocument().history.position(), 3);
     EXPECT_EQ(window->editor()->bytes(), "abc");
-    EXPECT_EQ(window->statusText(1), "Stĺpec 4");
+    EXPECT_EQ(window->statusText(1), "Column 4");
 }
 
 TEST_F(Documents, CaretMovesRecordNothing)
@@ -177,7 +177,7 @@ TEST_F(Documents, CaretMovesRecordNothing)
     }
     EXPECT_EQ(window->CurrentDocument().history.position(), 0);
     EXPECT_FALSE(window->CurrentDocument().modified);
-    EXPECT_EQ(window->tabCaption(0), "NovySubor");
+    EXPECT_EQ(window->tabCaption(0), "NewFile");
 }
 
 TEST_F(Documents, SwitchingAwayAndBackKeepsTextCaretAndHistory)
@@ -194,7 +194,7 @@ TEST_F(Documents, SwitchingAwayAndBackKeepsTextCaretAndHistory)
 
     EXPECT_EQ(window->editor()->bytes(), "hello\nworld");
     EXPECT_EQ(window->editor()->caret(), (TextPosition{2, 4}));
-    EXPECT_EQ(window->statusText(0), "Riadok 2");
+    EXPECT_EQ(window->statusText(0), "Line 2");
     EXPECT_EQ(window->CurrentDocument().history.position(), recorded);
 }
 
@@ -211,8 +211,8 @@ TEST_F(Documents, StatusShowsTheClickedPosition)
     const int x = int(window->editor()->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0, pos));
     const int y = int(window->editor()->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0, pos));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(x + 1, y + 4));
-    EXPECT_EQ(window->statusText(0), "Riadok 12");
-    EXPECT_EQ(window->statusText(1), "Stĺpec 5");
+    EXPECT_EQ(window->statusText(0), "Line 12");
+    EXPECT_EQ(window->statusText(1), "Column 5");
 }
 
 struct LeftCase

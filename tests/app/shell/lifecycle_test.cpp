@@ -101,7 +101,7 @@ struct ErrorCase
 {
     const char *name;
     std::function<void()> raise;
-    QString firstLine; // empty: the class name with the message in parentheses
+    std::optional<Msg> firstLine; // none: the class name with the message in parentheses
     QString className;
 };
 
@@ -119,9 +119,11 @@ TEST_P(ErrorReportTest, ACommandThatFailsShowsOneBoxAndTheProgramGoesOn)
 
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     const MessageBoxSpec box = program.prompts.boxes().first();
-    const QString first = c.firstLine.isEmpty() ? c.className + "(what failed)" : c.firstLine;
+    const QString first =
+        c.firstLine ? window.messages().text(*c.firstLine) : c.className + "(what failed)";
     EXPECT_EQ(box.text, first + "\rwhat failed");
-    EXPECT_EQ(box.caption, "Chyba");
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_EQ(box.buttons, (QList<BoxButton>{{BoxResult::OK, "     OK     "}}));
     EXPECT_EQ(box.kind, BoxKind::Error);
     window.action("mnNovy")->trigger();
     EXPECT_EQ(window.DocumentCount(), 2);
@@ -130,7 +132,7 @@ TEST_P(ErrorReportTest, ACommandThatFailsShowsOneBoxAndTheProgramGoesOn)
 template<class E>
 ErrorCase known(const char *name, Msg msg)
 {
-    return {name, [] { throw E("what failed"); }, Messages().text(msg), {}};
+    return {name, [] { throw E("what failed"); }, msg, {}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"EOutOfMemory", [] { throw EOutOfMemory("what failed"); }, {},
                               "EOutOfMemory"},
                     ErrorCase{"standardLibrary", [] { throw std::runtime_error("what failed"); },
-                              Messages().text(Msg::ZavaznaChyba), {}}),
+                              Msg::ZavaznaChyba, {}}),
     ParamName());
 
 TEST(ErrorReport, AnErrorEscapingAnEventHandlerIsCaughtByTheApplication)

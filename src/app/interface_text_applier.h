@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/l10n/element_catalogue.h"
+#include "core/l10n/interface_texts.h"
+
+class QObject;
+class QWidget;
+
+namespace korvane {
+
+// Puts the catalogue texts of one window onto its elements, found by object name. Elements that
+// do not exist (yet) are passed over; file-dialog titles and filters are not elements and are
+// read from the texts when a dialog opens.
+void applyElementTexts(QWidget *window, ElementWindow which, const InterfaceTexts &texts);
+
+// Sets the captions of the menu items found under `root` by object name.
+void applyMenuTexts(QObject *root, const InterfaceTexts &texts);
+
+} // namespace korvane

@@ -1,0 +1,124 @@
+#include "support/param_name.h"
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using namespace korvane::testing_support;
+
+namespace {
+
+QByteArray shipped(const char *name)
+{
+    QFile f(QStringLiteral(KORVANE_SOURCE_DIR "/data/lang/") + QLatin1String(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+QString menuCaption(TF &window, const char *name)
+{
+    return window.findChild<QMenu *>(QLatin1String(name))->menuAction()->text();
+}
+
+struct LanguageCase
+{
+    const char *name;
+    QByteArray setting;   // the settings line naming the language, empty for none
+    const char *file;     // shipped file copied into lang/, or nullptr
+    QString fileMenu;
+    QString tab;
+    QString status;
+    QString newTab;
+};
+
+class LanguageTest : public testing::TestWithParam<LanguageCase>
+{};
+
+TEST_P(LanguageTest, MenusTabsAndStatusFollowTheChosenLanguage)
+{
+    const LanguageCase &c = GetParam();
+    Program program;
+    if (!c.setting.isEmpty()) {
+        program.writeFile("settings/settings.ini", "[Hlavne]\r\nJazykProgramu=" + c.setting + "\r\n");
+    }
+    if (c.file) {
+        program.writeFile(QStringLiteral("lang/") + QLatin1String(c.file), shipped(c.file));
+    }
+    TF &window = program.createAndShow();
+
+    EXPECT_EQ(menuCaption(window, "mnSubor"), c.fileMenu);
+    EXPECT_EQ(window.tabCaption(0), c.tab);
+    EXPECT_EQ(window.statusText(0), c.status);
+    EXPECT_TRUE(program.prompts.asked.isEmpty());
+    // Pages of the tool panel keep their captions in every language.
+    EXPECT_EQ(window.toolPanel()->tabText(1), QStringLiteral("Nájsť"));
+    EXPECT_EQ(window.windowTitle(), "Korvane");
+    window.NewDocument();
+    EXPECT_EQ(window.tabCaption(1), c.newTab);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, LanguageTest,
+    testing::Values(
+        LanguageCase{"noFileAtAll", "", nullptr, "&File", "NewFile", "Line 1", "NewFile"},
+        LanguageCase{"shippedEnglish", "english.kvl", "english.kvl", "&File", "NewFile", "Line 1",
+                     "NewFile"},
+        LanguageCase{"builtInWithoutFile", "slovencina.kvl", nullptr, QStringLiteral("&Súbor"),
+                     "NovySubor", "Riadok 1", "NovySubor"},
+        LanguageCase{"shippedSlovak", "slovencina.kvl", "slovencina.kvl", QStringLiteral("&Súbor"),
+                     "NovySubor", "Riadok 1", "NovySubor"}),
+    ParamName());
+
+TEST(Language, AFileWithOnlyTheFileMenuChangesOnlyThatCaption)
+{
+    Program program;
+    program.writeFile("lang/english.kvl", "[menu]\r\nMNSUBOR = \"&Dossier \"\r\n");
+    TF &window = program.createAndShow();
+    EXPECT_EQ(menuCaption(window, "mnSubor"), "&Dossier ");
+    EXPECT_EQ(menuCaption(window, "mnUpravy"), "&Edit");
+    EXPECT_EQ(window.action("mnNovy")->text(), "&New");
+    EXPECT_EQ(window.findChild<QToolButton *>("btnPrvyPanel")->toolTip(), "Go To First Tab");
+}
+
+TEST(Language, TheFirstTabTakesTheFilesNameForNewTabs)
+{
+    Program program;
+    program.writeFile("lang/english.kvl",
+                      "[Komponenty]\r\nNovyPanel=First\r\n[Premenne]\r\nNovySubor=Later\r\n");
+    TF &window = program.createAndShow();
+    EXPECT_EQ(window.tabCaption(0), "First");
+    window.NewDocument();
+    EXPECT_EQ(window.tabCaption(1), "Later");
+}
+
+TEST(Language, UnreadableFileIsReportedAndTheProgramRunsInEnglish)
+{
+    Program program;
+    QDir().mkpath(program.path("lang/english.kvl"));
+    TF &window = program.createAndShow();
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    const MessageBoxSpec box = program.prompts.boxes().first();
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_TRUE(box.text.startsWith(window.messages().text(Msg::NemoznoOtvoritSubor) + "\r"));
+    EXPECT_EQ(menuCaption(window, "mnSubor"), "&File");
+}
+
+TEST(Language, ToolButtonHintsComeFromTheCatalogue)
+{
+    Program program;
+    program.writeFile("settings/settings.ini", "[Hlavne]\r\nJazykProgramu=slovencina.kvl\r\n");
+    TF &window = program.createAndShow();
+    EXPECT_EQ(window.findChild<QAction *>("tbtNovySubor")->toolTip(), QStringLiteral("Nový súbor"));
+    Program english;
+    TF &englishWindow = english.createAndShow();
+    EXPECT_EQ(englishWindow.findChild<QAction *>("tbtNovySubor")->toolTip(), "New File");
+}
+
+} // namespace
