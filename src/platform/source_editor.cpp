@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontDatabase>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -248,6 +249,88 @@ void SourceEditor::insertAtCursor(const QString &text)
     endAction();
 }
 
+void SourceEditor::cutToClipboard()
+{
+    if (hasSelectedText()) {
+        cut();
+        endAction();
+    }
+}
+
+void SourceEditor::copyToClipboard()
+{
+    if (hasSelectedText()) {
+        copy();
+    }
+}
+
+void SourceEditor::pasteFromClipboard()
+{
+    paste();
+    endAction();
+}
+
+void SourceEditor::selectEverything()
+{
+    selectAll(true);
+}
+
+void SourceEditor::indentSelectedLines()
+{
+    int lineFrom = 0;
+    int indexFrom = 0;
+    int lineTo = 0;
+    int indexTo = 0;
+    getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+    if (lineFrom < 0) {
+        lineFrom = lineTo = caret().line - 1;
+    } else if (indexTo == 0 && lineTo > lineFrom) {
+        --lineTo; // a selection ending at the start of a line leaves that line alone
+    }
+    for (int line = lineFrom; line <= lineTo; ++line) {
+        indent(line);
+    }
+    endAction();
+}
+
+void SourceEditor::unindentSelectedLines()
+{
+    int lineFrom = 0;
+    int indexFrom = 0;
+    int lineTo = 0;
+    int indexTo = 0;
+    getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+    if (lineFrom < 0) {
+        lineFrom = lineTo = caret().line - 1;
+    } else if (indexTo == 0 && lineTo > lineFrom) {
+        --lineTo;
+    }
+    for (int line = lineFrom; line <= lineTo; ++line) {
+        unindent(line);
+    }
+    endAction();
+}
+
+bool SourceEditor::selectToMatchingBracket()
+{
+    auto isBracket = [this](long pos) {
+        const int c = int(send(SCI_GETCHARAT, pos));
+        return pos >= 0 && pos < byteLength() && QByteArrayView("()[]{}").contains(char(c));
+    };
+    const long caretPos = send(SCI_GETCURRENTPOS);
+    const long bracket = isBracket(caretPos) ? caretPos : (isBracket(caretPos - 1) ? caretPos - 1 : -1);
+    const long partner = bracket < 0 ? -1 : send(SCI_BRACEMATCH, bracket, 0);
+    if (partner < 0) {
+        return false;
+    }
+    if (partner > bracket) {
+        send(SCI_SETSEL, bracket, partner + 1);
+    } else {
+        send(SCI_SETSEL, bracket + 1, partner);
+    }
+    return true;
+}
+
 TextDelta SourceEditor::takeChanges()
 {
     finishPendingInsert();
@@ -407,6 +490,17 @@ void SourceEditor::dropEvent(QDropEvent *event)
 {
     QsciScintilla::dropEvent(event);
     endAction();
+}
+
+} // namespace korvane
+
+namespace korvane {
+
+void SourceEditor::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The program shows its own menu; the component's would bypass its commands.
+    Q_EMIT contextMenuWanted(event->globalPos());
+    event->accept();
 }
 
 } // namespace korvane

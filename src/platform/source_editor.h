@@ -51,6 +51,18 @@ public:
     // after it. Line ends in `text` (CR LF, CR, LF) become the editor's.
     void insertAtCursor(const QString &text);
 
+    // The editor's own commands, each one user action: the clipboard, selecting, block indent.
+    void cutToClipboard();
+    void copyToClipboard();
+    void pasteFromClipboard();
+    void selectEverything();
+    void indentSelectedLines();
+    void unindentSelectedLines();
+    // Selects from the bracket at or next to the caret to its partner, both included, with the
+    // caret at the partner; false when no bracket of (), [] or {} stands there.
+    bool selectToMatchingBracket();
+    QString selectionText() const { return selectedText(); }
+
     bool hasChanges() const { return !m_edits.isEmpty() || m_pendingInsertLength > 0; }
     TextDelta takeChanges();
 
@@ -67,6 +79,7 @@ Q_SIGNALS:
     void mouseDown(QMouseEvent *event);
     void mouseMoved(QMouseEvent *event);
     void mouseUp(QMouseEvent *event);
+    void contextMenuWanted(const QPoint &globalPosition);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -76,6 +89,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
