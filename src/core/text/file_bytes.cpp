@@ -41,7 +41,9 @@ void writeFileAtomically(const QString &path, QByteArrayView bytes)
     // Writing in place when no new file can be made beside the old one would give up the
     // guarantee that a failed save keeps the old file; such a save fails instead.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: with a buffer, a small text is only written while committing, and a write that
+    // fails there (a full disk) can go unnoticed while the short file is renamed over the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         throw EFCreateError(describe("Cannot create file", path, file.errorString()));
     }
     if (file.write(bytes.data(), bytes.size()) != bytes.size()) {

@@ -2,14 +2,13 @@
 #include "core/text/document_file.h"
 #include "core/text/file_bytes.h"
 
+#include "support/file_size_limit.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace korvane;
 
@@ -109,42 +108,23 @@ TEST_F(FileBytes, WriteThatCannotCreateRaisesFileCreateError)
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("gone"))));
 }
 
-// Holds the process's file size limit low, so writes fail the way they do on a full disk, for
-// root as well as for a user.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit low = m_old;
-        low.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &low);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
+// A small text fails only when it is flushed on commit, a large one while it is written; either
+// way the old file must stay.
 TEST_F(FileBytes, WriteThatRunsOutOfSpaceKeepsTheOldFile)
 {
-    const QByteArray old("<p>the saved page</p>\r\n");
-    put(QStringLiteral("page.html"), old);
-    {
-        FileSizeLimit limit(4096);
-        EXPECT_THROW(
-            writeFileAtomically(path(QStringLiteral("page.html")), QByteArray(1 << 20, 'y')),
-            EInOutError);
+    const QByteArray old("<p>saved</p>\r\n");
+    for (const qsizetype size : {qsizetype(100), qsizetype(1) << 20}) {
+        put(QStringLiteral("page.html"), old);
+        {
+            testing_support::FileSizeLimit limit(old.size());
+            EXPECT_THROW(
+                writeFileAtomically(path(QStringLiteral("page.html")), QByteArray(size, 'y')),
+                EInOutError)
+                << size;
+        }
+        EXPECT_EQ(get(QStringLiteral("page.html")), old) << size;
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("page.html")}) << size;
     }
-    EXPECT_EQ(get(QStringLiteral("page.html")), old);
-    EXPECT_EQ(entries(), QStringList{QStringLiteral("page.html")});
 }
 
 } // namespace
