@@ -96,6 +96,16 @@ TEST_F(FileBytes, WriteKeepsTheOldFilesPermissions)
     EXPECT_EQ(QFile::permissions(path(QStringLiteral("a.html"))) & mask, perms);
 }
 
+// A page reached through a link is saved into the file the link names; the link stays a link.
+TEST_F(FileBytes, WriteThroughALinkKeepsTheLink)
+{
+    put(QStringLiteral("real.html"), "old");
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("real.html")), path(QStringLiteral("link.html"))));
+    writeFileAtomically(path(QStringLiteral("link.html")), "new");
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.html"))).isSymLink());
+    EXPECT_EQ(get(QStringLiteral("real.html")), "new");
+}
+
 // Where the file should be there is a folder, or the folder for it is missing: nothing can be
 // created, and whatever was there stays as it was.
 TEST_F(FileBytes, WriteThatCannotCreateRaisesFileCreateError)
