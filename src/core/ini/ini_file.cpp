@@ -1,0 +1,356 @@
+#include "core/ini/ini_file.h"
+
+#include "core/errors/errors.h"
+#include "core/text/file_bytes.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace korvane {
+
+namespace {
+
+// Blanks and control characters, the way the files have always been trimmed: everything up to
+// and including the space, and nothing else (a no-break space is text).
+bool isTrimmed(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
+
+QString trimmed(QStringView s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && isTrimmed(s[begin])) {
+        ++begin;
+    }
+    while (end > begin && isTrimmed(s[end - 1])) {
+        --end;
+    }
+    return s.sliced(begin, end - begin).toString();
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool hasLineBreak(const QString &s)
+{
+    return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
+}
+
+bool isWritableName(const QString &name)
+{
+    return !name.isEmpty() && !hasLineBreak(name);
+}
+
+bool fitsCodePage1250(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return windows1250Byte(c.unicode()) >= 0; });
+}
+
+} // namespace
+
+std::optional<int> parseIniInteger(QStringView text)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    const bool hex = i < text.size() && text[i] == QLatin1Char('$');
+    if (hex) {
+        ++i;
+    }
+    if (i == text.size()) {
+        return std::nullopt;
+    }
+    const quint64 limit = hex ? 0xFFFFFFFFu : (negative ? 0x80000000u : 0x7FFFFFFFu);
+    quint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        int digit = -1;
+        if (u >= '0' && u <= '9') {
+            digit = u - '0';
+        } else if (hex && u >= 'a' && u <= 'f') {
+            digit = u - 'a' + 10;
+        } else if (hex && u >= 'A' && u <= 'F') {
+            digit = u - 'A' + 10;
+        } else {
+            return std::nullopt;
+        }
+        value = value * (hex ? 16 : 10) + quint64(digit);
+        if (value > limit) {
+            return std::nullopt;
+        }
+    }
+    // A hexadecimal value is a 32-bit pattern; a sign negates that pattern, wrapping like the
+    // 32-bit integer it is.
+    const quint32 bits = negative ? 0u - quint32(value) : quint32(value);
+    return int(qint32(bits));
+}
+
+IniFile::IniFile(QString path)
+    : m_path(std::move(path))
+{
+    if (!QFileInfo(m_path).isFile()) {
+        return;
+    }
+    const DecodedText decoded = decodeText(readFileBytes(m_path));
+    m_encoding = decoded.encoding;
+    parse(decoded.text);
+}
+
+void IniFile::parse(const QString &text)
+{
+    Section *current = nullptr;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != QLatin1Char('\r') &&
+               text[end] != QLatin1Char('\n')) {
+            ++end;
+        }
+        const QString line = trimmed(QStringView(text).sliced(start, end - start));
+        start = end;
+        if (start < text.size() && text[start] == QLatin1Char('\r')) {
+            ++start;
+        }
+        if (start < text.size() && text[start] == QLatin1Char('\n')) {
+            ++start;
+        }
+        if (line.isEmpty()) {
+            continue;
+        }
+        if (line.startsWith(QLatin1Char(';'))) {
+            if (current) {
+                current->lines.push_back({line, {}, true});
+            } else {
+                m_leadingComments.append(line);
+            }
+            continue;
+        }
+        if (line.size() >= 2 && line.startsWith(QLatin1Char('[')) &&
+            line.endsWith(QLatin1Char(']'))) {
+            const QString name = trimmed(QStringView(line).sliced(1, line.size() - 2));
+            current = findSection(name);
+            if (!current) {
+                m_sections.push_back({name, {}});
+                current = &m_sections.back();
+            }
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (!current || eq < 0) {
+            continue;
+        }
+        const QString key = trimmed(QStringView(line).first(eq));
+        QString value = trimmed(QStringView(line).sliced(eq + 1));
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
+            value.endsWith(QLatin1Char('"'))) {
+            value = value.mid(1, value.size() - 2);
+        }
+        const bool known =
+            std::any_of(current->lines.cbegin(), current->lines.cend(),
+                        [&](const Line &l) { return !l.comment && sameName(l.key, key); });
+        if (!known) {
+            current->lines.push_back({key, value, false});
+        }
+    }
+}
+
+IniFile::Section *IniFile::findSection(const QString &name)
+{
+    const auto it = std::find_if(m_sections.begin(), m_sections.end(),
+                                 [&](const Section &s) { return sameName(s.name, name); });
+    return it == m_sections.end() ? nullptr : &*it;
+}
+
+const IniFile::Section *IniFile::findSection(const QString &name) const
+{
+    return const_cast<IniFile *>(this)->findSection(name);
+}
+
+const IniFile::Line *IniFile::findEntry(const QString &section, const QString &key) const
+{
+    const Section *s = findSection(section);
+    if (!s) {
+        return nullptr;
+    }
+    const auto it = std::find_if(s->lines.cbegin(), s->lines.cend(),
+                                 [&](const Line &l) { return !l.comment && sameName(l.key, key); });
+    return it == s->lines.cend() ? nullptr : &*it;
+}
+
+QString IniFile::readString(const QString &section, const QString &key,
+                            const QString &defaultValue) const
+{
+    const Line *entry = findEntry(section, key);
+    return entry ? entry->value : defaultValue;
+}
+
+int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    const Line *entry = findEntry(section, key);
+    return entry ? parseIniInteger(entry->value).value_or(defaultValue) : defaultValue;
+}
+
+bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    const Line *entry = findEntry(section, key);
+    if (!entry || entry->value.isEmpty()) {
+        return defaultValue;
+    }
+    return entry->value.startsWith(QLatin1Char('1'));
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    if (!isWritableName(section) || !isWritableName(key)) {
+        return;
+    }
+    QString stored = value;
+    stored.replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    Section *s = findSection(section);
+    if (stored.isEmpty()) {
+        if (s) {
+            std::erase_if(s->lines,
+                          [&](const Line &l) { return !l.comment && sameName(l.key, key); });
+        }
+    } else {
+        if (!s) {
+            m_sections.push_back({section, {}});
+            s = &m_sections.back();
+        }
+        const auto it = std::find_if(s->lines.begin(), s->lines.end(), [&](const Line &l) {
+            return !l.comment && sameName(l.key, key);
+        });
+        if (it != s->lines.end()) {
+            it->value = stored;
+        } else {
+            s->lines.push_back({key, stored, false});
+        }
+    }
+    save();
+}
+
+void IniFile::writeInteger(const QString &section, const QString &key, int value)
+{
+    writeString(section, key, QString::number(value));
+}
+
+void IniFile::writeBool(const QString &section, const QString &key, bool value)
+{
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool IniFile::sectionExists(const QString &section) const
+{
+    return findSection(section) != nullptr;
+}
+
+bool IniFile::valueExists(const QString &section, const QString &key) const
+{
+    return findEntry(section, key) != nullptr;
+}
+
+QStringList IniFile::sections() const
+{
+    QStringList names;
+    names.reserve(qsizetype(m_sections.size()));
+    for (const Section &s : m_sections) {
+        names.append(s.name);
+    }
+    return names;
+}
+
+QList<IniEntry> IniFile::entries(const QString &section) const
+{
+    QList<IniEntry> result;
+    if (const Section *s = findSection(section)) {
+        for (const Line &l : s->lines) {
+            if (!l.comment) {
+                result.append({l.key, l.value});
+            }
+        }
+    }
+    return result;
+}
+
+QStringList IniFile::keys(const QString &section) const
+{
+    QStringList result;
+    for (const IniEntry &e : entries(section)) {
+        result.append(e.key);
+    }
+    return result;
+}
+
+void IniFile::eraseSection(const QString &section)
+{
+    if (std::erase_if(m_sections, [&](const Section &s) { return sameName(s.name, section); }) >
+        0) {
+        save();
+    }
+}
+
+void IniFile::deleteKey(const QString &section, const QString &key)
+{
+    Section *s = findSection(section);
+    if (s && std::erase_if(s->lines,
+                           [&](const Line &l) { return !l.comment && sameName(l.key, key); }) > 0) {
+        save();
+    }
+}
+
+QByteArray IniFile::toBytes() const
+{
+    TextEncoding unused = m_encoding;
+    return serialize(unused);
+}
+
+QByteArray IniFile::serialize(TextEncoding &encoding) const
+{
+    QString text;
+    const QLatin1String crlf("\r\n");
+    for (const QString &comment : m_leadingComments) {
+        text += comment + crlf;
+    }
+    bool first = true;
+    for (const Section &s : m_sections) {
+        if (!first) {
+            text += crlf;
+        }
+        first = false;
+        text += QLatin1Char('[') + s.name + QLatin1Char(']') + crlf;
+        for (const Line &l : s.lines) {
+            text += l.comment ? l.key : l.key + QLatin1Char('=') + l.value;
+            text += crlf;
+        }
+    }
+    encoding = m_encoding;
+    if (encoding == TextEncoding::Windows1250 && !fitsCodePage1250(text)) {
+        encoding = TextEncoding::Utf8;
+    }
+    return encodeText(text, encoding);
+}
+
+void IniFile::save()
+{
+    TextEncoding encoding = m_encoding;
+    const QByteArray bytes = serialize(encoding);
+    try {
+        writeFileAtomically(m_path, bytes);
+    } catch (const EInOutError &e) {
+        // To the user every failed settings write is one thing: the file could not be made.
+        throw EFCreateError(e.message());
+    }
+    m_encoding = encoding;
+}
+
+} // namespace korvane

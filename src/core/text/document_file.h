@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/text/text_codec.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace korvane {
+
+// The blanks that stand for one tab character: files hold tabs, the editor never does. The width
+// is fixed for every editor a document file passes through.
+inline constexpr int TabBlanks = 8;
+
+// A document file turned into the editor's own text form: UTF-8 bytes, lines separated by one LF,
+// no line end after the last line, no tab and no CR anywhere. `encoding` says how the file's bytes
+// were read, so that saving writes them back the same way.
+struct DocumentFileText
+{
+    QByteArray editorText;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// File bytes to editor text, in one pass: lines end at CR LF, LF or a lone CR (a break at the very
+// end starts no further line), every tab becomes TabBlanks blanks. Valid UTF-8 (with or without a
+// byte-order mark, which is remembered and dropped) is kept as it is; anything else is read through
+// code page 1250 with every byte mapped, so that no byte is ever lost. Never throws.
+DocumentFileText decodeDocumentFile(QByteArrayView fileBytes);
+
+// Editor text to file bytes, in one pass: in each line every run of TabBlanks blanks, taken left to
+// right without overlapping, becomes one tab, and every line, the last one included, ends with
+// CR LF. An empty text has no lines. The bytes are written in `encoding` (a byte-order mark put
+// back for Utf8Bom); in code page 1250 a character the page cannot hold is written as "?".
+QByteArray encodeDocumentFile(QByteArrayView editorText, TextEncoding encoding);
+
+// Reads the document file at `path` (see readFileBytes for the errors) and decodes it.
+DocumentFileText loadDocumentFile(const QString &path);
+
+// Encodes `editorText` and replaces the file at `path` with it atomically (see
+// writeFileAtomically for the errors and the guarantee that a failure keeps the old file whole).
+void saveDocumentFile(const QString &path, QByteArrayView editorText, TextEncoding encoding);
+
+} // namespace korvane
