@@ -2,7 +2,7 @@
 #include "core/errors/errors.h"
 
 #include "support/param_name.h"
-#include "support/qt_print.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "support/file_size_limit.h"
 #include "support/param_name.h"
-#include "support/qt_print.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 
