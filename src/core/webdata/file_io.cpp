@@ -45,7 +45,11 @@ void writeTextFileAtomically(const QString &path, QStringView text, TextEncoding
         throw EFCreateError(fileCreateErrorText(path, file.errorString()));
     }
     const QByteArray bytes = encodeText(text, encoding);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // commit() alone renames a short file into place when the disk refused part of the data (a
+    // full disk, a size limit); the error only shows once the buffer is flushed.
+    const bool written =
+        file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+    if (!written || !file.commit()) {
         throw EFCreateError(fileCreateErrorText(path, file.errorString()));
     }
 }

@@ -152,7 +152,7 @@ QString WebDataFile::toText() const
         text += line + m_lineEnd;
     }
     for (qsizetype i = 0; i < m_sections.size(); ++i) {
-        if (i > 0 || !m_preamble.isEmpty()) {
+        if (i > 0) {
             text += m_lineEnd;
         }
         const Section &section = m_sections[i];
