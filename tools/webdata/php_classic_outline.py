@@ -170,8 +170,10 @@ def outline(php3):
             if php3:
                 continue
             title = title[:-1]
-        lines.append(" " + title)
-        lines += ["  " + name for name in names(words, php3)]
+        functions = names(words, php3)
+        if functions:
+            lines.append(" " + title)
+            lines += ["  " + name for name in functions]
     lines += ["Constants"] + [" " + n for n in names(CONSTANTS, php3)]
     lines += ["Predefined variables"] + [" " + n for n in names(VARIABLES, php3)]
     lines += ["Keywords"] + [" " + n for n in names(KEYWORDS, php3)]
