@@ -50,7 +50,8 @@ def main():
                         os.path.join(folder, "default.jpg")], check=True)
         ppm = os.path.join(tmp, "web-safe.ppm")
         write_ppm(ppm, 144, 96, web_safe)
-        subprocess.run(["convert", ppm, os.path.join(folder, "web-safe.png")], check=True)
+        subprocess.run(["convert", ppm, "-strip", os.path.join(folder, "web-safe.png")],
+                       check=True)
 
 
 if __name__ == "__main__":
