@@ -9,7 +9,8 @@ npm_dir=$(mktemp -d)
 trap 'rm -rf "$npm_dir"' EXIT
 (cd "$npm_dir" && npm init -y >/dev/null &&
   npm install --no-audit --no-fund html-element-attributes@3.5.0 html-void-elements@3.0.0 \
-    html-event-attributes@2.2.0 @webref/elements@2.9.0 @webref/idl@3.85.0 mdn-data@2.38.1 >/dev/null)
+    html-event-attributes@2.2.0 @webref/elements@2.9.0 @webref/idl@3.85.0 \
+    mdn-data@2.38.1 >/dev/null)
 
 python3 tools/webdata/dtd_tags.py data/web
 node tools/webdata/html5_tags.mjs "$npm_dir" data/web

@@ -56,7 +56,8 @@ const obsolete = {
 };
 
 // Boolean attributes: present or absent, written without a value.
-const booleans = new Set(('allowfullscreen alpha async autofocus autoplay checked controls default ' +
+const booleans = new Set(('allowfullscreen alpha async autofocus autoplay checked controls ' +
+    'default ' +
     'defer disabled formnovalidate hidden inert ismap itemscope loop multiple muted nomodule ' +
     'novalidate open playsinline readonly required reversed selected shadowrootclonable ' +
     'shadowrootcustomelementregistry shadowrootdelegatesfocus shadowrootserializable').split(' '));

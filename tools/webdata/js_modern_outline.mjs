@@ -36,12 +36,13 @@ const later = new Set(['Object.groupBy', 'Map.groupBy', 'Promise.withResolvers',
     'Set.prototype.isDisjointFrom', 'Math.f16round', 'Promise.try', 'RegExp.escape',
     'Error.captureStackTrace', 'Error.stackTraceLimit', 'Error.prepareStackTrace']);
 
+const skipped = ['length', 'name', 'prototype', 'caller', 'arguments', 'constructor'];
 const member = (owner, name) => {
     const d = Object.getOwnPropertyDescriptor(owner, name);
     return d && typeof d.value === 'function' ? name + '()' : name;
 };
 const names = (owner, prefix) => Object.getOwnPropertyNames(owner)
-    .filter((n) => !['length', 'name', 'prototype', 'caller', 'arguments', 'constructor'].includes(n))
+    .filter((n) => !skipped.includes(n))
     .filter((n) => !later.has(prefix + n) && !n.startsWith('__'))
     .sort().map((n) => member(owner, n));
 
@@ -96,7 +97,9 @@ const domTypes = {window: 'Window', document: 'Document', navigator: 'Navigator'
 lines.push('Browser objects');
 for (const name of dom) {
     lines.push(` ${name}`);
-    for (const m of [...interfaces.get(domTypes[name]).members].sort()) lines.push(`  ${name}.${m}`);
+    for (const m of [...interfaces.get(domTypes[name]).members].sort()) {
+        lines.push(`  ${name}.${m}`);
+    }
 }
 lines.push('DOM interfaces');
 for (const name of ['EventTarget', 'Node', 'Element', 'HTMLElement', 'HTMLInputElement',
