@@ -1,0 +1,63 @@
+#include "core/webdata/tag_file.h"
+
+#include "core/webdata/web_data_versions.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr QStringView kEmptyValueSuffix = u"=\"\"";
+
+} // namespace
+
+TagFile::TagFile(WebDataFile file)
+    : m_file(std::move(file))
+{}
+
+TagFile TagFile::load(const QString &path)
+{
+    return TagFile(WebDataFile::load(path));
+}
+
+bool TagFile::isPreTicked(QStringView tag, QStringView key) const
+{
+    const QString value = m_file.value(tag, key);
+    return value.size() == 1 && value.front() == QChar(TickMark);
+}
+
+void TagFile::SetAttributeDefault(const QString &tag, const QString &key, bool ticked)
+{
+    m_file.setValue(tag, key, ticked ? QString(QChar(TickMark)) : QString());
+    m_file.save();
+}
+
+QString TagFile::shownAttribute(QStringView key)
+{
+    QString shown;
+    shown.reserve(key.size() + 2);
+    for (const QChar c : key) {
+        if (c == QChar(EmptyValueMark)) {
+            shown += kEmptyValueSuffix;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+QString TagFile::attributeKey(QStringView shown)
+{
+    QString key = shown.toString();
+    const qsizetype at = key.indexOf(kEmptyValueSuffix);
+    if (at >= 0) {
+        key.replace(at, kEmptyValueSuffix.size(), QChar(EmptyValueMark));
+    }
+    return key;
+}
+
+TagFile LoadTagFile(const QString &webFolder, const QString &version)
+{
+    return TagFile::load(webDataFilePath(webFolder, version));
+}
+
+} // namespace korvane

@@ -1,0 +1,119 @@
+#include "core/errors/errors.h"
+#include "core/webdata/tag_file.h"
+
+#include "support/param_name.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace korvane;
+
+namespace {
+
+struct ShownCase
+{
+    std::string name;
+    QString key;
+    QString shown;
+};
+
+class AttributeShownForm : public testing::TestWithParam<ShownCase>
+{};
+
+TEST_P(AttributeShownForm, GoesThereAndBack)
+{
+    const ShownCase &c = GetParam();
+    EXPECT_EQ(TagFile::shownAttribute(c.key), c.shown);
+    EXPECT_EQ(TagFile::attributeKey(c.shown), c.key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AttributeShownForm,
+                         testing::Values(ShownCase{"markAtTheEnd", "href\u00F7", "href=\"\""},
+                                         ShownCase{"noMark", "selected", "selected"},
+                                         ShownCase{"markInTheMiddle", "x\u00F7y", "x=\"\"y"},
+                                         ShownCase{"onlyTheMark", "\u00F7", "=\"\""}),
+                         korvane::testing_support::ParamName());
+
+TEST(AttributeShownForm, OnlyTheFirstSuffixTurnsBackIntoTheMark)
+{
+    EXPECT_EQ(TagFile::shownAttribute(u"a\u00F7\u00F7"), "a=\"\"=\"\"");
+    EXPECT_EQ(TagFile::attributeKey(u"a=\"\"=\"\""), "a\u00F7=\"\"");
+}
+
+struct TickCase
+{
+    std::string name;
+    QString line;
+    bool ticked;
+};
+
+class PreTick : public testing::TestWithParam<TickCase>
+{};
+
+TEST_P(PreTick, OnlyTheTickMarkTicks)
+{
+    const TickCase &c = GetParam();
+    const TagFile tags(WebDataFile::parse(QStringLiteral("[<a></a>]\n") + c.line + u'\n'));
+    EXPECT_EQ(tags.isPreTicked(u"<A></A>", u"HREF\u00F7"), c.ticked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PreTick,
+                         testing::Values(TickCase{"bareMark", "href\u00F7=\u00D7", true},
+                                         TickCase{"quotedMark", "href\u00F7=\"\u00D7\"", true},
+                                         TickCase{"markWithBlanks", "href\u00F7 =  \u00D7 ", true},
+                                         TickCase{"empty", "href\u00F7=", false},
+                                         TickCase{"letterX", "href\u00F7=x", false},
+                                         TickCase{"markTwice", "href\u00F7=\u00D7\u00D7", false},
+                                         TickCase{"missingKey", "name\u00F7=\u00D7", false}),
+                         korvane::testing_support::ParamName());
+
+class TagFileDefaults : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "; pre-ticked attributes are remembered here\n"
+            "[<option></option>]\nselected=\nvalue\xC3\xB7=\xC3\x97\n\n[<br />]\nclass\xC3\xB7=\n");
+    }
+    QString path() const { return m_dir.filePath("XHTML 1.0 Strict.kvw"); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(TagFileDefaults, TickIsRememberedAcrossALoad)
+{
+    LoadTagFile(m_dir.path(), "XHTML 1.0 Strict")
+        .SetAttributeDefault("<option></option>", "selected", true);
+    const TagFile again = LoadTagFile(m_dir.path(), "XHTML 1.0 Strict");
+    EXPECT_TRUE(again.isPreTicked(u"<option></option>", u"selected"));
+    EXPECT_TRUE(again.isPreTicked(u"<option></option>", u"value\u00F7"));
+}
+
+TEST_F(TagFileDefaults, UntickingKeepsTheAttributeListed)
+{
+    TagFile tags = TagFile::load(path());
+    tags.SetAttributeDefault("<option></option>", "value\u00F7", false);
+    const TagFile again = TagFile::load(path());
+    EXPECT_EQ(again.attributes(u"<option></option>"), QStringList({"selected", "value\u00F7"}));
+    EXPECT_FALSE(again.isPreTicked(u"<option></option>", u"value\u00F7"));
+    EXPECT_EQ(again.tags(), QStringList({"<option></option>", "<br />"}));
+    EXPECT_EQ(again.file().toText(), "; pre-ticked attributes are remembered here\n"
+                                     "[<option></option>]\nselected=\nvalue\u00F7=\n\n"
+                                     "[<br />]\nclass\u00F7=\n");
+}
+
+TEST_F(TagFileDefaults, TickThatCannotBeWrittenStaysInMemory)
+{
+    TagFile tags = TagFile::load(path());
+    QFile::remove(path());
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("XHTML 1.0 Strict.kvw"));
+    EXPECT_THROW(tags.SetAttributeDefault("<br />", "class\u00F7", true), EFCreateError);
+    EXPECT_TRUE(tags.isPreTicked(u"<br />", u"class\u00F7"));
+}
+
+} // namespace

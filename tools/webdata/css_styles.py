@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""Writes the style files "CSS 1", "CSS 2" and "CSS 3".
+
+CSS 1 and CSS 2 come from the property tables of the W3C recommendations, written out below.
+CSS 3 comes from the mdn-data npm package (the properties and selectors of the current standards).
+Usage: css_styles.py NPM_FOLDER OUTPUT_FOLDER
+
+Each property is spelled with its colon, as inserted; its value lists the keywords separated by
+"|", and a "*" marks the part the user types (for example "*px").
+"""
+import json
+import os
+import re
+import sys
+
+COLORS = ("black|silver|gray|white|maroon|red|purple|fuchsia|green|lime|olive|yellow|navy|blue|"
+          "teal|aqua")
+
+# Value types and how they are offered.
+TYPES = {
+    "length": "*px|*em|*pt",
+    "percentage": "*%",
+    "length-percentage": "*px|*em|*%",
+    "color": "#*|rgb(*)",
+    "url": "url(*)",
+    "image": "url(*)",
+    "number": "*",
+    "integer": "*",
+    "time": "*s|*ms",
+    "angle": "*deg",
+    "frequency": "*Hz",
+    "string": '"*"',
+    "shape": "rect(*)",
+    "counter": "counter(*)",
+    "family-name": '"*"',
+    "generic-family": "serif|sans-serif|cursive|fantasy|monospace",
+    "border-width": "thin|medium|thick|*px",
+    "border-style": "none|dotted|dashed|solid|double|groove|ridge|inset|outset",
+}
+
+
+def expand(values):
+    out = []
+    for part in values.split("|"):
+        if part.startswith("<") and part.endswith(">"):
+            out.extend(TYPES[part[1:-1]].split("|"))
+        else:
+            out.append(part)
+    seen = []
+    for v in out:
+        if v not in seen:
+            seen.append(v)
+    return "|".join(seen)
+
+
+CSS1_PSEUDO = [":link", ":visited", ":active", ":first-line", ":first-letter"]
+
+CSS1 = {
+    "font-family": "<generic-family>|<family-name>",
+    "font-style": "normal|italic|oblique",
+    "font-variant": "normal|small-caps",
+    "font-weight": "normal|bold|bolder|lighter|100|200|300|400|500|600|700|800|900",
+    "font-size": "xx-small|x-small|small|medium|large|x-large|xx-large|larger|smaller|<length>|"
+                 "<percentage>",
+    "font": "*",
+    "color": "<color>|" + COLORS,
+    "background-color": "transparent|<color>|" + COLORS,
+    "background-image": "none|<url>",
+    "background-repeat": "repeat|repeat-x|repeat-y|no-repeat",
+    "background-attachment": "scroll|fixed",
+    "background-position": "top|center|bottom|left|right|<percentage>|<length>",
+    "background": "*",
+    "word-spacing": "normal|<length>",
+    "letter-spacing": "normal|<length>",
+    "text-decoration": "none|underline|overline|line-through|blink",
+    "vertical-align": "baseline|sub|super|top|text-top|middle|bottom|text-bottom|<percentage>",
+    "text-transform": "capitalize|uppercase|lowercase|none",
+    "text-align": "left|right|center|justify",
+    "text-indent": "<length>|<percentage>",
+    "line-height": "normal|<number>|<length>|<percentage>",
+    "margin-top": "auto|<length>|<percentage>",
+    "margin-right": "auto|<length>|<percentage>",
+    "margin-bottom": "auto|<length>|<percentage>",
+    "margin-left": "auto|<length>|<percentage>",
+    "margin": "*",
+    "padding-top": "<length>|<percentage>",
+    "padding-right": "<length>|<percentage>",
+    "padding-bottom": "<length>|<percentage>",
+    "padding-left": "<length>|<percentage>",
+    "padding": "*",
+    "border-top-width": "<border-width>",
+    "border-right-width": "<border-width>",
+    "border-bottom-width": "<border-width>",
+    "border-left-width": "<border-width>",
+    "border-width": "<border-width>",
+    "border-color": "<color>|" + COLORS,
+    "border-style": "<border-style>",
+    "border-top": "*",
+    "border-right": "*",
+    "border-bottom": "*",
+    "border-left": "*",
+    "border": "*",
+    "width": "auto|<length>|<percentage>",
+    "height": "auto|<length>",
+    "float": "left|right|none",
+    "clear": "none|left|right|both",
+    "display": "block|inline|list-item|none",
+    "white-space": "normal|pre|nowrap",
+    "list-style-type": "disc|circle|square|decimal|lower-roman|upper-roman|lower-alpha|"
+                       "upper-alpha|none",
+    "list-style-image": "none|<url>",
+    "list-style-position": "inside|outside",
+    "list-style": "*",
+}
+
+CSS2_PSEUDO = [":first-child", ":link", ":visited", ":hover", ":active", ":focus", ":lang(*)",
+               ":first-line", ":first-letter", ":before", ":after"]
+
+SIDES = ("top", "right", "bottom", "left")
+CSS2 = {k: v for k, v in CSS1.items()}
+CSS2["display"] = ("inline|block|list-item|run-in|compact|marker|table|inline-table|"
+                   "table-row-group|table-header-group|table-footer-group|table-row|"
+                   "table-column-group|table-column|table-cell|table-caption|none")
+CSS2["white-space"] = "normal|pre|nowrap"
+CSS2["height"] = "auto|<length>|<percentage>"
+CSS2["background-color"] = "transparent|<color>|" + COLORS
+CSS2["font-family"] = "<generic-family>|<family-name>"
+CSS2["list-style-type"] = ("disc|circle|square|decimal|decimal-leading-zero|lower-roman|"
+                           "upper-roman|lower-greek|lower-alpha|lower-latin|upper-alpha|"
+                           "upper-latin|hebrew|armenian|georgian|cjk-ideographic|hiragana|"
+                           "katakana|hiragana-iroha|katakana-iroha|none")
+CSS2["text-align"] = 'left|right|center|justify|"*"'
+for side in SIDES:
+    CSS2[f"border-{side}-color"] = "<color>|transparent|" + COLORS
+    CSS2[f"border-{side}-style"] = "<border-style>|hidden"
+    CSS2[side] = "auto|<length>|<percentage>"
+CSS2["border-style"] = "<border-style>|hidden"
+CSS2["border-color"] = "<color>|transparent|" + COLORS
+CSS2.update({
+    "azimuth": "left-side|far-left|left|center-left|center|center-right|right|far-right|"
+               "right-side|behind|leftwards|rightwards|<angle>",
+    "border-collapse": "collapse|separate",
+    "border-spacing": "<length>",
+    "caption-side": "top|bottom|left|right",
+    "clip": "auto|<shape>",
+    "content": 'normal|<string>|<url>|<counter>|attr(*)|open-quote|close-quote|no-open-quote|'
+               'no-close-quote',
+    "counter-increment": "none|*",
+    "counter-reset": "none|*",
+    "cue-after": "none|<url>",
+    "cue-before": "none|<url>",
+    "cue": "*",
+    "cursor": "auto|crosshair|default|pointer|move|e-resize|ne-resize|nw-resize|n-resize|"
+              "se-resize|sw-resize|s-resize|w-resize|text|wait|help|<url>",
+    "direction": "ltr|rtl",
+    "elevation": "below|level|above|higher|lower|<angle>",
+    "empty-cells": "show|hide",
+    "font-size-adjust": "none|<number>",
+    "font-stretch": "normal|wider|narrower|ultra-condensed|extra-condensed|condensed|"
+                    "semi-condensed|semi-expanded|expanded|extra-expanded|ultra-expanded",
+    "marker-offset": "auto|<length>",
+    "marks": "none|crop|cross",
+    "max-height": "none|<length>|<percentage>",
+    "max-width": "none|<length>|<percentage>",
+    "min-height": "<length>|<percentage>",
+    "min-width": "<length>|<percentage>",
+    "orphans": "<integer>",
+    "outline-color": "invert|<color>|" + COLORS,
+    "outline-style": "<border-style>",
+    "outline-width": "<border-width>",
+    "outline": "*",
+    "overflow": "visible|hidden|scroll|auto",
+    "page": "auto|*",
+    "page-break-after": "auto|always|avoid|left|right",
+    "page-break-before": "auto|always|avoid|left|right",
+    "page-break-inside": "auto|avoid",
+    "pause-after": "<time>|<percentage>",
+    "pause-before": "<time>|<percentage>",
+    "pause": "*",
+    "pitch-range": "<number>",
+    "pitch": "x-low|low|medium|high|x-high|<frequency>",
+    "play-during": "auto|none|<url>|mix|repeat",
+    "position": "static|relative|absolute|fixed",
+    "quotes": 'none|<string>',
+    "richness": "<number>",
+    "size": "auto|portrait|landscape|<length>",
+    "speak-header": "once|always",
+    "speak-numeral": "digits|continuous",
+    "speak-punctuation": "code|none",
+    "speak": "normal|none|spell-out",
+    "speech-rate": "x-slow|slow|medium|fast|x-fast|faster|slower|<number>",
+    "stress": "<number>",
+    "table-layout": "auto|fixed",
+    "text-shadow": "none|*",
+    "unicode-bidi": "normal|embed|bidi-override",
+    "visibility": "visible|hidden|collapse",
+    "voice-family": "male|female|child|*",
+    "volume": "silent|x-soft|soft|medium|loud|x-loud|<number>|<percentage>",
+    "widows": "<integer>",
+    "z-index": "auto|<integer>",
+})
+
+
+def style_file(title, source, pseudo, properties):
+    lines = [f"; {title}: the properties, pseudo-classes and pseudo-elements of {source}.",
+             "; A property is inserted with its colon; its suggested values are separated by |,",
+             "; and a * marks the part to type. Written by tools/webdata/css_styles.py.",
+             "[pseudo]"]
+    lines += [f"{p}=" for p in pseudo]
+    lines += ["", "[vlastnosti]"]
+    lines += [f"{name}:={expand(value)}" for name, value in sorted(properties.items())]
+    return "\n".join(lines) + "\n"
+
+
+def css3(npm_folder):
+    base = os.path.join(npm_folder, "node_modules", "mdn-data", "css")
+    with open(os.path.join(base, "properties.json")) as f:
+        props = json.load(f)
+    with open(os.path.join(base, "syntaxes.json")) as f:
+        syntaxes = json.load(f)
+    with open(os.path.join(base, "selectors.json")) as f:
+        selectors = json.load(f)
+
+    types = dict(TYPES, color="#*|rgb(*)|hsl(*)|currentcolor|transparent")
+
+    def values(syntax, depth):
+        found = []
+        for token in re.findall(r"<'[^']+'>|<[^>]+>|[a-zA-Z-]+\(|[a-zA-Z][a-zA-Z0-9-]*", syntax):
+            if token.endswith("("):
+                found.append(token + "*)")
+            elif token.startswith("<'"):
+                name = token[2:-2]
+                if depth < 2 and name in props:
+                    found += values(props[name]["syntax"], depth + 1)
+            elif token.endswith("()>"):
+                found.append(token[1:-3] + "(*)")
+            elif token.startswith("<"):
+                name = re.sub(r"\s*\[.*$", "", token[1:-1])
+                if name in types:
+                    found += types[name].split("|")
+                elif depth < 3 and name in syntaxes:
+                    found += values(syntaxes[name]["syntax"], depth + 1)
+            else:
+                found.append(token)
+        return found
+
+    properties = {}
+    for name, prop in props.items():
+        if prop.get("status") != "standard" or name.startswith("-") or name == "--*":
+            continue
+        result = []
+        for v in values(prop["syntax"], 0):
+            if v not in result:
+                result.append(v)
+        properties[name] = "|".join(result[:40]) or "*"
+    pseudo = []
+    for name, selector in selectors.items():
+        if selector.get("status") != "standard" or not name.startswith(":"):
+            continue
+        pseudo.append(name[:-2] + "(*)" if name.endswith("()") else name)
+    return sorted(set(pseudo)), properties
+
+
+def main():
+    npm_folder, folder = sys.argv[1], sys.argv[2]
+    pseudo3, props3 = css3(npm_folder)
+    files = {
+        "CSS 1": style_file("CSS 1", "the W3C recommendation CSS level 1", CSS1_PSEUDO, CSS1),
+        "CSS 2": style_file("CSS 2", "the W3C recommendation CSS level 2", CSS2_PSEUDO, CSS2),
+        "CSS 3": style_file("CSS 3", "today's CSS standards (from MDN's open web data)", pseudo3,
+                            props3),
+    }
+    for name, text in files.items():
+        with open(os.path.join(folder, name + ".kvw"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    print(f"CSS 1: {len(CSS1)}, CSS 2: {len(CSS2)}, CSS 3: {len(props3)} properties")
+
+
+if __name__ == "__main__":
+    main()
