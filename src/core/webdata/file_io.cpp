@@ -2,9 +2,9 @@
 
 #include "core/errors/errors.h"
 
-#include <QFile>
+#include "core/text/file_bytes.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace korvane {
 
@@ -20,37 +20,19 @@ QString fileCreateErrorText(const QString &path, const QString &reason)
 
 std::optional<DecodedText> readTextFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    if (!QFileInfo::exists(path)) {
         return std::nullopt;
     }
-    if (info.isDir()) {
-        throw EFOpenError(fileOpenErrorText(path, QStringLiteral("Is a directory")));
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw EFOpenError(fileOpenErrorText(path, file.errorString()));
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw EFOpenError(fileOpenErrorText(path, file.errorString()));
-    }
-    return decodeText(bytes);
+    return decodeText(readFileBytes(path));
 }
 
 void writeTextFileAtomically(const QString &path, QStringView text, TextEncoding encoding)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw EFCreateError(fileCreateErrorText(path, file.errorString()));
-    }
-    const QByteArray bytes = encodeText(text, encoding);
-    // commit() alone renames a short file into place when the disk refused part of the data (a
-    // full disk, a size limit); the error only shows once the buffer is flushed.
-    const bool written =
-        file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
-    if (!written || !file.commit()) {
-        throw EFCreateError(fileCreateErrorText(path, file.errorString()));
+    try {
+        writeFileAtomically(path, encodeText(text, encoding));
+    } catch (const EInOutError &e) {
+        // For a reference file, any failed rewrite is a file that could not be created.
+        throw EFCreateError(e.message());
     }
 }
 
