@@ -35,11 +35,6 @@ constexpr int kToolPanelWidth = 168;
 constexpr int kStatusPanelWidth = 100;
 constexpr int kTabButtonSize = 22;
 
-QIcon themeIcon(const char *name, QStyle::StandardPixmap fallback, const QStyle *style)
-{
-    return QIcon::fromTheme(QLatin1String(name), style->standardIcon(fallback));
-}
-
 } // namespace
 
 TF::TF(ProgramContext context, QWidget *parent)
@@ -130,76 +125,6 @@ void TF::buildLayout()
     m_statusColumn->setText(QStringLiteral("Stĺpec 1"));
 }
 
-QAction *TF::addCommand(QMenu *menu, const char *name, const QKeySequence &shortcut,
-                        std::function<void()> operation)
-{
-    auto *a = new QAction(builtInMenuCaption(name), this);
-    a->setObjectName(QLatin1String(name));
-    a->setShortcut(shortcut);
-    a->setShortcutContext(Qt::WindowShortcut);
-    connect(a, &QAction::triggered, this, [this, op = std::move(operation)] { guarded(op); });
-    if (menu) {
-        menu->addAction(a);
-    }
-    addAction(a);
-    return a;
-}
-
-QAction *TF::action(const QString &name) const
-{
-    return findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
-}
-
-void TF::buildMenus()
-{
-    auto menu = [this](const char *name) {
-        QMenu *m = menuBar()->addMenu(builtInMenuCaption(name));
-        m->setObjectName(QLatin1String(name));
-        m->menuAction()->setObjectName(QLatin1String(name));
-        return m;
-    };
-    m_mnSubor = menu("mnSubor");
-    m_mnUpravy = menu("mnUpravy");
-    m_mnZobrazit = menu("mnZobrazit");
-    m_mnVlozit = menu("mnVlozit");
-    m_mnNastroje = menu("mnNastroje");
-    m_mnNahlad = menu("mnNahlad");
-    m_mnPomocnik = menu("mnPomocnik");
-
-    QAction *novy = addCommand(m_mnSubor, "mnNovy", QKeySequence(Qt::CTRL | Qt::Key_N),
-                               [this] { NewDocument(); });
-    m_mnSubor->addSeparator();
-    addCommand(m_mnSubor, "mnKoniec", QKeySequence(Qt::ALT | Qt::Key_F4), [this] { ExitProgram(); });
-
-    addCommand(m_mnZobrazit, "mnPrvyDokument", {}, [this] { GoToFirstDocument(); });
-    addCommand(m_mnZobrazit, "mnPredchadzajuciSubor", {}, [this] { GoToPreviousDocument(); });
-    addCommand(m_mnZobrazit, "mnStrednyDokument", {}, [this] { GoToMiddleDocument(); });
-    addCommand(m_mnZobrazit, "mnNasledujuciSubor", {}, [this] { GoToNextDocument(); });
-    addCommand(m_mnZobrazit, "mnPoslednyDokument", {}, [this] { GoToLastDocument(); });
-
-    m_pmPanelov = new QMenu(this);
-    m_pmPanelov->setObjectName(QStringLiteral("pmPanelov"));
-    addCommand(m_pmPanelov, "pmNovy", {}, [this] { NewDocument(); });
-    connect(m_panely, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_pmPanelov->popup(m_panely->mapToGlobal(at)); });
-
-    m_tbrHlavnaLista->addSeparator();
-    QAction *tbtNovySubor = m_tbrHlavnaLista->addAction(
-        themeIcon("document-new", QStyle::SP_FileIcon, style()), QString());
-    tbtNovySubor->setObjectName(QStringLiteral("tbtNovySubor"));
-    connect(tbtNovySubor, &QAction::triggered, novy, &QAction::trigger);
-
-    connect(m_btnPrvyPanel, &QToolButton::clicked, this, [this] { guarded([this] { GoToFirstDocument(); }); });
-    connect(m_btnPoslednyPanel, &QToolButton::clicked, this,
-            [this] { guarded([this] { GoToLastDocument(); }); });
-
-    QList<QKeySequence> keys;
-    for (QAction *a : actions()) {
-        keys.append(a->shortcuts());
-    }
-    m_kod->releaseKeys(keys);
-}
-
 void TF::wireEditor()
 {
     connect(m_panely, &QTabBar::currentChanged, this, [this](int) { guarded([this] { PanelyChange(); }); });
@@ -238,6 +163,15 @@ void TF::FCreate()
     m_shown = &m_documents.at(0);
 
     QDir(m_context.programFolder).mkpath(QStringLiteral("settings"));
+    const QString recentPath = programPath(QStringLiteral("settings/recent.ini"));
+    try {
+        m_recent = std::make_unique<RecentFiles>(recentPath);
+    } catch (const EFOpenError &) {
+        // The list works for this run without its file; every write reports the file again.
+        m_recent = std::make_unique<RecentFiles>(QString());
+        throw;
+    }
+    RefreshRecentMenu();
     UpdateStatusBar();
 }
 
@@ -286,11 +220,17 @@ void TF::FShow()
         m_kod->setFocus();
         m_firstShow = false;
     }
+    if (!m_context.arguments.isEmpty() && QFileInfo(m_context.arguments.first()).isFile()) {
+        OpenDocument(m_context.arguments.first());
+    }
 }
 
 bool TF::FCloseQuery()
 {
-    return true;
+    if (auto *settings = findChild<QWidget *>(QStringLiteral("fmNastav"))) {
+        settings->hide();
+    }
+    return AskSaveAll() != SaveAnswer::Stop;
 }
 
 void TF::FClose()
@@ -311,7 +251,7 @@ void TF::FHide()
 
 void TF::ExitProgram()
 {
-    if (m_context.endEventLoop) {
+    if (AskSaveAll() == SaveAnswer::Continue && m_context.endEventLoop) {
         m_context.endEventLoop();
     }
 }

@@ -3,12 +3,15 @@
 #include "app/error_reporter.h"
 #include "app/program_context.h"
 #include "core/documents/document_set.h"
+#include "core/documents/recent_files.h"
+#include "core/documents/save_answer.h"
 #include "core/l10n/interface_language.h"
 #include "core/l10n/messages.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QKeyEvent;
@@ -22,6 +25,7 @@ class QToolButton;
 namespace korvane {
 
 class SourceEditor;
+struct FileDialogSpec;
 
 // The main window: menus, tool bar, the document tabs over the one shared editor, the tool panel
 // and the status bar. It owns the document set and keeps it in step with the editor. Split by
@@ -50,6 +54,40 @@ public:
     // A document's text in editor form; the shown document's comes from the editor.
     QByteArray documentText(int index) const;
     QString tabCaption(int index) const;
+
+    // Editing (tf_edit.cpp).
+    void InsertAtCursor(const QString &text);
+    void CutToClipboard();
+    void CopyToClipboard();
+    void PasteFromClipboard();
+    void SelectAllText();
+    void DeleteSelection();
+    void MarkBracketsAtCursor();
+    void SelectionToLowerCase();
+    void SelectionToUpperCase();
+    void IndentSelection();
+    void UnindentSelection();
+    void ApplyToolBarVisibility();
+    void ApplyRightPanelVisibility();
+    void ShowToolPage(QWidget *page, QWidget *first, QWidget *second);
+    void Undo(bool mark);
+    void Redo();
+
+    // Files (tf_files.cpp).
+    void OpenDocument(const QString &path);
+    void OpenFiles(const QStringList &paths);
+    void OpenWithDialog();
+    void ReloadDocument();
+    void SaveDocument();
+    void SaveDocumentAs();
+    void SaveAllDocuments();
+    SaveAnswer AskSaveCurrent();
+    SaveAnswer AskSaveAll();
+    void CloseDocument();
+    void CloseAllDocuments();
+    void RefreshRecentMenu();
+    void AddToRecent(const QString &fileName);
+    void OpenRecent(int n);
 
     void UpdateStatusBar();
     // The Left-arrow rule: from column 1, Left goes to the end of the previous line.
@@ -88,6 +126,13 @@ protected:
 private:
     void buildLayout();
     void buildMenus();
+    void buildToolBar();
+    void buildPopups();
+    QAction *toolButton(const char *name, int picture, QAction *command);
+    void setCaption(int index, const QString &caption);
+    FileDialogSpec dialogSpec(const char *dialog) const;
+    // Shows a text from the history in the editor without it counting as an edit.
+    void showHistoryText(const TextDelta *stepped, bool back);
     void wireEditor();
     void FCreate();
     void FShow();
@@ -109,6 +154,7 @@ private:
     InterfaceTexts m_texts = InterfaceTexts::builtIn();
     std::optional<InterfaceLanguage> m_language;
     DocumentSet m_documents;
+    std::unique_ptr<RecentFiles> m_recent;
     Document *m_shown = nullptr;  // the document whose text the editor holds
     bool m_shownAhead = false;    // the editor holds edits not yet copied into m_shown->text
     bool m_firstShow = true;
@@ -122,6 +168,8 @@ private:
     QMenu *m_mnNahlad = nullptr;
     QMenu *m_mnPomocnik = nullptr;
     QMenu *m_pmPanelov = nullptr;
+    QMenu *m_pmTextu = nullptr;
+    QMenu *m_mnOtvoritNedavny = nullptr;
     QToolBar *m_tbrHlavnaLista = nullptr;
     QTabBar *m_panely = nullptr;
     QToolButton *m_btnPrvyPanel = nullptr;

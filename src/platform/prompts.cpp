@@ -52,7 +52,6 @@ BoxResult QtPrompts::messageBox(const MessageBoxSpec &box)
     }
     if (!buttons.isEmpty()) {
         dialog.setDefaultButton(static_cast<QPushButton *>(buttons.first().first));
-        dialog.setEscapeButton(buttons.last().first);
     }
     dialog.exec();
     for (const auto &[button, result] : buttons) {
@@ -60,7 +59,7 @@ BoxResult QtPrompts::messageBox(const MessageBoxSpec &box)
             return result;
         }
     }
-    return box.buttons.isEmpty() ? BoxResult::OK : box.buttons.last().result;
+    return BoxResult::Closed;
 }
 
 std::optional<QStringList> QtPrompts::openFiles(const FileDialogSpec &dialog)

@@ -26,8 +26,7 @@ class Prompts
 public:
     virtual ~Prompts() = default;
 
-    // Shows the box and returns the result of the pressed button; closing the box counts as its
-    // last button.
+    // Shows the box and returns the result of the pressed button, or Closed.
     virtual BoxResult messageBox(const MessageBoxSpec &box) = 0;
     // Paths chosen in an open dialog; nullopt when cancelled.
     virtual std::optional<QStringList> openFiles(const FileDialogSpec &dialog) = 0;

@@ -172,6 +172,31 @@ void SourceEditor::loadBytes(const QByteArray &editorText)
     updateGutterWidth();
 }
 
+void SourceEditor::loadBytesAsPendingChange(const QByteArray &editorText)
+{
+    finishPendingInsert();
+    const QByteArray old = bytes();
+    // Only the part between the common beginning and end changes, so the recorded change is as
+    // small as the difference.
+    qsizetype prefix = 0;
+    const qsizetype shorter = std::min(old.size(), editorText.size());
+    while (prefix < shorter && old[prefix] == editorText[prefix]) {
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix
+           && old[old.size() - 1 - suffix] == editorText[editorText.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    TextEdit edit{prefix, old.mid(prefix, old.size() - prefix - suffix),
+                  editorText.mid(prefix, editorText.size() - prefix - suffix)};
+    if (edit.removed.isEmpty() && edit.inserted.isEmpty()) {
+        return;
+    }
+    applySilently({edit});
+    m_edits.add(std::move(edit));
+}
+
 void SourceEditor::applySilently(const std::vector<TextEdit> &edits)
 {
     finishPendingInsert();

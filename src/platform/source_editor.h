@@ -38,6 +38,9 @@ public:
 
     // Replaces the whole text without it counting as an edit: no changed(), nothing collected.
     void loadBytes(const QByteArray &editorText);
+    // Replaces the whole text like loadBytes, but keeps the replacement as a collected change, so
+    // the next change check records it; changed() is not emitted.
+    void loadBytesAsPendingChange(const QByteArray &editorText);
     // Applies edits without them counting as an edit (used to step through the history).
     void applySilently(const std::vector<TextEdit> &edits);
 

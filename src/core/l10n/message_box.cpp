@@ -15,6 +15,8 @@ Msg buttonMessage(BoxResult result)
         return Msg::TlOK;
     case BoxResult::Cancel:
         return Msg::TlZrusit;
+    case BoxResult::Closed:
+        break;
     }
     return Msg::TlOK;
 }

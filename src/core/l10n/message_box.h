@@ -8,7 +8,8 @@
 namespace korvane {
 
 enum class BoxKind { Warning, Error, Information, Confirmation, Plain };
-enum class BoxResult { Yes, No, NoToAll, OK, Cancel };
+// Closed: the box was closed without choosing any of its buttons.
+enum class BoxResult { Yes, No, NoToAll, OK, Cancel, Closed };
 
 struct BoxButton
 {

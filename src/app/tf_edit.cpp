@@ -1,0 +1,151 @@
+// Editing: the insert operation, the editor's commands, the panels' visibility and the history.
+#include "app/tf.h"
+
+#include "core/text/case_mapping.h"
+#include "platform/source_editor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace korvane {
+
+namespace {
+
+constexpr int kToolPanelWidth = 168;
+constexpr int kHiddenPanelStrip = 2;
+
+} // namespace
+
+void TF::InsertAtCursor(const QString &text)
+{
+    m_kod->insertAtCursor(text);
+    m_kod->setFocus();
+}
+
+void TF::CutToClipboard()
+{
+    m_kod->cutToClipboard();
+}
+
+void TF::CopyToClipboard()
+{
+    m_kod->copyToClipboard();
+}
+
+void TF::PasteFromClipboard()
+{
+    m_kod->pasteFromClipboard();
+}
+
+void TF::SelectAllText()
+{
+    m_kod->selectEverything();
+}
+
+void TF::DeleteSelection()
+{
+    if (m_kod->hasSelection()) {
+        m_kod->insertAtCursor(QString());
+    }
+}
+
+void TF::MarkBracketsAtCursor()
+{
+    m_kod->selectToMatchingBracket();
+}
+
+void TF::SelectionToLowerCase()
+{
+    InsertAtCursor(toLowerKeepingLength(m_kod->selectionText()));
+}
+
+void TF::SelectionToUpperCase()
+{
+    InsertAtCursor(toUpperKeepingLength(m_kod->selectionText()));
+}
+
+void TF::IndentSelection()
+{
+    m_kod->indentSelectedLines();
+}
+
+void TF::UnindentSelection()
+{
+    m_kod->unindentSelectedLines();
+}
+
+void TF::ApplyToolBarVisibility()
+{
+    m_tbrHlavnaLista->setVisible(action(QStringLiteral("mnHlavnyPanelSNastrojmi"))->isChecked());
+}
+
+void TF::ApplyRightPanelVisibility()
+{
+    // Out of view the panel keeps a narrow strip, as before.
+    const bool shown = action(QStringLiteral("mnPravyPanel"))->isChecked();
+    m_pgcNastroje->setFixedWidth(shown ? kToolPanelWidth : kHiddenPanelStrip);
+}
+
+void TF::ShowToolPage(QWidget *page, QWidget *first, QWidget *second)
+{
+    action(QStringLiteral("mnPravyPanel"))->setChecked(true);
+    ApplyRightPanelVisibility();
+    m_pgcNastroje->setCurrentWidget(page);
+    QWidget *focused = QApplication::focusWidget();
+    (focused == first ? second : first)->setFocus();
+}
+
+void TF::showHistoryText(const TextDelta *stepped, bool back)
+{
+    if (back && CurrentDocument().history.position() == 0) {
+        m_kod->loadBytes({});
+    } else if (back) {
+        m_kod->applySilently(stepped->reversed());
+    } else {
+        m_kod->applySilently(stepped->edits());
+    }
+    m_shownAhead = true;
+}
+
+void TF::Undo(bool mark)
+{
+    if (m_kod->hasChanges()) {
+        KodChange(m_kod);
+    }
+    Document &d = CurrentDocument();
+    if (!d.history.canUndo(!d.fileName.isEmpty())) {
+        return;
+    }
+    showHistoryText(&d.history.stepBack(), true);
+    m_kod->setCaret(d.history.caret(d.history.position()));
+    if (mark) {
+        d.modified = true;
+        markModified(currentIndex());
+    }
+    UpdateStatusBar();
+}
+
+void TF::Redo()
+{
+    if (m_kod->hasChanges()) {
+        KodChange(m_kod);
+    }
+    Document &d = CurrentDocument();
+    const TextDelta *next = d.history.stepForward();
+    if (!next) {
+        return; // an empty slot: nothing to redo
+    }
+    showHistoryText(next, false);
+    if (m_kod->byteLength() == 0) {
+        // A state without any text is never brought back by redo: step back to where we were.
+        Undo(false);
+        return;
+    }
+    m_kod->setCaret(d.history.caret(d.history.position()));
+    UpdateStatusBar();
+}
+
+} // namespace korvane

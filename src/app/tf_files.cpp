@@ -1,0 +1,236 @@
+// File commands: opening, reloading, saving, closing with the save questions, recent files.
+#include "app/tf.h"
+
+#include "core/text/document_file.h"
+#include "platform/prompts.h"
+#include "platform/source_editor.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTabBar>
+
+namespace korvane {
+
+FileDialogSpec TF::dialogSpec(const char *dialog) const
+{
+    const auto text = [this, dialog](ElementTextKind kind) {
+        return m_texts.elementText(ElementWindow::Main, dialog, kind).value_or(QString());
+    };
+    return {text(ElementTextKind::Title), text(ElementTextKind::Filter), {}, {}};
+}
+
+void TF::setCaption(int index, const QString &caption)
+{
+    m_panely->setTabText(index, caption);
+}
+
+void TF::OpenDocument(const QString &path)
+{
+    if (m_documents.isFull()) {
+        NewDocument(); // shows the limit message
+        return;
+    }
+    NewDocument();
+    Document &d = CurrentDocument();
+    d.fileName = path;
+    setCaption(currentIndex(), fileNamePart(path));
+    DocumentFileText file = loadDocumentFile(path);
+    d.encoding = file.encoding;
+    m_kod->loadBytes(std::exchange(file.editorText, {}));
+    d.hasFile = true;
+    KodChange(action(QStringLiteral("mnOtvorit")));
+    d.modified = false;
+    const QString caption = tabCaption(currentIndex());
+    if (caption.startsWith(QLatin1Char('*'))) {
+        setCaption(currentIndex(), caption.mid(1));
+    }
+    AddToRecent(path);
+}
+
+void TF::OpenFiles(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        OpenDocument(path);
+    }
+}
+
+void TF::OpenWithDialog()
+{
+    QCoreApplication::processEvents();
+    const std::optional<QStringList> chosen = m_context.prompts->openFiles(dialogSpec("dlgOtvorit"));
+    if (chosen) {
+        OpenFiles(*chosen);
+    }
+}
+
+void TF::ReloadDocument()
+{
+    const Document &d = CurrentDocument();
+    if (d.fileName.isEmpty() || !QFileInfo(d.fileName).isFile()) {
+        return;
+    }
+    DocumentFileText file = loadDocumentFile(d.fileName);
+    // The reloaded text counts as a change at the next change check, like any edit.
+    m_kod->loadBytesAsPendingChange(file.editorText);
+}
+
+void TF::SaveDocumentAs()
+{
+    QCoreApplication::processEvents();
+    const std::optional<QString> chosen = m_context.prompts->saveFile(dialogSpec("dlgUlozit"));
+    if (!chosen) {
+        return;
+    }
+    Document &d = CurrentDocument();
+    saveDocumentFile(*chosen, documentText(currentIndex()), d.encoding);
+    d.fileName = *chosen;
+    setCaption(currentIndex(), fileNamePart(*chosen));
+    d.modified = false;
+    d.hasFile = true;
+    AddToRecent(d.fileName);
+}
+
+void TF::SaveDocument()
+{
+    Document &d = CurrentDocument();
+    if (!d.hasFile) {
+        SaveDocumentAs();
+    } else {
+        saveDocumentFile(d.fileName, documentText(currentIndex()), d.encoding);
+        d.modified = false;
+        const QString caption = tabCaption(currentIndex());
+        if (caption.startsWith(QLatin1Char('*'))) {
+            setCaption(currentIndex(), caption.mid(1));
+        }
+    }
+    AddToRecent(CurrentDocument().fileName);
+}
+
+void TF::SaveAllDocuments()
+{
+    const int remembered = currentIndex();
+    for (int i = 0; i < DocumentCount(); ++i) {
+        selectTab(i);
+        SaveDocument();
+    }
+    selectTab(remembered);
+}
+
+SaveAnswer TF::AskSaveCurrent()
+{
+    if (!CurrentDocument().modified) {
+        return SaveAnswer::Continue;
+    }
+    switch (m_context.prompts->messageBox(makeBox(m_messages, Msg::Potvrdenie, Msg::PrUlozitSubor,
+                                                  BoxKind::Plain,
+                                                  {BoxResult::Yes, BoxResult::No, BoxResult::Cancel}))) {
+    case BoxResult::Yes:
+        SaveDocument();
+        return SaveAnswer::Continue;
+    case BoxResult::No:
+        return SaveAnswer::Continue;
+    case BoxResult::Cancel:
+        return SaveAnswer::Stop;
+    default:
+        return SaveAnswer::None;
+    }
+}
+
+namespace {
+
+MessageBoxSpec saveSeveralBox(const Messages &messages)
+{
+    return makeBox(messages, Msg::Potvrdenie, Msg::PrUlozitSubory, BoxKind::Confirmation,
+                   {BoxResult::Yes, BoxResult::No, BoxResult::Cancel, BoxResult::NoToAll});
+}
+
+} // namespace
+
+SaveAnswer TF::AskSaveAll()
+{
+    SaveAnswer answer = SaveAnswer::None;
+    for (int i = 0; i < DocumentCount(); ++i) {
+        selectTab(i);
+        if (!CurrentDocument().modified) {
+            answer = SaveAnswer::Continue;
+            continue;
+        }
+        switch (m_context.prompts->messageBox(saveSeveralBox(m_messages))) {
+        case BoxResult::Yes:
+            SaveDocument();
+            answer = SaveAnswer::Continue;
+            break;
+        case BoxResult::No:
+            answer = SaveAnswer::Continue;
+            break;
+        case BoxResult::NoToAll:
+            return SaveAnswer::Continue;
+        default:
+            return SaveAnswer::Stop;
+        }
+    }
+    return answer;
+}
+
+void TF::CloseDocument()
+{
+    if (AskSaveCurrent() == SaveAnswer::Continue) {
+        CloseCurrentDocument();
+    }
+}
+
+void TF::CloseAllDocuments()
+{
+    const int n = DocumentCount();
+    for (int i = 0; i < n; ++i) {
+        selectTab(0);
+        if (!CurrentDocument().modified) {
+            CloseCurrentDocument();
+            continue;
+        }
+        switch (m_context.prompts->messageBox(saveSeveralBox(m_messages))) {
+        case BoxResult::Yes:
+            SaveDocument();
+            CloseCurrentDocument();
+            break;
+        case BoxResult::No:
+            CloseCurrentDocument();
+            break;
+        case BoxResult::NoToAll:
+            for (int rest = DocumentCount(); rest > 0; --rest) {
+                selectTab(0);
+                CloseCurrentDocument();
+            }
+            return;
+        default:
+            return;
+        }
+    }
+}
+
+void TF::RefreshRecentMenu()
+{
+    m_recent->refreshRecentMenu();
+    m_mnOtvoritNedavny->menuAction()->setEnabled(m_recent->menuEnabled());
+    for (int n = 1; n <= RecentFiles::MenuItems; ++n) {
+        QAction *item = action(QStringLiteral("mnNedavnySubor%1").arg(n));
+        const RecentMenuItem &shown = m_recent->menuItem(n);
+        item->setText(QString(shown.caption).replace(QLatin1Char('&'), QLatin1String("&&")));
+        item->setVisible(shown.visible);
+    }
+}
+
+void TF::AddToRecent(const QString &fileName)
+{
+    m_recent->addToRecent(fileName);
+    RefreshRecentMenu();
+}
+
+void TF::OpenRecent(int n)
+{
+    OpenDocument(m_recent->recentPath(n));
+}
+
+} // namespace korvane
