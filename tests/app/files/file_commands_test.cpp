@@ -1,0 +1,294 @@
+#include "platform/source_editor.h"
+#include "support/param_name.h"
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using namespace korvane::testing_support;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+class FileCommands : public testing::Test
+{
+protected:
+    void SetUp() override { window = &program.createAndShow(); }
+
+    QString fixture(const QString &name, const QByteArray &bytes)
+    {
+        program.writeFile("site/" + name, bytes);
+        return program.path("site/" + name);
+    }
+
+    Program program;
+    TF *window = nullptr;
+};
+
+TEST_F(FileCommands, OpeningAFileAddsASavedTabBesideTheUntitledOne)
+{
+    const QString path = fixture("page one.html", "<p>\ta</p>\r\n<br>");
+    window->OpenDocument(path);
+
+    ASSERT_EQ(window->DocumentCount(), 2);
+    EXPECT_EQ(window->currentIndex(), 1);
+    EXPECT_EQ(window->tabCaption(1), "page one.html");
+    const Document &d = window->CurrentDocument();
+    EXPECT_EQ(d.fileName, path);
+    EXPECT_TRUE(d.hasFile);
+    EXPECT_FALSE(d.modified);
+    EXPECT_EQ(d.history.position(), 1);
+    EXPECT_EQ(window->editor()->bytes(), "<p>        a</p>\n<br>");
+
+    window->action("mnSpat")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "<p>        a</p>\n<br>");
+    EXPECT_EQ(window->tabCaption(1), "page one.html");
+}
+
+TEST_F(FileCommands, SavingUnchangedKeepsTheBytesApartFromTabsAndLineEnds)
+{
+    const QString utf8 = fixture("a.html", "<p>\tčaj</p>\nlast");
+    const QString single = fixture("b.html", "\xE8" "aj\r\n\tx\r\n");
+    window->OpenDocument(utf8);
+    window->SaveDocument();
+    EXPECT_EQ(readAll(utf8), "<p>\tčaj</p>\r\nlast\r\n");
+    window->OpenDocument(single);
+    window->SaveDocument();
+    EXPECT_EQ(readAll(single), "\xE8" "aj\r\n\tx\r\n");
+}
+
+TEST_F(FileCommands, TheSameFileInTwoTabsIsTwoDocuments)
+{
+    const QString path = fixture("same.css", "a {}");
+    window->OpenDocument(path);
+    window->OpenDocument(path);
+    window->InsertAtCursor("x");
+    window->SaveDocument();
+    EXPECT_EQ(readAll(path), "xa {}\r\n");
+    window->GoToPreviousDocument();
+    EXPECT_EQ(window->editor()->bytes(), "a {}");
+    EXPECT_FALSE(window->CurrentDocument().modified);
+}
+
+TEST_F(FileCommands, UnreadableFileLeavesItsTabAndIsReported)
+{
+    QDir().mkpath(program.path("site/folder.html"));
+    window->guarded([this] { window->OpenDocument(program.path("site/folder.html")); });
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
+        window->messages().text(Msg::NemoznoOtvoritSubor) + "\r"));
+    ASSERT_EQ(window->DocumentCount(), 2);
+    EXPECT_EQ(window->tabCaption(1), "folder.html");
+    EXPECT_FALSE(window->CurrentDocument().hasFile);
+    EXPECT_EQ(window->CurrentDocument().fileName, program.path("site/folder.html"));
+    EXPECT_FALSE(window->action("mnOtvoritNedavny")->isEnabled());
+}
+
+TEST_F(FileCommands, FailedSaveLeavesTheOldFileAndTheDocumentAsTheyWere)
+{
+    const QString path = fixture("keep.html", "old\r\n");
+    window->OpenDocument(path);
+    window->InsertAtCursor("new ");
+    // Replace the file by a folder: the new text cannot be renamed over it.
+    QFile::remove(path);
+    QDir().mkpath(path);
+    program.writeFile("site/keep.html/inside", "x");
+
+    window->action("mnUlozit")->trigger();
+
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    const QString text = program.prompts.boxes().first().text;
+    EXPECT_TRUE(text.startsWith(window->messages().text(Msg::NemoznoVytvoritSubor))
+                || text.startsWith(window->messages().text(Msg::VstupnoVystupnaChyba)))
+        << text.toStdString();
+    EXPECT_TRUE(window->CurrentDocument().modified);
+    EXPECT_EQ(window->tabCaption(1), "*keep.html");
+    EXPECT_EQ(readAll(path + "/inside"), "x");
+}
+
+TEST_F(FileCommands, SaveAsWritesTheNewNameAndCancelChangesNothing)
+{
+    window->InsertAtCursor("<b>\n        x</b>");
+    program.prompts.saveAnswers.enqueue(std::nullopt);
+    window->action("mnUlozit")->trigger();
+    EXPECT_EQ(window->tabCaption(0), "*NewFile");
+    EXPECT_FALSE(window->CurrentDocument().hasFile);
+
+    program.prompts.saveAnswers.enqueue(program.path("out.html"));
+    window->action("mnUlozit")->trigger();
+    EXPECT_EQ(readAll(program.path("out.html")), "<b>\r\n\tx</b>\r\n");
+    EXPECT_EQ(window->tabCaption(0), "out.html");
+    EXPECT_TRUE(window->CurrentDocument().hasFile);
+    const auto asked = program.prompts.asked;
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[1].dialog.title, "Save File...");
+    EXPECT_EQ(asked[1].dialog.filter, "All Files (*.*)|*.*");
+    EXPECT_EQ(window->action("mnNedavnySubor1")->text(), program.path("out.html"));
+    EXPECT_TRUE(window->action("mnNedavnySubor1")->isVisible());
+}
+
+TEST_F(FileCommands, OpenDialogUsesItsTitleAndFilterAndOpensEveryChosenFile)
+{
+    const QString a = fixture("a.js", "var a;");
+    const QString b = fixture("b.php", "<?php ?>");
+    program.prompts.openAnswers.enqueue(QStringList{a, b});
+    window->action("mnOtvorit")->trigger();
+    ASSERT_EQ(window->DocumentCount(), 3);
+    EXPECT_EQ(window->tabCaption(2), "b.php");
+    const auto dialog = program.prompts.asked.first().dialog;
+    EXPECT_EQ(dialog.title, "Open File...");
+    EXPECT_TRUE(dialog.filter.startsWith("All Files (*.*)|*.*|HTML Files"));
+}
+
+struct AskCase
+{
+    const char *name;
+    BoxResult answer;
+    bool saved;
+    bool closed;
+};
+
+class AskSaveCurrentTest : public FileCommands, public testing::WithParamInterface<AskCase>
+{};
+
+TEST_P(AskSaveCurrentTest, ClosingAModifiedDocumentAsksOnce)
+{
+    const AskCase &c = GetParam();
+    const QString path = fixture("x.html", "x");
+    window->OpenDocument(path);
+    window->InsertAtCursor("y");
+    program.prompts.boxAnswers.enqueue(c.answer);
+
+    window->action("mnZatvorit")->trigger();
+
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    const MessageBoxSpec box = program.prompts.boxes().first();
+    EXPECT_EQ(box.caption, "Confirmation");
+    EXPECT_EQ(box.text, "Do you want to save the file?");
+    EXPECT_EQ(box.kind, BoxKind::Plain);
+    EXPECT_EQ(box.buttons.size(), 3);
+    EXPECT_EQ(readAll(path), c.saved ? QByteArray("yx\r\n") : QByteArray("x"));
+    EXPECT_EQ(window->DocumentCount(), c.closed ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AskSaveCurrentTest,
+                         testing::Values(AskCase{"yes", BoxResult::Yes, true, true},
+                                         AskCase{"no", BoxResult::No, false, true},
+                                         AskCase{"cancel", BoxResult::Cancel, false, false},
+                                         AskCase{"closedBox", BoxResult::Closed, false, false}),
+                         ParamName());
+
+TEST_F(FileCommands, ClosingTheWindowAsksForEveryModifiedDocumentUntilNoToAll)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            window->NewDocument();
+        }
+        window->InsertAtCursor("text");
+    }
+    program.prompts.boxAnswers.enqueue(BoxResult::No);
+    program.prompts.boxAnswers.enqueue(BoxResult::NoToAll);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(program.prompts.boxes().size(), 2);
+    EXPECT_EQ(program.prompts.boxes().first().text, "Do you want to save the file(s)?");
+    EXPECT_EQ(program.prompts.boxes().first().buttons.last().caption, " No to all ");
+}
+
+TEST_F(FileCommands, CancelKeepsTheWindowOpenAndExitDoesNotEnd)
+{
+    window->InsertAtCursor("text");
+    program.prompts.boxAnswers.enqueue(BoxResult::Cancel);
+    program.prompts.boxAnswers.enqueue(BoxResult::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    window->action("mnKoniec")->trigger();
+    EXPECT_EQ(program.eventLoopEnds, 0);
+}
+
+TEST_F(FileCommands, CloseAllWithNoToAllLeavesOneFreshDocument)
+{
+    const QString path = fixture("kept.html", "kept");
+    window->OpenDocument(path);
+    window->InsertAtCursor("changed ");
+    window->NewDocument();
+    window->InsertAtCursor("draft");
+    program.prompts.boxAnswers.enqueue(BoxResult::NoToAll);
+
+    window->action("mnZatvoritVsetky")->trigger();
+
+    EXPECT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_EQ(window->DocumentCount(), 1);
+    EXPECT_EQ(window->tabCaption(0), "NewFile");
+    EXPECT_EQ(window->editor()->bytes(), "");
+    EXPECT_EQ(readAll(path), "kept");
+}
+
+TEST_F(FileCommands, ReloadIsRecordedAtTheNextChangeCheck)
+{
+    const QString path = fixture("r.html", "one");
+    window->OpenDocument(path);
+    program.writeFile("site/r.html", "two");
+    window->action("mnZnovuNacitat")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "two");
+    EXPECT_FALSE(window->CurrentDocument().modified);
+    window->KodChange(window->editor());
+    EXPECT_TRUE(window->CurrentDocument().modified);
+    EXPECT_EQ(window->CurrentDocument().history.position(), 2);
+    window->action("mnSpat")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "one");
+}
+
+TEST_F(FileCommands, RecentFilesReopenFromTheMenu)
+{
+    const QString a = fixture("a.html", "A");
+    const QString b = fixture("b.html", "B");
+    window->OpenDocument(a);
+    window->OpenDocument(b);
+    EXPECT_TRUE(window->action("mnOtvoritNedavny")->isEnabled());
+    EXPECT_EQ(window->action("mnNedavnySubor1")->text(), a);
+    EXPECT_EQ(window->action("mnNedavnySubor2")->text(), b);
+    window->action("mnNedavnySubor1")->trigger();
+    EXPECT_EQ(window->DocumentCount(), 4);
+    EXPECT_EQ(window->editor()->bytes(), "A");
+    EXPECT_EQ(window->action("mnNedavnySubor1")->text(), b);
+}
+
+TEST(StartUp, FirstArgumentOpensBesideTheUntitledDocument)
+{
+    Program program;
+    program.writeFile("site/start.html", "<html>");
+    program.arguments = {program.path("site/start.html")};
+    TF &window = program.createAndShow();
+    ASSERT_EQ(window.DocumentCount(), 2);
+    EXPECT_EQ(window.currentIndex(), 1);
+    EXPECT_EQ(window.tabCaption(1), "start.html");
+    EXPECT_EQ(window.editor()->bytes(), "<html>");
+
+    Program missing;
+    missing.arguments = {missing.path("nothing.html")};
+    EXPECT_EQ(missing.createAndShow().DocumentCount(), 1);
+}
+
+TEST(StartUp, RecentFilesSurviveARestartAndGarbageIsShownAsFarAsPossible)
+{
+    Program program;
+    program.writeFile("settings/recent.ini",
+                      "junk line\r\n[/a.html]\r\n[/a.html]\r\n[" + QByteArray(100000, 'x') + "]\r\n");
+    TF &window = program.createAndShow();
+    EXPECT_TRUE(window.action("mnOtvoritNedavny")->isEnabled());
+    EXPECT_EQ(window.action("mnNedavnySubor1")->text(), "/a.html");
+    EXPECT_TRUE(window.action("mnNedavnySubor2")->isVisible());
+    EXPECT_FALSE(window.action("mnNedavnySubor3")->isVisible());
+}
+
+} // namespace
