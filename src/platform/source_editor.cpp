@@ -276,7 +276,7 @@ void SourceEditor::insertAtCursor(const QString &text)
 
 void SourceEditor::cutToClipboard()
 {
-    if (hasSelectedText()) {
+    if (hasSelection()) {
         cut();
         endAction();
     }
@@ -284,7 +284,7 @@ void SourceEditor::cutToClipboard()
 
 void SourceEditor::copyToClipboard()
 {
-    if (hasSelectedText()) {
+    if (hasSelection()) {
         copy();
     }
 }
@@ -300,19 +300,38 @@ void SourceEditor::selectEverything()
     selectAll(true);
 }
 
+bool SourceEditor::hasSelection() const
+{
+    return send(SCI_GETSELECTIONEMPTY) == 0;
+}
+
+QString SourceEditor::selectionText() const
+{
+    if (send(SCI_SELECTIONISRECTANGLE) || send(SCI_GETSELECTIONS) > 1) {
+        return selectedText();
+    }
+    const long start = send(SCI_GETSELECTIONSTART);
+    const long end = send(SCI_GETSELECTIONEND);
+    const auto *raw = reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, start, end - start));
+    return QString::fromUtf8(raw, end - start);
+}
+
+std::pair<int, int> SourceEditor::selectedLines() const
+{
+    const long start = send(SCI_GETSELECTIONSTART);
+    const long end = send(SCI_GETSELECTIONEND);
+    const int first = int(send(SCI_LINEFROMPOSITION, start));
+    int last = int(send(SCI_LINEFROMPOSITION, end));
+    if (last > first && send(SCI_POSITIONFROMLINE, last) == end) {
+        --last;
+    }
+    return {first, last};
+}
+
 void SourceEditor::indentSelectedLines()
 {
-    int lineFrom = 0;
-    int indexFrom = 0;
-    int lineTo = 0;
-    int indexTo = 0;
-    getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
-    if (lineFrom < 0) {
-        lineFrom = lineTo = caret().line - 1;
-    } else if (indexTo == 0 && lineTo > lineFrom) {
-        --lineTo; // a selection ending at the start of a line leaves that line alone
-    }
-    for (int line = lineFrom; line <= lineTo; ++line) {
+    const auto [first, last] = selectedLines();
+    for (int line = first; line <= last; ++line) {
         indent(line);
     }
     endAction();
@@ -320,17 +339,8 @@ void SourceEditor::indentSelectedLines()
 
 void SourceEditor::unindentSelectedLines()
 {
-    int lineFrom = 0;
-    int indexFrom = 0;
-    int lineTo = 0;
-    int indexTo = 0;
-    getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
-    if (lineFrom < 0) {
-        lineFrom = lineTo = caret().line - 1;
-    } else if (indexTo == 0 && lineTo > lineFrom) {
-        --lineTo;
-    }
-    for (int line = lineFrom; line <= lineTo; ++line) {
+    const auto [first, last] = selectedLines();
+    for (int line = first; line <= last; ++line) {
         unindent(line);
     }
     endAction();

@@ -48,7 +48,7 @@ public:
     void setCaret(TextPosition caret);
     TextPosition selectionAnchor() const;
     void setSelectionRange(TextPosition anchor, TextPosition caret);
-    bool hasSelection() const { return hasSelectedText(); }
+    bool hasSelection() const;
 
     // Replaces the selection (or inserts at the caret) with `text` as one edit; the caret ends just
     // after it. Line ends in `text` (CR LF, CR, LF) become the editor's.
@@ -64,7 +64,7 @@ public:
     // Selects from the bracket at or next to the caret to its partner, both included, with the
     // caret at the partner; false when no bracket of (), [] or {} stands there.
     bool selectToMatchingBracket();
-    QString selectionText() const { return selectedText(); }
+    QString selectionText() const;
 
     bool hasChanges() const { return !m_edits.isEmpty() || m_pendingInsertLength > 0; }
     TextDelta takeChanges();
@@ -102,6 +102,9 @@ private:
     void finishPendingInsert();
     void trimLineLeft();
     void updateGutterWidth();
+    // The lines (from 0) the selection touches; a selection ending at the start of a line leaves
+    // that line out. Without a selection, the caret's line.
+    std::pair<int, int> selectedLines() const;
     // Ends one user action: trims the line the caret left, then reports collected edits.
     void endAction();
 

@@ -1,0 +1,264 @@
+#include "platform/source_editor.h"
+#include "support/param_name.h"
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using namespace korvane::testing_support;
+
+namespace {
+
+class Editing : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = &program.createAndShow();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        window->editor()->setFocus();
+    }
+
+    void press(const QKeySequence &keys) { QTest::keySequence(window->editor(), keys); }
+    const Document &doc() { return window->CurrentDocument(); }
+
+    Program program;
+    TF *window = nullptr;
+};
+
+TEST_F(Editing, ThreeLettersUndoneToEmptyAndRedoneWithTheKeys)
+{
+    typeText(window->editor(), "abc");
+    for (const char *expected : {"ab", "a", "", ""}) {
+        press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        EXPECT_EQ(window->editor()->bytes(), expected);
+    }
+    EXPECT_EQ(doc().history.position(), 0);
+    for (const char *expected : {"a", "ab", "abc", "abc"}) {
+        press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        EXPECT_EQ(window->editor()->bytes(), expected);
+    }
+    EXPECT_EQ(window->tabCaption(0), "*NewFile");
+}
+
+TEST_F(Editing, RedoPutsTheCaretBackWhereItWas)
+{
+    typeText(window->editor(), "one\ntwo");
+    const TextPosition before = window->editor()->caret();
+    window->action("mnSpat")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "one\ntw");
+    window->action("mnDopredu")->trigger();
+    EXPECT_EQ(window->editor()->caret(), before);
+    EXPECT_EQ(window->statusText(1), "Column 4");
+}
+
+TEST_F(Editing, PasteIsOneStep)
+{
+    QApplication::clipboard()->setText("pasted\ntext");
+    typeText(window->editor(), "x");
+    window->action("mnPrilepit")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "xpasted\ntext");
+    EXPECT_EQ(doc().history.position(), 2);
+    window->action("mnSpat")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "x");
+}
+
+TEST_F(Editing, CutAndCopyGoThroughTheClipboard)
+{
+    window->InsertAtCursor("keep cut");
+    window->editor()->setSelectionRange({1, 6}, {1, 9});
+    window->action("mnKopirovat")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "cut");
+    EXPECT_EQ(doc().history.position(), 1);
+    window->action("mnVystrihnut")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "keep ");
+    EXPECT_EQ(doc().history.position(), 2);
+}
+
+TEST_F(Editing, UpperAndLowerCaseOfTheSelectionKeepTheLength)
+{
+    window->InsertAtCursor(QStringLiteral("pite čaj"));
+    window->editor()->setSelectionRange({1, 6}, {1, 9});
+    window->action("mnVelkePismena")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), QStringLiteral("pite ČAJ").toUtf8());
+    window->action("mnOznacitVsetko")->trigger();
+    window->action("mnMalePismena")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), QStringLiteral("pite čaj").toUtf8());
+    const int steps = doc().history.position();
+    window->editor()->setCaret({1, 2});
+    window->action("mnVelkePismena")->trigger();
+    EXPECT_EQ(doc().history.position(), steps);
+}
+
+TEST_F(Editing, DeleteRemovesOnlyASelection)
+{
+    window->InsertAtCursor("abcdef");
+    window->action("mnZmazat")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "abcdef");
+    window->editor()->setSelectionRange({1, 2}, {1, 4});
+    window->action("mnZmazat")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "adef");
+}
+
+struct BracketCase
+{
+    const char *name;
+    TextPosition caret;
+    TextPosition anchor;
+    TextPosition selected;
+};
+
+class BracketTest : public Editing, public testing::WithParamInterface<BracketCase>
+{};
+
+TEST_P(BracketTest, SelectsFromTheBracketToItsPartner)
+{
+    window->editor()->loadBytes("f(a[1], {b})");
+    window->editor()->setCaret(GetParam().caret);
+    window->action("mnOznacZatvorkyPriKurzore")->trigger();
+    EXPECT_EQ(window->editor()->selectionAnchor(), GetParam().anchor);
+    EXPECT_EQ(window->editor()->caret(), GetParam().selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, BracketTest,
+                         testing::Values(BracketCase{"atOpening", {1, 2}, {1, 2}, {1, 13}},
+                                         BracketCase{"afterClosing", {1, 13}, {1, 13}, {1, 2}},
+                                         BracketCase{"square", {1, 4}, {1, 4}, {1, 7}},
+                                         BracketCase{"noBracket", {1, 1}, {1, 1}, {1, 1}}),
+                         ParamName());
+
+TEST_F(Editing, IndentAndUnindentMoveTheSelectedLines)
+{
+    window->editor()->loadBytes("a\nb\nc");
+    window->editor()->setSelectionRange({1, 1}, {2, 2});
+    window->action("mnOdsadit")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "        a\n        b\nc");
+    window->action("mnZrusitOdsadenie")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "a\nb\nc");
+    EXPECT_EQ(doc().history.position(), 2);
+}
+
+TEST_F(Editing, ToolBarAndRightPanelFollowTheirCheckMarks)
+{
+    QAction *bar = window->action("mnHlavnyPanelSNastrojmi");
+    bar->trigger();
+    EXPECT_FALSE(bar->isChecked());
+    EXPECT_FALSE(window->findChild<QToolBar *>("tbrHlavnaLista")->isVisible());
+    bar->trigger();
+    EXPECT_TRUE(window->findChild<QToolBar *>("tbrHlavnaLista")->isVisible());
+
+    window->action("mnPravyPanel")->trigger();
+    EXPECT_LE(window->toolPanel()->width(), 2);
+}
+
+TEST_F(Editing, ToolPageCommandBringsThePanelBackAndTogglesFocus)
+{
+    QWidget *page = window->toolPanel()->widget(7);
+    auto *first = new QLineEdit(page);
+    auto *second = new QLineEdit(page);
+    window->action("mnPravyPanel")->trigger();
+
+    window->ShowToolPage(page, first, second);
+    EXPECT_TRUE(window->action("mnPravyPanel")->isChecked());
+    EXPECT_GT(window->toolPanel()->width(), 2);
+    EXPECT_EQ(window->toolPanel()->currentIndex(), 7);
+    EXPECT_TRUE(first->hasFocus());
+    window->ShowToolPage(page, first, second);
+    EXPECT_TRUE(second->hasFocus());
+    window->ShowToolPage(page, first, second);
+    EXPECT_TRUE(first->hasFocus());
+}
+
+TEST_F(Editing, TwoDocumentsKeepSeparateHistoriesAcrossSwitches)
+{
+    typeText(window->editor(), "ab");
+    window->NewDocument();
+    typeText(window->editor(), "xy");
+    window->action("mnSpat")->trigger();
+    window->GoToFirstDocument();
+    window->action("mnSpat")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "a");
+    window->GoToLastDocument();
+    EXPECT_EQ(window->editor()->bytes(), "x");
+    window->action("mnDopredu")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "xy");
+    window->GoToFirstDocument();
+    EXPECT_EQ(window->editor()->bytes(), "a");
+}
+
+TEST_F(Editing, UndoAfterSavingMarksTheDocumentAgain)
+{
+    program.prompts.saveAnswers.enqueue(program.path("saved.html"));
+    typeText(window->editor(), "ab");
+    window->action("mnUlozit")->trigger();
+    EXPECT_EQ(window->tabCaption(0), "saved.html");
+    window->action("mnSpat")->trigger();
+    EXPECT_EQ(window->tabCaption(0), "*saved.html");
+    EXPECT_TRUE(doc().modified);
+    window->action("mnDopredu")->trigger();
+    EXPECT_EQ(window->tabCaption(0), "*saved.html");
+}
+
+TEST_F(Editing, ANewDocumentSavedBeforeTypingHasNothingToUndoOrRedo)
+{
+    program.prompts.saveAnswers.enqueue(program.path("empty.html"));
+    window->action("mnUlozit")->trigger();
+    window->action("mnSpat")->trigger();
+    window->action("mnDopredu")->trigger();
+    EXPECT_EQ(window->tabCaption(0), "empty.html");
+    EXPECT_EQ(doc().history.position(), 0);
+}
+
+TEST_F(Editing, OpenedFileTypedIntoThenUndoneShowsTheFileMarked)
+{
+    program.writeFile("f.html", "file");
+    window->OpenDocument(program.path("f.html"));
+    window->editor()->setFocus();
+    typeText(window->editor(), "!");
+    window->action("mnSpat")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "file");
+    EXPECT_EQ(window->tabCaption(1), "*f.html");
+    window->action("mnSpat")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "file");
+}
+
+TEST_F(Editing, RedoNeverBringsBackAnEmptyText)
+{
+    typeText(window->editor(), "a");
+    QTest::keyClick(window->editor(), Qt::Key_Backspace);
+    EXPECT_EQ(doc().history.position(), 2);
+    window->action("mnSpat")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "a");
+    window->action("mnDopredu")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "a");
+    EXPECT_EQ(doc().history.position(), 1);
+}
+
+TEST_F(Editing, EditorPopupAndToolBarRunTheSameCommands)
+{
+    typeText(window->editor(), "ab");
+    window->findChild<QAction *>("pmSpat")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "a");
+    window->findChild<QAction *>("tbtDopredu")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "ab");
+    for (const char *name : {"tbtNovySubor", "tbtOtvoritSubor", "tbtUlozitSubor", "tbtUlozitAko",
+                             "tbtZatvoritSubor", "tbtSpat", "tbtDopredu", "tbtVystrihnut",
+                             "tbtKopirovat", "tbtPrilepit"}) {
+        QAction *button = window->findChild<QAction *>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->icon().isNull()) << name;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << name;
+    }
+}
+
+} // namespace
