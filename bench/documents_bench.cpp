@@ -1,38 +1,14 @@
 // Document switching: a switch costs the text it shows, never the number of open documents.
-#include "app/korvane_application.h"
-#include "app/tf.h"
-#include "platform/launcher.h"
-#include "platform/scripted_prompts.h"
-#include "platform/source_editor.h"
-#include "platform/system_info.h"
+#include "support/bench_program.h"
 #include "support/html_generator.h"
 
 #include <QTabBar>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
 
 using namespace korvane;
 
 namespace {
 
-struct BenchProgram
-{
-    QTemporaryDir folder;
-    ScriptedPrompts prompts;
-    FakeLauncher launcher;
-    FakeSystemInfo system;
-    std::unique_ptr<TF> window;
-
-    BenchProgram()
-    {
-        window = std::make_unique<TF>(
-            ProgramContext{folder.path(), {}, &prompts, &launcher, &system, [] {}});
-        window->show();
-    }
-};
+using bench::BenchProgram;
 
 // Switching between two neighbouring small documents while `range(0)` documents are open.
 void BM_SwitchAmongOpenDocuments(benchmark::State &state)
@@ -90,11 +66,5 @@ BENCHMARK(BM_SwitchTo20MbDocumentAndBack)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    KorvaneApplication app(argc, argv);
-    SourceEditor::installAccessibilityFactory();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithApplication(argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "platform/source_editor.h"
 
+#include "core/errors/errors.h"
+
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
@@ -202,6 +204,10 @@ void SourceEditor::applySilently(const std::vector<TextEdit> &edits)
     finishPendingInsert();
     m_silent = true;
     for (const TextEdit &e : edits) {
+        if (e.position < 0 || e.position + e.removed.size() > byteLength()) {
+            m_silent = false;
+            throw ERangeError(QStringLiteral("A recorded change lies outside the text."));
+        }
         send(SCI_SETTARGETRANGE, e.position, e.position + e.removed.size());
         send(SCI_REPLACETARGET, e.inserted.size(), reinterpret_cast<long>(e.inserted.constData()));
     }
@@ -255,8 +261,27 @@ void SourceEditor::setSelectionRange(TextPosition anchor, TextPosition caret)
     send(SCI_SETSELECTION, c, a);
     send(SCI_SETSELECTIONNCARETVIRTUALSPACE, 0, caretVirtual);
     send(SCI_SETSELECTIONNANCHORVIRTUALSPACE, 0, anchorVirtual);
-    send(SCI_SCROLLCARET);
+    scrollCaretIntoView();
     m_lastCaretLine = caret.line - 1;
+}
+
+void SourceEditor::scrollCaretIntoView()
+{
+    // Scrolling lays out lines around the caret even when it is on screen already; skip it then.
+    // The font is fixed-pitch, so the caret's column tells its place across without a layout.
+    const long caretPos = send(SCI_GETCURRENTPOS);
+    const long line = send(SCI_VISIBLEFROMDOCLINE, send(SCI_LINEFROMPOSITION, caretPos));
+    const long first = send(SCI_GETFIRSTVISIBLELINE);
+    const long column = send(SCI_GETCOLUMN, caretPos)
+                        + send(SCI_GETSELECTIONNCARETVIRTUALSPACE, send(SCI_GETMAINSELECTION));
+    const long cell = std::max(1L, send(SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<long>("m")));
+    const long x = column * cell - send(SCI_GETXOFFSET);
+    const long textWidth = viewport()->width() - marginWidth(0) - marginWidth(1);
+    const bool lineShown = line >= first && line < first + send(SCI_LINESONSCREEN);
+    const bool columnShown = x >= 0 && x + cell <= textWidth;
+    if (!lineShown || !columnShown) {
+        send(SCI_SCROLLCARET);
+    }
 }
 
 void SourceEditor::insertAtCursor(const QString &text)

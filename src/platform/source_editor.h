@@ -102,6 +102,7 @@ private:
     void finishPendingInsert();
     void trimLineLeft();
     void updateGutterWidth();
+    void scrollCaretIntoView();
     // The lines (from 0) the selection touches; a selection ending at the start of a line leaves
     // that line out. Without a selection, the caret's line.
     std::pair<int, int> selectedLines() const;
