@@ -3,7 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/ensure-packages.sh
+# The end-to-end tests drive the program under a virtual display.
+./scripts/ensure-packages.sh xvfb xauth xdotool qt6-qpa-plugins
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 

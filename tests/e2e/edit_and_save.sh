@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Starts the built program on a file under a virtual display, types into it with real key events,
+# saves with Ctrl+S and checks the bytes on disk. Usage: edit_and_save.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/program" "$work/site"
+cp "$build/korvane" "$work/program/"
+cp -r "$build/lang" "$work/program/" 2>/dev/null || true
+printf 'a\tb\nsecond' > "$work/site/page one.html"
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+set -euo pipefail
+cd "$1/site"
+QT_QPA_PLATFORM=xcb "$1/program/korvane" "page one.html" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --name '^Korvane$' | head -n 1)
+sleep 1
+xdotool windowfocus --sync "$window"
+xdotool key --delay 50 ctrl+End
+xdotool type --delay 50 'X'
+xdotool key --delay 50 ctrl+Home
+xdotool type --delay 50 'Y'
+xdotool key --delay 50 ctrl+s
+sleep 1
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+DRIVE
+chmod +x "$work/drive.sh"
+xvfb-run -a -s "-screen 0 1024x768x24" "$work/drive.sh" "$work"
+
+expected=$(printf 'Ya\tb\r\nsecondX\r\n' | od -c)
+actual=$(od -c < "$work/site/page one.html")
+if [ "$expected" != "$actual" ]; then
+  echo "saved bytes differ"; echo "expected:"; echo "$expected"; echo "actual:"; echo "$actual"
+  exit 1
+fi
+[ -d "$work/program/settings" ] || { echo "no settings folder"; exit 1; }
+[ -d "$work/program/lang" ] || { echo "no lang folder"; exit 1; }
+echo "saved as expected"
