@@ -2,11 +2,10 @@
 
 #include "literal_search_model.h"
 #include "position_printer.h"
+#include "random_documents.h"
 #include "support/param_name.h"
 
 #include <gtest/gtest.h>
-
-#include <random>
 
 using namespace korvane;
 
@@ -368,43 +367,16 @@ INSTANTIATE_TEST_SUITE_P(
                         "virtualCaretFallsBackToTheLineEnd", {1, 12}, {1, 12}, Down, {1, 8}}),
     korvane::testing_support::ParamName());
 
-// Small random documents over an alphabet full of traps (case pairs, multibyte letters, the
-// Kelvin sign, breaks and blanks), searched by the engine and by the literal step-by-step model.
-class RandomDocuments
-{
-public:
-    explicit RandomDocuments(unsigned seed)
-        : m_random(seed)
-    {}
-
-    QString text(int maxLength, bool box)
-    {
-        static const QString alphabet = QStringLiteral("aaAbč Č\u212Ak_\n");
-        const int length = pick(maxLength);
-        QString t;
-        for (int i = 0; i < length; ++i) {
-            const QChar c = alphabet[pick(alphabet.size() - 1)];
-            t += (box && c == u'\n') ? QChar(u'\r') : c;
-        }
-        return t;
-    }
-
-    int pick(int max) { return std::uniform_int_distribution<int>(0, max)(m_random); }
-
-private:
-    std::mt19937 m_random;
-};
-
 TEST(SearchSession, AgreesWithTheLiteralModelOnRandomDocuments)
 {
-    RandomDocuments random(20261215);
-    for (int round = 0; round < 4000; ++round) {
-        const QString text = random.text(14, false);
-        const QString search = random.text(3, true);
-        const SearchOptions options{random.pick(1) == 1, random.pick(1) == 1};
-        const int lines = static_cast<int>(text.count(u'\n')) + 1;
-        const TextPosition from{1 + random.pick(lines - 1), 1 + random.pick(8)};
-        const SearchDirection direction = random.pick(1) ? Down : Up;
+    model::RandomDocuments random(20261215);
+    for (int round = 0; round < 6000; ++round) {
+        random.nextRound();
+        const QString text = random.text(14);
+        const QString search = random.searchText(text, 3);
+        const SearchOptions options = random.options();
+        const TextPosition from = random.caret(text);
+        const SearchDirection direction = random.direction();
 
         const model::Outcome expected = model::Editor(text, options).find(search, from, direction);
         const FindResult r =
