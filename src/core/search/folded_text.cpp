@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace korvane {
 
@@ -21,6 +23,19 @@ constexpr std::array<char, 128> asciiFolds()
 
 constexpr std::array<char, 128> kAsciiFold = asciiFolds();
 
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Lower-cases eight ASCII bytes at once. For a byte b below 0x80, b + 0x3F sets the high bit
+// exactly when b >= 'A', b + 0x25 exactly when b > 'Z', and no sum carries into the next byte.
+inline std::uint64_t foldAsciiWord(std::uint64_t word)
+{
+    const std::uint64_t atLeastA = word + kEveryByte * (0x80 - 'A');
+    const std::uint64_t pastZ = word + kEveryByte * (0x80 - 'Z' - 1);
+    const std::uint64_t capitals = atLeastA & ~pastZ & kHighBits;
+    return word | (capitals >> 2);
+}
+
 } // namespace
 
 FoldedText::FoldedText(QByteArrayView original)
@@ -31,6 +46,17 @@ FoldedText::FoldedText(QByteArrayView original)
     char *out = m_text.data();
     qsizetype written = 0;
     while (in < end) {
+        if (end - in >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, in, 8);
+            if ((word & kHighBits) == 0) {
+                word = foldAsciiWord(word);
+                std::memcpy(out + written, &word, 8);
+                written += 8;
+                in += 8;
+                continue;
+            }
+        }
         const auto byte = static_cast<unsigned char>(*in);
         if (byte < 0x80) {
             out[written++] = kAsciiFold[byte];

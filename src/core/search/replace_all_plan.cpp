@@ -33,7 +33,7 @@ void finish(const SearchSession &session, ReplaceAllPlan &plan)
 ReplaceAllPlan planDown(const SearchSession &session, const SearchPattern &pattern,
                         const QByteArray &replacement, qsizetype from)
 {
-    const QByteArrayView old = session.linearText();
+    const QByteArrayView old = session.text();
     const bool wholeWords = pattern.options().wholeWords;
     const bool replacementEndsWithLetter = endsWithLetter(replacement);
     ReplaceAllPlan plan;
@@ -77,7 +77,7 @@ ReplaceAllPlan planDown(const SearchSession &session, const SearchPattern &patte
 ReplaceAllPlan planUp(const SearchSession &session, const SearchPattern &pattern,
                       const QByteArray &replacement, qsizetype limit)
 {
-    const QByteArrayView old = session.linearText();
+    const QByteArrayView old = session.text();
     const bool wholeWords = pattern.options().wholeWords;
     const bool replacementStartsWithLetter = startsWithLetter(replacement);
     std::vector<ByteSpan> hits; // nearest to the caret first

@@ -20,18 +20,15 @@ constexpr qsizetype kScanLimit = 2 * kBlock;
 } // namespace
 
 SearchSession::SearchSession(const QByteArray &editorText)
+    : m_text(editorText)
 {
-    m_linear.reserve(editorText.size() + 1);
-    m_linear.append(editorText);
-    m_linear.append('\n');
-
-    const char *const data = m_linear.constData();
-    const qsizetype size = m_linear.size();
+    const char *const data = m_text.constData();
+    const qsizetype size = m_text.size();
     m_lineStarts.push_back(0);
     const char *p = data;
-    const char *const last = data + size - 1; // the final line break starts no line
-    while (p < last) {
-        const void *hit = std::memchr(p, '\n', static_cast<size_t>(last - p));
+    const char *const end = data + size;
+    while (p < end) {
+        const void *hit = std::memchr(p, '\n', static_cast<size_t>(end - p));
         if (hit == nullptr) {
             break;
         }
@@ -53,7 +50,7 @@ SearchSession::~SearchSession() = default;
 
 qsizetype SearchSession::lineBreak(int line) const
 {
-    return (line < lineCount() ? m_lineStarts[line] : m_linear.size()) - 1;
+    return line < lineCount() ? m_lineStarts[line] - 1 : textSize();
 }
 
 int SearchSession::lineLength(int line) const
@@ -66,15 +63,18 @@ int SearchSession::lineLength(int line) const
 
 qsizetype SearchSession::charactersBefore(qsizetype offset) const
 {
+    if (offset > textSize()) {
+        return charactersBefore(textSize()) + 1; // the final line break
+    }
     const qsizetype block = offset / kBlock;
-    const char *data = m_linear.constData();
+    const char *data = m_text.constData();
     return m_blockCharacters[block] + utf8::countCharacters(data + block * kBlock, data + offset);
 }
 
 qsizetype SearchSession::charactersBetween(qsizetype from, qsizetype to) const
 {
-    if (to - from <= kScanLimit) {
-        const char *data = m_linear.constData();
+    if (to - from <= kScanLimit && to <= textSize()) {
+        const char *data = m_text.constData();
         return utf8::countCharacters(data + from, data + to);
     }
     return charactersBefore(to) - charactersBefore(from);
@@ -84,8 +84,8 @@ qsizetype SearchSession::byteOfCharacter(qsizetype index) const
 {
     const auto after = std::upper_bound(m_blockCharacters.begin(), m_blockCharacters.end(), index);
     const qsizetype block = (after - m_blockCharacters.begin()) - 1;
-    const char *data = m_linear.constData();
-    const qsizetype size = m_linear.size();
+    const char *data = m_text.constData();
+    const qsizetype size = textSize();
     qsizetype count = m_blockCharacters[block];
     for (qsizetype pos = block * kBlock; pos < size; ++pos) {
         if (!utf8::isContinuation(data[pos])) {
@@ -110,7 +110,7 @@ qsizetype SearchSession::byteOffset(TextPosition caret) const
     const qsizetype start = lineStart(line);
     const qsizetype lineEnd = lineBreak(line);
     const qsizetype wanted = std::max(caret.column, 1) - 1;
-    const char *data = m_linear.constData();
+    const char *data = m_text.constData();
     if (wanted <= kScanLimit) {
         return utf8::skipCharacters(data + start, wanted, data + lineEnd) - data;
     }
@@ -139,7 +139,7 @@ TextPosition SearchSession::offsetToCaret(qsizetype offset) const
     if (index < 0) {
         return {1, 1};
     }
-    if (index >= charactersBefore(m_linear.size())) {
+    if (index > charactersBefore(textSize())) {
         const int last = lineCount();
         return {last, static_cast<int>(offset - charactersBefore(lineStart(last)))};
     }
@@ -159,14 +159,14 @@ TextPosition SearchSession::directionSwitchCaret(TextPosition caret, TextPositio
 const FoldedText &SearchSession::folded() const
 {
     if (!m_folded) {
-        m_folded = std::make_unique<FoldedText>(m_linear);
+        m_folded = std::make_unique<FoldedText>(m_text);
     }
     return *m_folded;
 }
 
 QByteArrayView SearchSession::haystack(const SearchPattern &pattern) const
 {
-    return pattern.options().matchCase ? QByteArrayView(m_linear) : folded().text();
+    return pattern.options().matchCase ? QByteArrayView(m_text) : folded().text();
 }
 
 qsizetype SearchSession::toHaystack(const SearchPattern &pattern, qsizetype offset) const
@@ -183,23 +183,26 @@ std::optional<ByteSpan> SearchSession::nextOccurrence(const SearchPattern &patte
                                                       qsizetype from) const
 {
     const QByteArrayView needle = pattern.bytes();
-    if (needle.isEmpty() || from < 0 || from >= m_linear.size()) {
+    if (needle.isEmpty() || from < 0 || from >= textSize()) {
         return std::nullopt;
     }
     const QByteArrayView hay = haystack(pattern);
-    const char *const begin = hay.data() + toHaystack(pattern, from);
+    const qsizetype start = toHaystack(pattern, from);
     const char *const end = hay.data() + hay.size();
-    const char *hit =
-        std::search(begin, end, std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
-    if (hit == end) {
-        return std::nullopt;
+    const char *hit = std::search(hay.data() + start, end,
+                                  std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
+    if (hit != end) {
+        const qsizetype at = hit - hay.data();
+        return ByteSpan{fromHaystack(pattern, at), fromHaystack(pattern, at + needle.size())};
     }
-    const qsizetype at = hit - hay.data();
-    const ByteSpan span{fromHaystack(pattern, at), fromHaystack(pattern, at + needle.size())};
-    if (span.start >= textSize()) {
-        return std::nullopt;
+    // The final line break is not stored: it can only end an occurrence, and one made of that
+    // break alone is not part of the document.
+    const QByteArrayView head = needle.first(needle.size() - 1);
+    if (needle.back() == '\n' && !head.isEmpty() && hay.size() - head.size() >= start &&
+        hay.endsWith(head)) {
+        return ByteSpan{fromHaystack(pattern, hay.size() - head.size()), textSize() + 1};
     }
-    return span;
+    return std::nullopt;
 }
 
 std::optional<ByteSpan> SearchSession::previousOccurrence(const SearchPattern &pattern,
@@ -227,20 +230,20 @@ std::optional<ByteSpan> SearchSession::previousOccurrence(const SearchPattern &p
 
 bool SearchSession::letterBefore(qsizetype offset) const
 {
-    if (offset <= 0 || offset > m_linear.size()) {
-        return false;
+    if (offset <= 0 || offset > textSize()) {
+        return false; // nothing, or the final line break
     }
-    const char *data = m_linear.constData();
+    const char *data = m_text.constData();
     return isLetter(utf8::decodeBefore(data, data + offset).character);
 }
 
 bool SearchSession::letterAt(qsizetype offset) const
 {
-    if (offset < 0 || offset >= m_linear.size()) {
-        return false;
+    if (offset < 0 || offset >= textSize()) {
+        return false; // the final line break, or nothing
     }
-    const char *data = m_linear.constData();
-    return isLetter(utf8::decode(data + offset, data + m_linear.size()).character);
+    const char *data = m_text.constData();
+    return isLetter(utf8::decode(data + offset, data + textSize()).character);
 }
 
 FindResult SearchSession::find(const SearchPattern &pattern, TextPosition caret,

@@ -36,10 +36,10 @@ struct FindResult
 };
 
 // The document as search sees it, built once from the editor text and valid while that text does
-// not change: the caller drops the session on any edit. It holds the linear text (the editor text
-// with a line break after every line, the last one included), its case-folded form (built on the
-// first search that ignores case), a line-start index and a character index, so that one find
-// costs in proportion to the distance it walks, not to the document's size.
+// not change: the caller drops the session on any edit. It reads the editor text as the linear
+// text (a line break after every line, the last one included) and holds its case-folded form
+// (built on the first search that ignores case), a line-start index and a character index, so
+// that one find costs in proportion to the distance it walks, not to the document's size.
 //
 // Text form: UTF-8, lines separated by a single LF, no line end after the last line. Positions
 // count lines and columns from 1, one column per character (Unicode code point); a caret column
@@ -53,10 +53,11 @@ public:
     SearchSession(const SearchSession &) = delete;
     SearchSession &operator=(const SearchSession &) = delete;
 
-    // Size of the editor text in bytes; the linear text is one byte longer.
-    qsizetype textSize() const { return m_linear.size() - 1; }
+    // The editor text. The linear text is this with one more line break at the end, at the
+    // offset textSize(); that break is not stored.
+    QByteArrayView text() const { return m_text; }
+    qsizetype textSize() const { return m_text.size(); }
     int lineCount() const { return static_cast<int>(m_lineStarts.size()); }
-    QByteArrayView linearText() const { return m_linear; }
     // Length of a line in characters, the line break not included.
     int lineLength(int line) const;
 
@@ -105,7 +106,7 @@ private:
     qsizetype toHaystack(const SearchPattern &pattern, qsizetype offset) const;
     qsizetype fromHaystack(const SearchPattern &pattern, qsizetype offset) const;
 
-    QByteArray m_linear;
+    QByteArray m_text; // shared with the caller's copy, never written
     std::vector<qsizetype> m_lineStarts;
     std::vector<qsizetype> m_blockCharacters; // characters before each block of the linear text
     mutable std::unique_ptr<FoldedText> m_folded;

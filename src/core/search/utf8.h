@@ -2,6 +2,10 @@
 
 #include <QtGlobal>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace korvane::utf8 {
 
 // Small helpers over UTF-8 bytes for the search code. The editor text is valid UTF-8; a malformed
@@ -95,11 +99,21 @@ inline int encode(char32_t c, char *out)
     return 4;
 }
 
-// Characters in [begin, end): every byte that does not continue a sequence starts one.
+// Characters in [begin, end): every byte that does not continue a sequence starts one. Eight
+// bytes at a time, since the search index counts whole documents this way.
 inline qsizetype countCharacters(const char *begin, const char *end)
 {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     qsizetype n = 0;
-    for (const char *p = begin; p < end; ++p) {
+    const char *p = begin;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        // A continuation byte has its top bit set and the next one clear.
+        const std::uint64_t continuations = word & ~(word << 1) & kHighBits;
+        n += 8 - std::popcount(continuations);
+    }
+    for (; p < end; ++p) {
         n += isContinuation(*p) ? 0 : 1;
     }
     return n;

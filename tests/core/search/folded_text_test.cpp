@@ -27,18 +27,19 @@ TEST_P(FoldTest, LowerCasesCharacterByCharacter)
     EXPECT_EQ(QString::fromUtf8(FoldedText::fold(c.original.toUtf8())), c.folded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FoldTest,
-                         testing::Values(FoldCase{"ascii", "AbC <DIV>", "abc <div>"},
-                                         FoldCase{"slovak", QStringLiteral("ČAJ Ľad Ôsmy"),
-                                                  QStringLiteral("čaj ľad ôsmy")},
-                                         FoldCase{"kelvinShrinks", QStringLiteral("\u212A"), "k"},
-                                         FoldCase{"angstromSignShrinks", QStringLiteral("\u212Bx"),
-                                                  QStringLiteral("åx")},
-                                         FoldCase{"growsPastItsInput",
-                                                  QStringLiteral("\u023A\u023A\u023A"),
-                                                  QStringLiteral("\u2C65\u2C65\u2C65")},
-                                         FoldCase{"lineBreaksKept", "A\nB\n", "a\nb\n"}),
-                         korvane::testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FoldTest,
+    testing::Values(
+        FoldCase{"ascii", "AbC <DIV>", "abc <div>"},
+        FoldCase{"asciiNeighboursOfTheCapitals", "@AZ[`az{|~\x7f\x01GHQ!",
+                 "@az[`az{|~\x7f\x01ghq!"},
+        FoldCase{"slovak", QStringLiteral("ČAJ Ľad Ôsmy"), QStringLiteral("čaj ľad ôsmy")},
+        FoldCase{"kelvinShrinks", QStringLiteral("\u212A"), "k"},
+        FoldCase{"angstromSignShrinks", QStringLiteral("\u212Bx"), QStringLiteral("åx")},
+        FoldCase{"growsPastItsInput", QStringLiteral("\u023A\u023A\u023A"),
+                 QStringLiteral("\u2C65\u2C65\u2C65")},
+        FoldCase{"lineBreaksKept", "A\nB\n", "a\nb\n"}),
+    korvane::testing_support::ParamName());
 
 // "a", Kelvin sign (3 bytes -> 1), "b", Angstrom sign (3 bytes -> 2), "c".
 TEST(FoldedText, ConvertsOffsetsAcrossCharactersThatChangeLength)
