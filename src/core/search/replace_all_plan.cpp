@@ -52,6 +52,8 @@ ReplaceAllPlan planDown(const SearchSession &session, const SearchPattern &patte
         }
         if (plan.replacements == 0) {
             plan.editStart = hit->start;
+            // Enough for a replacement no longer than the text it replaces; longer ones grow it.
+            plan.editText.reserve(session.textSize() - hit->start);
         } else {
             plan.editText.append(old.sliced(previousEnd, hit->start - previousEnd));
         }
@@ -103,6 +105,11 @@ ReplaceAllPlan planUp(const SearchSession &session, const SearchPattern &pattern
     plan.replacements = static_cast<qsizetype>(hits.size());
     plan.editStart = hits.back().start;
     plan.editEnd = hits.front().end;
+    qsizetype size = plan.editEnd - plan.editStart;
+    for (const ByteSpan &hit : hits) {
+        size += replacement.size() - (hit.end - hit.start);
+    }
+    plan.editText.reserve(size);
     for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
         plan.editText.append(replacement);
         const auto next = it + 1;
