@@ -31,7 +31,9 @@ struct FindResult
     TextPosition end;
     TextPosition anchor;
     TextPosition caret;
-    qsizetype startByte = 0; // the match as byte offsets into the editor text
+    // The match as byte offsets into the editor text. A match that takes in the final line break
+    // (a search text ending with an empty line) stops at the end of the text, as its selection.
+    qsizetype startByte = 0;
     qsizetype endByte = 0;
 };
 
@@ -40,6 +42,11 @@ struct FindResult
 // text (a line break after every line, the last one included) and holds its case-folded form
 // (built on the first search that ignores case), a line-start index and a character index, so
 // that one find costs in proportion to the distance it walks, not to the document's size.
+//
+// The session shares the caller's QByteArray (no copy; a later change to the caller's array
+// detaches it). Memory beyond that: the folded text, about the text's size, once needed; 8 bytes
+// per line and per 4 KB of text for the indexes. Nothing here throws; out-of-range carets are
+// brought into the document (line into 1..lineCount(), column at least 1).
 //
 // Text form: UTF-8, lines separated by a single LF, no line end after the last line. Positions
 // count lines and columns from 1, one column per character (Unicode code point); a caret column
