@@ -141,10 +141,16 @@ ReplaceAllPlan planReplaceAll(const SearchSession &session, const SearchPattern 
                               QStringView replacementBoxText, TextPosition caret,
                               SearchDirection direction)
 {
-    const QByteArray replacement = editorTextFromBox(replacementBoxText);
-    const qsizetype at = session.byteOffset(caret);
-    return direction == SearchDirection::Down ? planDown(session, pattern, replacement, at)
-                                              : planUp(session, pattern, replacement, at);
+    const FindResult first = session.find(pattern, caret, direction);
+    ReplaceAllPlan plan;
+    if (first.found) {
+        const QByteArray replacement = editorTextFromBox(replacementBoxText);
+        const qsizetype at = session.byteOffset(caret);
+        plan = direction == SearchDirection::Down ? planDown(session, pattern, replacement, at)
+                                                  : planUp(session, pattern, replacement, at);
+    }
+    plan.firstMatch = first;
+    return plan;
 }
 
 } // namespace korvane

@@ -14,6 +14,9 @@ namespace korvane {
 // whole-word rule looks at the text as it stands at that moment, inserted text included.
 struct ReplaceAllPlan
 {
+    // What the first search finds, before anything is replaced: the caller reports it when not
+    // found, and selects it when the user declines to replace all.
+    FindResult firstMatch;
     qsizetype replacements = 0; // 0: nothing found, nothing to change
     qsizetype editStart = 0;    // byte offsets into the old editor text
     qsizetype editEnd = 0;

@@ -348,6 +348,9 @@ TEST(ReplaceAll, AgreesWithTheLiteralLoopOnRandomDocuments)
                      << from.line << "," << from.column << ") "
                      << (direction == Down ? "down" : "up"));
         ASSERT_EQ(plan.replacements, count);
+        const model::Outcome first = model::Editor(text, options).find(search, from, direction);
+        ASSERT_EQ(plan.firstMatch.found, first.found);
+        ASSERT_EQ(plan.firstMatch.anchor, first.anchor);
         ASSERT_EQ(QString::fromUtf8(plan.applyTo(old)), model::toQString(editor.text()));
         if (count > 0) {
             ASSERT_EQ(plan.caret, modelCaret);
