@@ -1,6 +1,8 @@
 #include "app/tf.h"
 
 #include "app/interface_text_applier.h"
+#include "core/search/search_session.h"
+#include "panels/search_page.h"
 #include "core/l10n/menu_catalogue.h"
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
@@ -13,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -101,8 +104,10 @@ void TF::buildLayout()
     QFont panelFont(QStringLiteral("Verdana"));
     panelFont.setPixelSize(11);
     m_pgcNastroje->setFont(panelFont);
+    m_searchPage = new SearchPage(m_pgcNastroje);
     for (const auto &[name, caption] : kToolPages) {
-        auto *page = new QWidget(m_pgcNastroje);
+        QWidget *page = QLatin1String(name) == QLatin1String("tbsHladat") ? m_searchPage
+                                                                           : new QWidget(m_pgcNastroje);
         page->setObjectName(QLatin1String(name));
         m_pgcNastroje->addTab(page, QString::fromUtf8(caption));
     }
@@ -207,6 +212,8 @@ void TF::OpenInterfaceLanguage()
             }
         }
     }
+    m_searchPage->snmHladanyText->setPlainText(m_messages.text(Msg::HladanyText));
+    m_searchPage->snmNovyText->setPlainText(m_messages.text(Msg::NovyText));
     UpdateStatusBar();
     if (m_language->openError) {
         m_errors.report(*m_language->openError);

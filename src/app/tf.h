@@ -25,6 +25,8 @@ class QToolButton;
 namespace korvane {
 
 class SourceEditor;
+class SearchPage;
+class SearchSession;
 struct FileDialogSpec;
 
 // The main window: menus, tool bar, the document tabs over the one shared editor, the tool panel
@@ -89,6 +91,17 @@ public:
     void AddToRecent(const QString &fileName);
     void OpenRecent(int n);
 
+    // Search, replace and go to line (tf_search.cpp).
+    void ShowSearchPage();
+    void ShowReplacePage();
+    void FindNext(const QStringList &searchLines, bool report, bool downward);
+    void SwitchSearchDirection(bool downward);
+    void ReplaceNext();
+    void ReplaceAll();
+    void ReplaceAllFromCaret();
+    void GoToLine();
+    SearchPage *searchPage() const { return m_searchPage; }
+
     void UpdateStatusBar();
     // The Left-arrow rule: from column 1, Left goes to the end of the previous line.
     void KodKeyDown(QKeyEvent *event);
@@ -144,6 +157,10 @@ private:
     QString programPath(const QString &relative) const;
 
     void selectTab(int index);
+    // The search view of the shown text, kept while the text does not change.
+    const SearchSession &searchSession();
+    void showNotFound();
+    void runReplaceAll(TextPosition from, bool downward);
     void markModified(int index);
     // Copies the shown document's live text out of the editor before the editor lets go of it.
     void releaseShownDocument();
@@ -155,6 +172,8 @@ private:
     std::optional<InterfaceLanguage> m_language;
     DocumentSet m_documents;
     std::unique_ptr<RecentFiles> m_recent;
+    std::unique_ptr<SearchSession> m_searchSession;
+    quint64 m_searchRevision = 0;
     Document *m_shown = nullptr;  // the document whose text the editor holds
     bool m_shownAhead = false;    // the editor holds edits not yet copied into m_shown->text
     bool m_firstShow = true;
@@ -176,6 +195,7 @@ private:
     QToolButton *m_btnPoslednyPanel = nullptr;
     SourceEditor *m_kod = nullptr;
     QTabWidget *m_pgcNastroje = nullptr;
+    SearchPage *m_searchPage = nullptr;
     QLabel *m_statusLine = nullptr;
     QLabel *m_statusColumn = nullptr;
 };

@@ -3,7 +3,11 @@
 
 #include "app/tool_icons.h"
 #include "core/l10n/menu_catalogue.h"
+#include "panels/search_page.h"
 #include "platform/source_editor.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
 
 #include <QAction>
 #include <QMenu>
@@ -90,6 +94,13 @@ void TF::buildMenus()
     addCommand(convert, "mnOdsadit", {}, [this] { IndentSelection(); });
     addCommand(convert, "mnZrusitOdsadenie", {}, [this] { UnindentSelection(); });
     addCommand(e, "mnZmazat", {}, [this] { DeleteSelection(); });
+    e->addSeparator();
+    addCommand(e, "mnHladat", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { ShowSearchPage(); });
+    addCommand(e, "mnHladatDalej", QKeySequence(Qt::Key_F3), [this] {
+        FindNext(SearchPage::lines(m_searchPage->snmHladanyText), true, m_searchPage->downward());
+    });
+    addCommand(e, "mnNahradit", QKeySequence(Qt::CTRL | Qt::Key_H), [this] { ShowReplacePage(); });
+    addCommand(e, "mnIstNaRiadok", {}, [this] { GoToLine(); });
 
     QMenu *v = m_mnZobrazit;
     QAction *toolBar = addCommand(v, "mnHlavnyPanelSNastrojmi", {}, [this] { ApplyToolBarVisibility(); });
@@ -107,6 +118,16 @@ void TF::buildMenus()
 
     buildPopups();
     buildToolBar();
+
+    const auto click = [this](QAbstractButton *button, std::function<void()> operation) {
+        connect(button, &QAbstractButton::clicked, this, [this, op = std::move(operation)] { guarded(op); });
+    };
+    click(m_searchPage->btnHladatDalej, [this] { action(QStringLiteral("mnHladatDalej"))->trigger(); });
+    click(m_searchPage->btnNahradit, [this] { ReplaceNext(); });
+    click(m_searchPage->btnNahraditVsetko, [this] { ReplaceAll(); });
+    click(m_searchPage->btnNahradVsetkoOdKurzora, [this] { ReplaceAllFromCaret(); });
+    connect(m_searchPage, &SearchPage::directionPressed, this,
+            [this](bool downward) { guarded([this, downward] { SwitchSearchDirection(downward); }); });
 
     connect(m_btnPrvyPanel, &QToolButton::clicked, this, [this] { guarded([this] { GoToFirstDocument(); }); });
     connect(m_btnPoslednyPanel, &QToolButton::clicked, this,
@@ -166,6 +187,7 @@ void TF::buildToolBar()
     toolButton("tbtVystrihnut", 7, action("mnVystrihnut"));
     toolButton("tbtKopirovat", 8, action("mnKopirovat"));
     toolButton("tbtPrilepit", 9, action("mnPrilepit"));
+    toolButton("tbtHladat", 10, action("mnHladat"));
     m_tbrHlavnaLista->addSeparator();
 }
 

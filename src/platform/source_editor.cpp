@@ -330,6 +330,21 @@ bool SourceEditor::hasSelection() const
     return send(SCI_GETSELECTIONEMPTY) == 0;
 }
 
+void SourceEditor::selectBytes(qsizetype anchor, qsizetype caret)
+{
+    send(SCI_SETSELECTION, caret, anchor);
+    scrollCaretIntoView();
+    m_lastCaretLine = int(send(SCI_LINEFROMPOSITION, caret));
+}
+
+void SourceEditor::replaceBytes(qsizetype start, qsizetype end, const QByteArray &text)
+{
+    send(SCI_SETTARGETRANGE, start, end);
+    send(SCI_REPLACETARGET, text.size(), reinterpret_cast<long>(text.constData()));
+    send(SCI_GOTOPOS, start + text.size());
+    endAction();
+}
+
 QString SourceEditor::selectionText() const
 {
     if (send(SCI_SELECTIONISRECTANGLE) || send(SCI_GETSELECTIONS) > 1) {
@@ -417,6 +432,7 @@ void SourceEditor::releaseKeys(const QList<QKeySequence> &keys)
 
 void SourceEditor::onModified(int position, int type, int length)
 {
+    ++m_revision;
     if (m_silent) {
         return;
     }

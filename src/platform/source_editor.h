@@ -49,6 +49,12 @@ public:
     TextPosition selectionAnchor() const;
     void setSelectionRange(TextPosition anchor, TextPosition caret);
     bool hasSelection() const;
+    // Selects by byte offsets of the text, anchored at `anchor`, with the caret at `caret`.
+    void selectBytes(qsizetype anchor, qsizetype caret);
+    // Replaces the bytes from `start` to `end` with `text` as one edit; the caret goes after it.
+    void replaceBytes(qsizetype start, qsizetype end, const QByteArray &text);
+    // Counts every change of the text, edits and loads alike: equal numbers mean an equal text.
+    quint64 revision() const { return m_revision; }
 
     // Replaces the selection (or inserts at the caret) with `text` as one edit; the caret ends just
     // after it. Line ends in `text` (CR LF, CR, LF) become the editor's.
@@ -117,6 +123,7 @@ private:
     int m_lastCaretLine = 0;
     int m_lastLineCount = 1;
     int m_gutterDigits = 0;
+    quint64 m_revision = 0;
 };
 
 } // namespace korvane
