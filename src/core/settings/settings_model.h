@@ -1,0 +1,133 @@
+#pragma once
+
+#include "core/settings/color_scheme.h"
+#include "core/settings/highlighter_choice.h"
+
+#include <QString>
+
+namespace korvane {
+
+class IniFile;
+
+// The font the editor text is shown in, as the settings keep it. The size (points, 0: the
+// platform's default size) is what the font holds; the height (pixels, negative: character height)
+// is derived from it at `pixelsPerInch`, and setting a height sets the size.
+struct WorkingFont
+{
+    int charset = 1;
+    QString name = QStringLiteral("default"); // "default": the platform's fixed-pitch font
+    int size = 0;
+    int pixelsPerInch = 96;
+
+    int height() const;
+    void setHeight(int height);
+
+    friend bool operator==(const WorkingFont &, const WorkingFont &) = default;
+};
+
+enum class WindowShowState { Normal, Maximized, Minimized };
+
+// A closed range of a number field; values put into it are brought inside.
+struct IntRange
+{
+    int min;
+    int max;
+    int clamp(int v) const { return v < min ? min : (v > max ? max : v); }
+};
+
+inline constexpr IntRange kGutterWidthRange{0, 1000};
+inline constexpr IntRange kLineNumberDigitsRange{2, 9};
+inline constexpr IntRange kRightEdgeRange{1, 9999};
+inline constexpr IntRange kLineSpacingRange{0, 100};
+inline constexpr int kToolPageCount = 8;
+
+// Every value of "settings/settings.ini" and the four colouring schemes. Each field is named after
+// the control that edits it (settings dialog or main window), so the dialog can take this as its
+// working copy; the initial values are the settings of a first start.
+//
+// The three passes move values between this model and the files; every read takes the field's
+// current value as its default, so a missing key leaves the field as it is. Booleans are "1"/"0"
+// and read true only for text starting with "1"; integers that are not numbers read as the
+// default; colours are ColorToText texts. Pairs of option buttons keep their exclusiveness:
+// checking one unchecks the other. The scheme files are read and written beside the settings file.
+//
+// Errors: a colour text that is not a colour raises EConvertError from load() and ends it at that
+// key (the values before it stay read). A failed write raises EFCreateError from save() and ends
+// it at that key; nothing after it is written.
+struct SettingsModel
+{
+    // [Hlavne]
+    QString lbxJazyky = QStringLiteral("english.kvl"); // empty: no language line selected
+    bool rbZapamatatVelkost = true;
+    bool rbVzdySpustatMaximalizovane = false;
+
+    // [Program]: the main window (written only while "ZapamatatVelkost" is on).
+    WindowShowState windowState = WindowShowState::Normal;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int windowLeft = 0;
+    int windowTop = 0;
+
+    // [Editor]
+    WorkingFont dlgFont;
+    ColorValue clbFarbaTextu = colors::clBtnText;
+    ColorValue clbFarbaPozadiaEditora = colors::clWindow;
+    ColorValue clbFarbaOznacenehoTextu = colors::clHighlightText;
+    ColorValue clbFarbaPozadiaOznacenehoTextu = colors::clHighlight;
+    bool cbViditelnyLavyOkraj = true;
+    ColorValue clbFarbaLavehoOkraja = colors::clBtnFace;
+    bool rbNezobrazitCislaRiadkov = false;
+    int sedSirkaLavehoOkraja = 50;
+    bool rbZobrazitCislaRiadkov = true;
+    int sedPocetCislicNaOkraji = 3;
+    bool cbPrisposobitVelkostOkraja = true;
+    bool cbZacatNulou = false;
+    bool cbZobrazitZaciatocneNuly = false;
+    int sedZnakyDoPravehoOkraja = 80;
+    ColorValue clbFarbaPravehoOkraja = colors::clSilver;
+    int sedMedzeryMedziRiadkami = 0;
+
+    // [Zvyraznovanie] and the scheme files.
+    ExtensionFilters filters; // edtFilterHTML, edtFilterCSS, edtFilterJavaScript, edtFilterPHP
+    ColorSchemes schemes;
+
+    // [Ostatne]
+    ColorValue clbFarbaPozadiaOkna = colors::clBtnFace;
+    QString fneInternetExplorer =
+        QStringLiteral("C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE");
+    QString fneMozillaFirefox;
+    QString fneOpera;
+    QString fneNetscape;
+
+    // [PanelNastroje]
+    bool mnHlavnyPanelSNastrojmi = true;
+    bool mnPravyPanel = true;
+    int pgcNastroje = 0; // active page
+    bool cbHladatRozlisVelkost = false;
+    bool cbHladatLenCeleSlova = false;
+    bool cbPotvrditNahradenie = true;
+    bool rbHladatNadol = true;
+    bool rbHladatNahor = false;
+    int cmbHTMLVerzie = 2;
+    bool cbHTMLVelkePismena = false;
+    int cmbCSSVerzie = 0;
+    int cmbScriptyVerzie = 0;
+    int cmbPHPVerzie = 1;
+
+    // The start-up pass: window size and state (when "ZapamatatVelkost" is on; set the window
+    // fields to the window's current geometry first, they are the defaults), then the tool bar,
+    // tool panel, search options and reference versions. A page or version index outside its
+    // list is ignored. Leaves rbZapamatatVelkost as it is.
+    void loadWindowState(const IniFile &ini);
+    // Every other setting, in the order the settings dialog shows them, with the scheme files.
+    // Numbers are brought into the ranges of their fields; a character set outside 0 to 255 is
+    // ignored.
+    void load(const IniFile &ini);
+    // Everything, the scheme files included. An empty extension list is written as one blank so
+    // that it stays empty at the next start; an empty browser path removes its key.
+    void save(IniFile &ini) const;
+
+    friend bool operator==(const SettingsModel &, const SettingsModel &) = default;
+};
+
+} // namespace korvane

@@ -1,0 +1,114 @@
+#include "platform/colors.h"
+
+#include <QGuiApplication>
+
+#include <optional>
+
+namespace korvane {
+
+namespace {
+
+// The desktop's system colours by number, as the nearest role of a Qt palette.
+std::optional<std::pair<QPalette::ColorGroup, QPalette::ColorRole>> systemColorRole(int n)
+{
+    using P = QPalette;
+    switch (n) {
+    case 0:  // scroll bar
+    case 15: // button face
+        return {{P::Normal, P::Button}};
+    case 1:  // desktop
+    case 12: // application workspace
+    case 16: // button shadow
+        return {{P::Normal, P::Dark}};
+    case 2:  // active caption
+    case 13: // highlight
+    case 27: // gradient of the active caption
+        return {{P::Active, P::Highlight}};
+    case 3: // inactive caption
+    case 28:
+        return {{P::Inactive, P::Highlight}};
+    case 4:  // menu
+    case 10: // borders
+    case 11:
+    case 29: // form
+        return {{P::Normal, P::Window}};
+    case 5: // window
+        return {{P::Normal, P::Base}};
+    case 6:  // window frame
+    case 21: // 3D dark shadow
+        return {{P::Normal, P::Shadow}};
+    case 7: // menu text
+        return {{P::Normal, P::WindowText}};
+    case 8: // window text
+        return {{P::Normal, P::Text}};
+    case 9:  // caption text
+    case 14: // highlighted text
+        return {{P::Active, P::HighlightedText}};
+    case 17: // grey text
+        return {{P::Disabled, P::Text}};
+    case 18: // button text
+        return {{P::Normal, P::ButtonText}};
+    case 19: // inactive caption text
+        return {{P::Inactive, P::HighlightedText}};
+    case 20: // button highlight
+        return {{P::Normal, P::Light}};
+    case 22: // 3D light
+        return {{P::Normal, P::Midlight}};
+    case 23: // tool tip text
+        return {{P::Normal, P::ToolTipText}};
+    case 24: // tool tip background
+        return {{P::Normal, P::ToolTipBase}};
+    case 26: // hot light
+        return {{P::Normal, P::Link}};
+    default:
+        return std::nullopt;
+    }
+}
+
+// The palette roles -1 to -14 (current group), -33 to -46 (normal), -65 to -78 (disabled) and
+// -97 to -110 (active), each run in this order.
+std::optional<std::pair<QPalette::ColorGroup, QPalette::ColorRole>> paletteRole(ColorValue v)
+{
+    using P = QPalette;
+    static constexpr P::ColorRole kRoles[] = {
+        P::WindowText, P::Button, P::Light,      P::Midlight,       P::Dark,
+        P::Mid,        P::Text,   P::BrightText, P::ButtonText,     P::Base,
+        P::Window,     P::Shadow, P::Highlight,  P::HighlightedText};
+    static constexpr std::pair<int, P::ColorGroup> kGroups[] = {
+        {-1, P::Current}, {-33, P::Normal}, {-65, P::Disabled}, {-97, P::Active}};
+    for (const auto &[first, group] : kGroups) {
+        const int index = first - v;
+        if (index >= 0 && index < int(std::size(kRoles))) {
+            return {{group, kRoles[index]}};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QColor colorFromValue(ColorValue value, const QPalette &palette)
+{
+    if (isRgbColor(value)) {
+        return QColor(colorRed(value), colorGreen(value), colorBlue(value));
+    }
+    std::optional<std::pair<QPalette::ColorGroup, QPalette::ColorRole>> role;
+    if (const int n = systemColorIndex(value); n >= 0) {
+        role = systemColorRole(n);
+    } else {
+        role = paletteRole(value);
+    }
+    return role ? palette.color(role->first, role->second) : QColor();
+}
+
+QColor colorFromValue(ColorValue value)
+{
+    return colorFromValue(value, QGuiApplication::palette());
+}
+
+ColorValue valueFromColor(const QColor &color)
+{
+    return color.isValid() ? rgbColor(color.red(), color.green(), color.blue()) : colors::clNone;
+}
+
+} // namespace korvane

@@ -1,0 +1,19 @@
+#include "platform/lexer_php.h"
+
+namespace korvane {
+
+LexerPhp::LexerPhp(QObject *parent)
+    : LexerHtml(parent)
+{}
+
+const char *LexerPhp::lexer() const
+{
+    return "phpscript";
+}
+
+const char *LexerPhp::language() const
+{
+    return "PHP";
+}
+
+} // namespace korvane

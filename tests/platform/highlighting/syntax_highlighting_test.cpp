@@ -1,0 +1,462 @@
+#include "platform/colors.h"
+#include "platform/source_editor.h"
+#include "platform/syntax_highlighting.h"
+
+#include "support/param_name.h"
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <Qsci/qscilexer.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QSignalSpy>
+
+#include <memory>
+
+// Readable colours in failure messages.
+void PrintTo(const QColor &c, std::ostream *os)
+{
+    *os << c.name(QColor::HexArgb).toStdString();
+}
+
+using namespace korvane;
+using B = QsciScintillaBase;
+
+namespace {
+
+QColor editorColor(long bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+// An editor in view with a colouring on it.
+class Highlighted
+{
+public:
+    Highlighted()
+    {
+        editor.resize(700, 400);
+        editor.show();
+    }
+
+    void load(Highlighter h, const QByteArray &text, const ColorSchemes &schemes = {})
+    {
+        editor.loadBytes(text);
+        highlighting.apply(h, schemes);
+        editor.SendScintilla(B::SCI_COLOURISE, 0, -1);
+    }
+
+    long positionOf(const char *snippet) const
+    {
+        const qsizetype at = editor.bytes().indexOf(snippet);
+        EXPECT_GE(at, 0) << snippet;
+        return long(at);
+    }
+    int styleAt(long position) const
+    {
+        return int(editor.SendScintilla(B::SCI_GETSTYLEAT, position));
+    }
+    QColor fore(int style) const
+    {
+        return editorColor(editor.SendScintilla(B::SCI_STYLEGETFORE, style));
+    }
+    QColor back(int style) const
+    {
+        return editorColor(editor.SendScintilla(B::SCI_STYLEGETBACK, style));
+    }
+    long indicatorAt(int indicator, long position) const
+    {
+        return editor.SendScintilla(B::SCI_INDICATORVALUEAT, indicator, position);
+    }
+
+    SourceEditor editor;
+    SyntaxHighlighting highlighting{&editor};
+};
+
+// ---- which style and look each kind of token gets ---------------------------------------------
+
+struct TokenCase
+{
+    const char *name;
+    Highlighter highlighter;
+    QByteArray text;
+    const char *snippet;
+    int style;
+    // The attribute whose built-in look the style must have.
+    Highlighter scheme;
+    TokenKind kind;
+};
+
+void PrintTo(const TokenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TokenStyles : public testing::TestWithParam<TokenCase>
+{};
+
+TEST_P(TokenStyles, TakeTheirAttribute)
+{
+    const TokenCase &c = GetParam();
+    Highlighted h;
+    h.highlighting.setEditorColors(QColor(10, 20, 30), QColor(250, 240, 230));
+    h.load(c.highlighter, c.text);
+    const int style = h.styleAt(h.positionOf(c.snippet));
+    EXPECT_EQ(style, c.style);
+
+    const ColorSchemes builtIn;
+    const TokenAttribute &a = *builtIn.forLanguage(c.scheme)->attribute(c.kind);
+    const QColor fore = colorFromValue(a.foreground);
+    const QColor back = colorFromValue(a.background);
+    EXPECT_EQ(h.fore(style), fore.isValid() ? fore : QColor(10, 20, 30));
+    EXPECT_EQ(h.back(style), back.isValid() ? back : QColor(250, 240, 230));
+    const QFont font = h.highlighting.lexer()->font(style);
+    EXPECT_EQ(font.bold(), a.bold());
+    EXPECT_EQ(font.italic(), a.italic());
+    EXPECT_EQ(font.family(), h.editor.font().family());
+}
+
+using H = Highlighter;
+using K = TokenKind;
+const QByteArray kPage = "<!DOCTYPE html>\n<section class=\"x\" id=y>a &amp; b<br/>\n"
+                         "<blink2>z</blink2><!-- note -->\n<% Response.Write(1) %>\n"
+                         "<?php echo $v; ?>\n<script>let n = 'q'; // js\n</script>\n";
+const QByteArray kCss = "a::before, p:hover { transition: none; grid-template-columns: 1fr; }\n"
+                        "/* note */ #main { color: \"s\"; }\n";
+const QByteArray kJs = "let n = `t${1}`; // line\nasync function f() { await g(); }\n"
+                       "/** doc */ const s = 'q'; var r = 0x1F;\n";
+const QByteArray kPhp = "<?php\n$x = strlen('a'); // line\nif (match) { echo \"$x\"; }\n?>\n"
+                        "<b>bold</b><script>const k = 1;</script>\n";
+const QByteArray kPhpWithoutTag = "echo $y; fn($z) => 2;\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, TokenStyles,
+    testing::Values(
+        TokenCase{"htmlTag", H::Html, kPage, "section", 1, H::Html, K::ReservedWord},
+        TokenCase{"htmlAttribute", H::Html, kPage, "class", 3, H::Html, K::Identifier},
+        TokenCase{"htmlQuotedValue", H::Html, kPage, "\"x\"", 6, H::Html, K::Value},
+        TokenCase{"htmlUnquotedValue", H::Html, kPage, "y>", 19, H::Html, K::Value},
+        TokenCase{"htmlSymbol", H::Html, kPage, "=\"x", 8, H::Html, K::Symbol},
+        TokenCase{"htmlEntity", H::Html, kPage, "&amp;", 10, H::Html, K::EscapeAmpersand},
+        TokenCase{"htmlText", H::Html, kPage, "a &amp;", 0, H::Html, K::Text},
+        TokenCase{"htmlUnknownTag", H::Html, kPage, "blink2", 2, H::Html, K::UnknownWord},
+        TokenCase{"htmlComment", H::Html, kPage, "note", 9, H::Html, K::Comment},
+        TokenCase{"htmlAsp", H::Html, kPage, "<%", 15, H::Html, K::Asp},
+        TokenCase{"htmlAspBody", H::Html, kPage, "Response", 61, H::Html, K::Asp},
+        TokenCase{"htmlPhpSectionIsAsp", H::Html, kPage, "echo", 121, H::Html, K::Asp},
+        TokenCase{"htmlScriptKeyword", H::Html, kPage, "let", 47, H::JavaScript, K::ReservedWord},
+        TokenCase{"htmlScriptString", H::Html, kPage, "'q'", 49, H::JavaScript, K::String},
+        TokenCase{"htmlScriptComment", H::Html, kPage, "// js", 43, H::JavaScript, K::Comment},
+        TokenCase{"cssPseudoElement", H::Css, kCss, "before", 18, H::Css, K::Identifier},
+        TokenCase{"cssPseudoClass", H::Css, kCss, "hover", 3, H::Css, K::Identifier},
+        TokenCase{"cssTag", H::Css, kCss, "p:", 1, H::Css, K::Identifier},
+        TokenCase{"cssCss3Property", H::Css, kCss, "transition", 17, H::Css, K::Key},
+        TokenCase{"cssGridProperty", H::Css, kCss, "grid-template", 17, H::Css, K::Key},
+        TokenCase{"cssCss1Property", H::Css, kCss, "color", 6, H::Css, K::Key},
+        TokenCase{"cssValue", H::Css, kCss, "1fr", 8, H::Css, K::Number},
+        TokenCase{"cssOperator", H::Css, kCss, "{ tr", 5, H::Css, K::Symbol},
+        TokenCase{"cssComment", H::Css, kCss, "/* note", 9, H::Css, K::Comment},
+        TokenCase{"cssId", H::Css, kCss, "main {", 10, H::Css, K::Identifier},
+        TokenCase{"cssString", H::Css, kCss, "\"s\"", 13, H::Css, K::String},
+        TokenCase{"jsLet", H::JavaScript, kJs, "let", 5, H::JavaScript, K::ReservedWord},
+        TokenCase{"jsAwait", H::JavaScript, kJs, "await", 5, H::JavaScript, K::ReservedWord},
+        TokenCase{"jsTemplate", H::JavaScript, kJs, "`t", 20, H::JavaScript, K::String},
+        TokenCase{"jsLineComment", H::JavaScript, kJs, "// line", 2, H::JavaScript, K::Comment},
+        TokenCase{"jsDocComment", H::JavaScript, kJs, "/** doc", 3, H::JavaScript,
+                  K::Documentation},
+        TokenCase{"jsIdentifier", H::JavaScript, kJs, "g()", 11, H::JavaScript, K::Identifier},
+        TokenCase{"jsNumber", H::JavaScript, kJs, "0x1F", 4, H::JavaScript, K::Number},
+        TokenCase{"jsOperator", H::JavaScript, kJs, "= `", 10, H::JavaScript, K::Symbol},
+        TokenCase{"phpVariable", H::Php, kPhp, "$x =", 123, H::Php, K::Variable},
+        TokenCase{"phpFunction", H::Php, kPhp, "strlen", 118, H::Php, K::Identifier},
+        TokenCase{"phpString", H::Php, kPhp, "'a'", 120, H::Php, K::String},
+        TokenCase{"phpComment", H::Php, kPhp, "// line", 125, H::Php, K::Comment},
+        TokenCase{"phpKeyword", H::Php, kPhp, "if", 121, H::Php, K::ReservedWord},
+        TokenCase{"php8Keyword", H::Php, kPhp, "match", 121, H::Php, K::ReservedWord},
+        TokenCase{"phpVariableInString", H::Php, kPhp, "$x\"", 126, H::Php, K::Variable},
+        TokenCase{"phpOperator", H::Php, kPhp, "= strlen", 127, H::Php, K::Symbol},
+        TokenCase{"phpOpeningTag", H::Php, kPhp, "<?php", 18, H::Php, K::ReservedWord},
+        // The whole file is PHP, as a PHP file has always been coloured.
+        TokenCase{"phpClosingTag", H::Php, kPhp, "?>", 18, H::Php, K::ReservedWord},
+        TokenCase{"phpToTheEnd", H::Php, kPhp, "bold<", 118, H::Php, K::Identifier},
+        TokenCase{"phpFromTheFirstLine", H::Php, kPhpWithoutTag, "echo", 121, H::Php,
+                  K::ReservedWord},
+        TokenCase{"phpArrowFunction", H::Php, kPhpWithoutTag, "fn", 121, H::Php, K::ReservedWord}),
+    testing_support::ParamName{});
+
+// ---- the editor's own look ----------------------------------------------------------------
+
+TEST(SyntaxHighlighting, NoneShowsTheEditorsOwnColoursAndKeepsItsMargin)
+{
+    Highlighted h;
+    h.editor.setMarginsBackgroundColor(QColor(1, 2, 3));
+    h.editor.setMarginsForegroundColor(QColor(4, 5, 6));
+    const QFont font = h.editor.font();
+    h.highlighting.setEditorColors(QColor(200, 0, 0), QColor(0, 0, 90));
+    for (const Highlighter which : {H::Html, H::None, H::Php, H::Css, H::None}) {
+        h.load(which, kPage);
+        EXPECT_EQ(h.highlighting.lexer() == nullptr, which == H::None);
+        EXPECT_EQ(h.fore(0), QColor(200, 0, 0)) << int(which);
+        EXPECT_EQ(h.back(0), QColor(0, 0, 90)) << int(which);
+        EXPECT_EQ(h.back(B::STYLE_LINENUMBER), QColor(1, 2, 3)) << int(which);
+        EXPECT_EQ(h.fore(B::STYLE_LINENUMBER), QColor(4, 5, 6)) << int(which);
+        QByteArray family(256, '\0');
+        h.editor.SendScintilla(B::SCI_STYLEGETFONT, 0ul, static_cast<void *>(family.data()));
+        EXPECT_EQ(QString::fromUtf8(family.constData()), font.family()) << int(which);
+    }
+}
+
+TEST(SyntaxHighlighting, NewEditorColoursReachTheStylesWithoutAColourOfTheirOwn)
+{
+    Highlighted h;
+    h.load(H::Html, kPage);
+    h.highlighting.setEditorColors(QColor(0, 100, 0), QColor(255, 255, 200));
+    const int comment = h.styleAt(h.positionOf("note"));
+    EXPECT_EQ(h.fore(comment), QColor(0, 100, 0));
+    EXPECT_EQ(h.back(comment), QColor(255, 255, 200));
+    const int tag = h.styleAt(h.positionOf("section"));
+    EXPECT_EQ(h.back(tag), QColor(255, 255, 200));
+    EXPECT_EQ(h.fore(tag), QColor(0x80, 0x00, 0xFF));
+}
+
+TEST(SyntaxHighlighting, AChangedSchemeIsShown)
+{
+    Highlighted h;
+    ColorSchemes schemes;
+    TokenAttribute &value = *schemes.shlHTML.attribute(K::Value);
+    value.foreground = colors::clRed;
+    value.background = colors::clWindow;
+    value.style = StyleBold | StyleItalic | StyleUnderline;
+    h.load(H::Html, kPage, schemes);
+    const int style = h.styleAt(h.positionOf("\"x\""));
+    EXPECT_EQ(h.fore(style), QColor(255, 0, 0));
+    EXPECT_EQ(h.back(style), QApplication::palette().color(QPalette::Base));
+    const QFont font = h.highlighting.lexer()->font(style);
+    EXPECT_TRUE(font.bold() && font.italic() && font.underline());
+    EXPECT_EQ(h.editor.SendScintilla(B::SCI_STYLEGETUNDERLINE, style), 1);
+}
+
+TEST(SyntaxHighlighting, ColouringLeavesTheEditorsChangeTrackingAlone)
+{
+    Highlighted h;
+    h.editor.loadBytes("<p>x</p>");
+    const long mask = h.editor.SendScintilla(B::SCI_GETMODEVENTMASK);
+    QSignalSpy changed(&h.editor, &SourceEditor::changed);
+    ColorSchemes struck;
+    struck.shlHTML.attribute(K::ReservedWord)->style = StyleStrikeOut;
+    for (const Highlighter which : {H::Html, H::Css, H::None, H::Php, H::JavaScript}) {
+        h.highlighting.apply(which, struck);
+        h.highlighting.refreshDecorations();
+    }
+    h.highlighting.apply(H::Html, struck);
+    h.highlighting.refreshDecorations();
+    QApplication::processEvents();
+    EXPECT_EQ(h.editor.SendScintilla(B::SCI_GETMODEVENTMASK), mask);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(h.editor.hasChanges());
+    EXPECT_EQ(h.editor.SendScintilla(B::SCI_GETUNDOCOLLECTION), 0);
+}
+
+// ---- strike-out and word underlines -----------------------------------------------------------
+
+TEST(SyntaxHighlighting, StruckOutTokensAreCrossedInTheirColour)
+{
+    Highlighted h;
+    ColorSchemes schemes;
+    schemes.shlHTML.attribute(K::Comment)->style = StyleStrikeOut;
+    schemes.shlHTML.attribute(K::Comment)->foreground = rgbColor(0x11, 0x22, 0x33);
+    h.load(H::Html, kPage, schemes);
+    h.highlighting.refreshDecorations();
+    const int strike = h.highlighting.strikeIndicator();
+    const long comment = h.positionOf("<!-- note -->");
+    EXPECT_EQ(h.indicatorAt(strike, comment + 6), B::SC_INDICVALUEBIT | 0x332211);
+    // The blank inside the comment is crossed too: the line runs through the whole comment.
+    EXPECT_NE(h.indicatorAt(strike, comment + 4), 0);
+    EXPECT_EQ(h.indicatorAt(strike, comment - 1), 0);
+    EXPECT_EQ(h.indicatorAt(strike, h.positionOf("section")), 0);
+
+    // Taking the strike-out away takes the line away.
+    h.load(H::Html, kPage);
+    h.highlighting.refreshDecorations();
+    EXPECT_EQ(h.indicatorAt(strike, comment + 6), 0);
+}
+
+TEST(SyntaxHighlighting, PhpNamesAreUnderlinedWithoutTheBlanksBetweenThem)
+{
+    Highlighted h;
+    h.load(H::Php, "<?php\n$a =  strlen  ($b) . trim($c);\n");
+    h.highlighting.refreshDecorations();
+    const int underline = h.highlighting.underlineIndicator();
+    const long name = h.positionOf("strlen");
+    EXPECT_EQ(h.styleAt(name - 1), 118);
+    for (long p = name; p < name + 6; ++p) {
+        EXPECT_NE(h.indicatorAt(underline, p), 0) << p;
+    }
+    EXPECT_EQ(h.indicatorAt(underline, name - 1), 0);
+    EXPECT_EQ(h.indicatorAt(underline, name + 6), 0);
+    EXPECT_NE(h.indicatorAt(underline, h.positionOf("trim")), 0);
+    EXPECT_EQ(h.indicatorAt(underline, h.positionOf("$b")), 0);
+    // The style itself is not underlined, or the blanks would be too.
+    EXPECT_EQ(h.editor.SendScintilla(B::SCI_STYLEGETUNDERLINE, 118), 0);
+}
+
+TEST(SyntaxHighlighting, DecorationsFollowTheViewNotTheDocument)
+{
+    Highlighted h;
+    ColorSchemes schemes;
+    schemes.shlJavaScript.attribute(K::Comment)->style = StyleStrikeOut;
+    QByteArray text;
+    for (int i = 0; i < 3000; ++i) {
+        text += "x = 1; // comment\n";
+    }
+    h.load(H::JavaScript, text, schemes);
+    h.highlighting.refreshDecorations();
+    const int strike = h.highlighting.strikeIndicator();
+    const auto lineComment = [&](int line) {
+        return long(h.editor.SendScintilla(B::SCI_POSITIONFROMLINE, line)) + 8;
+    };
+    EXPECT_NE(h.indicatorAt(strike, lineComment(0)), 0);
+    EXPECT_EQ(h.indicatorAt(strike, lineComment(2500)), 0);
+
+    h.editor.setFirstVisibleLine(2490);
+    QApplication::processEvents();
+    h.highlighting.refreshDecorations();
+    EXPECT_NE(h.indicatorAt(strike, lineComment(2500)), 0);
+    EXPECT_EQ(h.indicatorAt(strike, lineComment(0)), 0);
+
+    // An edit that turns the line into a comment is crossed at the next refresh.
+    h.editor.setCaret({2495, 1});
+    h.editor.insertAtCursor("// ");
+    h.highlighting.refreshDecorations();
+    EXPECT_NE(h.indicatorAt(strike, lineComment(2494) - 8), 0);
+}
+
+// ---- colour values on screen --------------------------------------------------------------
+
+struct PaletteCase
+{
+    const char *name;
+    ColorValue value;
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
+};
+
+void PrintTo(const PaletteCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ColorsFromPalette : public testing::TestWithParam<PaletteCase>
+{};
+
+TEST_P(ColorsFromPalette, TakeTheirRole)
+{
+    QPalette palette;
+    // Every role of every group its own colour, so a wrong role cannot pass.
+    int n = 1;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            palette.setColor(group, QPalette::ColorRole(role), QColor::fromRgb(QRgb(n++ * 997)));
+        }
+    }
+    const PaletteCase &c = GetParam();
+    EXPECT_EQ(colorFromValue(c.value, palette), palette.color(c.group, c.role));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ColorsFromPalette,
+    testing::Values(
+        PaletteCase{"clWindow", colors::clWindow, QPalette::Active, QPalette::Base},
+        PaletteCase{"clWindowText", colors::clWindowText, QPalette::Active, QPalette::Text},
+        PaletteCase{"clBtnFace", colors::clBtnFace, QPalette::Active, QPalette::Button},
+        PaletteCase{"clBtnText", colors::clBtnText, QPalette::Active, QPalette::ButtonText},
+        PaletteCase{"clHighlight", colors::clHighlight, QPalette::Active, QPalette::Highlight},
+        PaletteCase{"clHighlightText", colors::clHighlightText, QPalette::Active,
+                    QPalette::HighlightedText},
+        PaletteCase{"clGrayText", ColorValue(0x80000011u), QPalette::Disabled, QPalette::Text},
+        PaletteCase{"clText", -7, QPalette::Active, QPalette::Text},
+        PaletteCase{"unnamedBackground", -11, QPalette::Active, QPalette::Window},
+        PaletteCase{"clNormalBase", -42, QPalette::Active, QPalette::Base},
+        PaletteCase{"clDisabledText", -71, QPalette::Disabled, QPalette::Text},
+        PaletteCase{"clActiveHighlightedText", -110, QPalette::Active, QPalette::HighlightedText}),
+    testing_support::ParamName{});
+
+TEST(Colors, RgbValuesAreRedInTheLowByteAndNoColourIsInvalid)
+{
+    EXPECT_EQ(colorFromValue(0x000080FF), QColor(255, 128, 0));
+    EXPECT_EQ(valueFromColor(QColor(255, 128, 0)), 0x000080FF);
+    for (const ColorValue none : {colors::clNone, colors::clDefault, ColorValue(0x80000019u),
+                                  ColorValue(0x80000053u), -15, -200, 0x01000000}) {
+        EXPECT_FALSE(colorFromValue(none).isValid()) << ColorToText(none).toStdString();
+    }
+    EXPECT_EQ(valueFromColor(QColor()), colors::clNone);
+}
+
+// ---- what the user sees ---------------------------------------------------------------------
+
+struct ScreenCase
+{
+    const char *name;
+    Highlighter highlighter;
+    QByteArray text;
+    // Colours that must be on screen.
+    std::vector<QColor> shown;
+};
+
+void PrintTo(const ScreenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Screenshot : public testing::TestWithParam<ScreenCase>
+{};
+
+bool showsColour(const QImage &image, const QColor &color)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == color) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_P(Screenshot, ShowsTheSchemesColours)
+{
+    const ScreenCase &c = GetParam();
+    Highlighted h;
+    ColorSchemes schemes;
+    // Colours that stand out, so that they can be found among the pixels.
+    schemes.shlCSS.attribute(K::Key)->foreground = rgbColor(200, 0, 0);
+    schemes.shlJavaScript.attribute(K::ReservedWord)->foreground = rgbColor(0, 0, 200);
+    schemes.shlPHP.attribute(K::Variable)->foreground = rgbColor(0, 150, 0);
+    schemes.shlPHP.attribute(K::Comment)->style = StyleItalic | StyleStrikeOut;
+    h.load(c.highlighter, c.text, schemes);
+    QApplication::processEvents();
+    h.highlighting.refreshDecorations();
+    const QImage image = h.editor.grab().toImage();
+    if (const QByteArray dir = qgetenv("KORVANE_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString(c.name) + ".png"));
+    }
+    for (const QColor &colour : c.shown) {
+        EXPECT_TRUE(showsColour(image, colour)) << colour.name().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Screenshot,
+    testing::Values(ScreenCase{"html",
+                               H::Html,
+                               kPage,
+                               {QColor(0x80, 0x00, 0xFF), QColor(255, 255, 0), QColor(255, 0, 0)}},
+                    ScreenCase{"css", H::Css, kCss, {QColor(200, 0, 0)}},
+                    ScreenCase{"javascript", H::JavaScript, kJs, {QColor(0, 0, 200)}},
+                    ScreenCase{"php", H::Php, kPhp, {QColor(0, 150, 0)}}),
+    testing_support::ParamName{});
+
+} // namespace
