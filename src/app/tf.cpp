@@ -2,7 +2,9 @@
 
 #include "app/interface_text_applier.h"
 #include "core/search/search_session.h"
+#include "core/ini/ini_file.h"
 #include "panels/search_page.h"
+#include "platform/syntax_highlighting.h"
 #include "core/l10n/menu_catalogue.h"
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
@@ -94,6 +96,7 @@ void TF::buildLayout()
 
     m_kod = new SourceEditor(pnlHlavny);
     m_kod->setObjectName(QStringLiteral("Kod"));
+    m_highlighting = new SyntaxHighlighting(m_kod);
     column->addWidget(m_kod, 1);
     row->addWidget(pnlHlavny, 1);
 
@@ -168,6 +171,7 @@ void TF::FCreate()
     m_shown = &m_documents.at(0);
 
     QDir(m_context.programFolder).mkpath(QStringLiteral("settings"));
+    m_settingsIni = std::make_unique<IniFile>(programPath(QStringLiteral("settings/settings.ini")));
     const QString recentPath = programPath(QStringLiteral("settings/recent.ini"));
     try {
         m_recent = std::make_unique<RecentFiles>(recentPath);
@@ -224,8 +228,11 @@ void TF::FShow()
 {
     OpenInterfaceLanguage();
     if (isEnabled() && m_firstShow) {
-        m_kod->setFocus();
         m_firstShow = false;
+        if (m_settingsIni) {
+            guarded([this] { ApplyStartSettings(); });
+        }
+        m_kod->setFocus();
     }
     if (!m_context.arguments.isEmpty() && QFileInfo(m_context.arguments.first()).isFile()) {
         OpenDocument(m_context.arguments.first());
@@ -242,6 +249,9 @@ bool TF::FCloseQuery()
 
 void TF::FClose()
 {
+    if (m_settingsIni) {
+        guarded([this] { WriteSettings(); });
+    }
     QDir temp(programPath(QStringLiteral("temp")));
     const QStringList previews = temp.entryList({QStringLiteral("*.html")}, QDir::Files | QDir::Hidden);
     for (const QString &name : previews) {

@@ -7,6 +7,7 @@
 #include "core/documents/save_answer.h"
 #include "core/l10n/interface_language.h"
 #include "core/l10n/messages.h"
+#include "core/settings/settings_model.h"
 
 #include <QMainWindow>
 
@@ -14,6 +15,7 @@
 #include <memory>
 
 class QAction;
+class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -26,6 +28,8 @@ namespace korvane {
 
 class SourceEditor;
 class SearchPage;
+class SyntaxHighlighting;
+class IniFile;
 class SearchSession;
 struct FileDialogSpec;
 
@@ -102,6 +106,13 @@ public:
     void GoToLine();
     SearchPage *searchPage() const { return m_searchPage; }
 
+    // Settings and colouring (tf_settings.cpp).
+    void cmbAktualnyZvyraznovacChange();
+    // Chooses the current document's colouring by its file name and applies it.
+    void ChooseHighlighterByExtension();
+    const SettingsModel &settings() const { return m_settings; }
+    SyntaxHighlighting *highlighting() const { return m_highlighting; }
+
     void UpdateStatusBar();
     // The Left-arrow rule: from column 1, Left goes to the end of the previous line.
     void KodKeyDown(QKeyEvent *event);
@@ -154,6 +165,14 @@ private:
     void FHide();
     void CheckSettingsFilesWritable();
     void OpenInterfaceLanguage();
+    // The first show's settings step: window placement and panels, then every other setting,
+    // then all of them written back.
+    void ApplyStartSettings();
+    void ApplyEditorSettings();
+    // Copies what the window holds (placement, panels, search options) into the settings.
+    void CollectWindowSettings();
+    void WriteSettings();
+    void showHighlighter(Highlighter highlighter);
     QString programPath(const QString &relative) const;
 
     void selectTab(int index);
@@ -172,6 +191,8 @@ private:
     std::optional<InterfaceLanguage> m_language;
     DocumentSet m_documents;
     std::unique_ptr<RecentFiles> m_recent;
+    std::unique_ptr<IniFile> m_settingsIni;
+    SettingsModel m_settings;
     std::unique_ptr<SearchSession> m_searchSession;
     quint64 m_searchRevision = 0;
     Document *m_shown = nullptr;  // the document whose text the editor holds
@@ -196,6 +217,8 @@ private:
     SourceEditor *m_kod = nullptr;
     QTabWidget *m_pgcNastroje = nullptr;
     SearchPage *m_searchPage = nullptr;
+    QComboBox *m_cmbAktualnyZvyraznovac = nullptr;
+    SyntaxHighlighting *m_highlighting = nullptr;
     QLabel *m_statusLine = nullptr;
     QLabel *m_statusColumn = nullptr;
 };

@@ -6,7 +6,10 @@
 #include "panels/search_page.h"
 #include "platform/source_editor.h"
 
+#include "core/settings/highlighter_choice.h"
+
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QPushButton>
 
 #include <QAction>
@@ -189,6 +192,15 @@ void TF::buildToolBar()
     toolButton("tbtPrilepit", 9, action("mnPrilepit"));
     toolButton("tbtHladat", 10, action("mnHladat"));
     m_tbrHlavnaLista->addSeparator();
+    m_tbrHlavnaLista->addSeparator();
+    m_cmbAktualnyZvyraznovac = new QComboBox(m_tbrHlavnaLista);
+    m_cmbAktualnyZvyraznovac->setObjectName(QStringLiteral("cmbAktualnyZvyraznovac"));
+    m_cmbAktualnyZvyraznovac->setFixedWidth(157);
+    m_cmbAktualnyZvyraznovac->addItems(highlighterItemTexts(QString()));
+    m_cmbAktualnyZvyraznovac->setCurrentIndex(int(Highlighter::Html));
+    m_tbrHlavnaLista->addWidget(m_cmbAktualnyZvyraznovac);
+    connect(m_cmbAktualnyZvyraznovac, &QComboBox::activated, this,
+            [this] { guarded([this] { cmbAktualnyZvyraznovacChange(); }); });
 }
 
 } // namespace korvane

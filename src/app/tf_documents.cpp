@@ -78,6 +78,7 @@ void TF::PanelyChange()
     m_shownAhead = false;
     m_kod->setFocus();
     m_kod->setCaret(d.caret());
+    showHighlighter(d.highlighter);
 }
 
 void TF::KodChange(QObject *sender)

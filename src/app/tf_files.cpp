@@ -47,6 +47,7 @@ void TF::OpenDocument(const QString &path)
         setCaption(currentIndex(), caption.mid(1));
     }
     AddToRecent(path);
+    ChooseHighlighterByExtension();
 }
 
 void TF::OpenFiles(const QStringList &paths)
@@ -90,6 +91,7 @@ void TF::SaveDocumentAs()
     d.modified = false;
     d.hasFile = true;
     AddToRecent(d.fileName);
+    ChooseHighlighterByExtension();
 }
 
 void TF::SaveDocument()

@@ -1,0 +1,124 @@
+#include "core/ini/ini_file.h"
+#include "panels/search_page.h"
+#include "platform/source_editor.h"
+#include "platform/syntax_highlighting.h"
+#include "support/param_name.h"
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using namespace korvane::testing_support;
+
+namespace {
+
+QComboBox *choice(TF &window)
+{
+    return window.findChild<QComboBox *>("cmbAktualnyZvyraznovac");
+}
+
+TEST(SettingsWindow, FirstShowWritesTheSettingsAndTheFourSchemeFiles)
+{
+    Program program;
+    program.createAndShow();
+    for (const char *name : {"settings.ini", "html.kvh", "css.kvh", "javascript.kvh", "php.kvh"}) {
+        EXPECT_TRUE(QFile::exists(program.path(QStringLiteral("settings/") + QLatin1String(name))))
+            << name;
+    }
+    const IniFile ini(program.path("settings/settings.ini"));
+    for (const char *section : {"Hlavne", "Program", "Editor", "Zvyraznovanie", "Ostatne",
+                                "PanelNastroje"}) {
+        EXPECT_TRUE(ini.sectionExists(QLatin1String(section))) << section;
+    }
+    EXPECT_EQ(ini.readString("Hlavne", "JazykProgramu"), "english.kvl");
+}
+
+TEST(SettingsWindow, SearchOptionsAndPanelsComeBackAfterARestart)
+{
+    Program program;
+    {
+        TF &window = program.createAndShow();
+        window.searchPage()->cbHladatLenCeleSlova->setChecked(true);
+        window.searchPage()->cbPotvrditNahradenie->setChecked(false);
+        window.action("mnHlavnyPanelSNastrojmi")->trigger();
+        EXPECT_TRUE(window.close());
+    }
+    program.window.reset();
+    TF &again = program.createAndShow();
+    EXPECT_TRUE(again.searchPage()->cbHladatLenCeleSlova->isChecked());
+    EXPECT_FALSE(again.searchPage()->cbPotvrditNahradenie->isChecked());
+    EXPECT_FALSE(again.action("mnHlavnyPanelSNastrojmi")->isChecked());
+}
+
+TEST(SettingsWindow, ABrokenValueIsReportedAndTheProgramStarts)
+{
+    Program program;
+    program.writeFile("settings/settings.ini",
+                      "[Editor]\r\nFarbaTextu=notacolour\r\n" + QByteArray(1 << 20, 'x') + "\r\n");
+    TF &window = program.createAndShow();
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_TRUE(program.prompts.boxes().first().text.startsWith("EConvertError("));
+    EXPECT_EQ(window.DocumentCount(), 1);
+}
+
+struct ExtensionCase
+{
+    const char *name;
+    const char *file;
+    Highlighter expected;
+};
+
+class ExtensionTest : public testing::TestWithParam<ExtensionCase>
+{};
+
+TEST_P(ExtensionTest, OpeningChoosesTheColouringByTheName)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    program.writeFile(QStringLiteral("site/") + QLatin1String(GetParam().file), "x");
+    window.OpenDocument(program.path(QStringLiteral("site/") + QLatin1String(GetParam().file)));
+    EXPECT_EQ(window.CurrentDocument().highlighter, GetParam().expected);
+    EXPECT_EQ(choice(window)->currentIndex(), int(GetParam().expected));
+    EXPECT_EQ(window.highlighting()->highlighter(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ExtensionTest,
+                         testing::Values(ExtensionCase{"upperCaseHtm", "page.HTM", Highlighter::Html},
+                                         ExtensionCase{"css", "style.css", Highlighter::Css},
+                                         ExtensionCase{"jsp", "script.jsp", Highlighter::JavaScript},
+                                         ExtensionCase{"php4", "index.php4", Highlighter::Php},
+                                         ExtensionCase{"text", "notes.txt", Highlighter::None},
+                                         ExtensionCase{"noExtension", "README", Highlighter::None}),
+                         ParamName());
+
+TEST(SettingsWindow, AHandChosenColouringStaysWithItsDocument)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    EXPECT_EQ(choice(window)->itemText(0), "No Highlighting");
+    choice(window)->setCurrentIndex(int(Highlighter::Css));
+    window.cmbAktualnyZvyraznovacChange();
+    window.NewDocument();
+    EXPECT_EQ(choice(window)->currentIndex(), int(Highlighter::Html));
+    window.GoToFirstDocument();
+    EXPECT_EQ(choice(window)->currentIndex(), int(Highlighter::Css));
+    EXPECT_EQ(window.highlighting()->highlighter(), Highlighter::Css);
+}
+
+TEST(SettingsWindow, SavingANewDocumentAsPhpColoursItAsPhp)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    window.InsertAtCursor("<?php echo 1; ?>");
+    program.prompts.saveAnswers.enqueue(program.path("a.php"));
+    window.action("mnUlozit")->trigger();
+    EXPECT_EQ(window.CurrentDocument().highlighter, Highlighter::Php);
+    EXPECT_EQ(choice(window)->currentIndex(), int(Highlighter::Php));
+}
+
+} // namespace
