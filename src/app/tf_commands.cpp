@@ -192,7 +192,6 @@ void TF::buildToolBar()
     toolButton("tbtPrilepit", 9, action("mnPrilepit"));
     toolButton("tbtHladat", 10, action("mnHladat"));
     m_tbrHlavnaLista->addSeparator();
-    m_tbrHlavnaLista->addSeparator();
     m_cmbAktualnyZvyraznovac = new QComboBox(m_tbrHlavnaLista);
     m_cmbAktualnyZvyraznovac->setObjectName(QStringLiteral("cmbAktualnyZvyraznovac"));
     m_cmbAktualnyZvyraznovac->setFixedWidth(157);

@@ -1,28 +1,18 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/secondary_window.h"
 
 namespace korvane {
 
-class TF;
-
-// A secondary window that lives for the whole run. It is shown without a modal loop: the command
-// that opens it disables the main window, and closing it enables the main window again.
-class TfmNastav : public QDialog
+// the settings dialog.
+class TfmNastav : public SecondaryWindow
 {
     Q_OBJECT
 
 public:
-    explicit TfmNastav(TF *mainWindow);
-
-    // Disables the main window and shows this one.
-    void open();
-
-protected:
-    void hideEvent(QHideEvent *event) override;
-
-private:
-    TF *m_main;
+    explicit TfmNastav(TF *mainWindow)
+        : SecondaryWindow(mainWindow, "fmNastav")
+    {}
 };
 
 } // namespace korvane

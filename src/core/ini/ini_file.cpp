@@ -1,6 +1,7 @@
 #include "core/ini/ini_file.h"
 
 #include "core/errors/errors.h"
+#include "core/text/ini_trim.h"
 #include "core/text/file_bytes.h"
 
 #include <QFileInfo>
@@ -11,24 +12,9 @@ namespace korvane {
 
 namespace {
 
-// Blanks and control characters, the way the files have always been trimmed: everything up to
-// and including the space, and nothing else (a no-break space is text).
-bool isTrimmed(QChar c)
-{
-    return c.unicode() <= 0x20;
-}
-
 QString trimmed(QStringView s)
 {
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && isTrimmed(s[begin])) {
-        ++begin;
-    }
-    while (end > begin && isTrimmed(s[end - 1])) {
-        --end;
-    }
-    return s.sliced(begin, end - begin).toString();
+    return trimIniBlanks(s).toString();
 }
 
 bool sameName(const QString &a, const QString &b)

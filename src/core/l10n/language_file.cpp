@@ -1,6 +1,7 @@
 #include "core/l10n/language_file.h"
 
 #include "core/errors/errors.h"
+#include "core/text/ini_trim.h"
 #include "core/text/text_codec.h"
 
 #include <QFile>
@@ -11,25 +12,6 @@
 namespace korvane {
 
 namespace {
-
-// Blanks and control characters, as the INI conventions trim them.
-bool isTrimmed(QChar c)
-{
-    return c.unicode() <= u' ';
-}
-
-QStringView trimmed(QStringView s)
-{
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && isTrimmed(s[begin])) {
-        ++begin;
-    }
-    while (end > begin && isTrimmed(s[end - 1])) {
-        --end;
-    }
-    return s.sliced(begin, end - begin);
-}
 
 QStringView unquoted(QStringView value)
 {
@@ -86,7 +68,7 @@ void LanguageFile::parse(QStringView text)
         while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') {
             ++end;
         }
-        const QStringView line = trimmed(text.sliced(pos, end - pos));
+        const QStringView line = trimIniBlanks(text.sliced(pos, end - pos));
         // CR, LF and CR LF all end a line; the empty line between CR and LF is skipped below.
         pos = end + 1;
 
@@ -110,9 +92,9 @@ void LanguageFile::parse(QStringView text)
         if (current == nullptr || eq < 0) {
             continue;
         }
-        const QString key = folded(trimmed(line.first(eq)));
+        const QString key = folded(trimIniBlanks(line.first(eq)));
         if (!current->values.contains(key)) {
-            current->values.insert(key, unquoted(trimmed(line.sliced(eq + 1))).toString());
+            current->values.insert(key, unquoted(trimIniBlanks(line.sliced(eq + 1))).toString());
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "app/korvane_application.h"
 #include "core/errors/errors.h"
 #include "platform/source_editor.h"
+#include "settings/tfm_nastav.h"
 #include "support/param_name.h"
 #include "support/test_support.h"
 
@@ -95,6 +96,19 @@ TEST(Lifecycle, ExitEndsTheEventLoopWithoutClosingSteps)
     EXPECT_EQ(program.eventLoopEnds, 1);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(QFile::exists(program.path("temp/a.html")));
+}
+
+TEST(Lifecycle, ASecondaryWindowDisablesTheMainWindowWhileItIsOpen)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    TfmNastav fmNastav(&window);
+    fmNastav.open();
+    EXPECT_FALSE(window.isEnabled());
+    // Closing the main window first puts the settings dialog away.
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(fmNastav.isVisible());
+    EXPECT_TRUE(window.isEnabled());
 }
 
 struct ErrorCase

@@ -1,4 +1,4 @@
-#include "dialogs/tfm_predlohy.h"
+#include "dialogs/secondary_window.h"
 
 #include "app/tf.h"
 
@@ -6,20 +6,20 @@
 
 namespace korvane {
 
-TfmPredlohy::TfmPredlohy(TF *mainWindow)
+SecondaryWindow::SecondaryWindow(TF *mainWindow, const char *name)
     : QDialog(mainWindow)
     , m_main(mainWindow)
 {
-    setObjectName(QStringLiteral("fmPredlohy"));
+    setObjectName(QLatin1String(name));
 }
 
-void TfmPredlohy::open()
+void SecondaryWindow::open()
 {
     m_main->setEnabled(false);
     show();
 }
 
-void TfmPredlohy::hideEvent(QHideEvent *event)
+void SecondaryWindow::hideEvent(QHideEvent *event)
 {
     m_main->setEnabled(true);
     QDialog::hideEvent(event);

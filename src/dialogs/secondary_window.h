@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+namespace korvane {
+
+class TF;
+
+// A window that lives for the whole run beside the main window. It is shown without a modal
+// loop: open() disables the main window, and hiding this one, however it happens, enables the
+// main window again.
+class SecondaryWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    SecondaryWindow(TF *mainWindow, const char *name);
+
+    void open() override;
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+    TF *mainWindow() const { return m_main; }
+
+private:
+    TF *m_main;
+};
+
+} // namespace korvane
