@@ -113,8 +113,9 @@ void TF::ReplaceNext()
                != BoxResult::Yes) {
         return;
     }
-    // Plan from the caret as it stood before the search found the occurrence now selected.
-    const TextPosition before = downward ? m_kod->selectionAnchor() : m_kod->caret();
+    // Plan from the selection's anchor: searching from there in the same direction meets the
+    // occurrence now selected again (downwards it starts there, upwards it ends there).
+    const TextPosition before = m_kod->selectionAnchor();
     const SearchPattern pattern(boxText(SearchPage::lines(m_searchPage->snmHladanyText)),
                                 {m_searchPage->cbHladatRozlisVelkost->isChecked(),
                                  m_searchPage->cbHladatLenCeleSlova->isChecked()});

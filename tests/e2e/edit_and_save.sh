@@ -37,6 +37,10 @@ if [ "$expected" != "$actual" ]; then
   echo "saved bytes differ"; echo "expected:"; echo "$expected"; echo "actual:"; echo "$actual"
   exit 1
 fi
-[ -d "$work/program/settings" ] || { echo "no settings folder"; exit 1; }
+for f in settings.ini html.kvh css.kvh javascript.kvh php.kvh; do
+  [ -f "$work/program/settings/$f" ] || { echo "the first show did not write settings/$f"; exit 1; }
+done
+grep -q 'JazykProgramu=english.kvl' "$work/program/settings/settings.ini" \
+  || { echo "settings.ini lacks the language"; exit 1; }
 [ -d "$work/program/lang" ] || { echo "no lang folder"; exit 1; }
 echo "saved as expected"

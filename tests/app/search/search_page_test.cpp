@@ -189,6 +189,19 @@ TEST_F(SearchPageTest, DeclinedReplacementMovesOnToTheNextOccurrence)
     EXPECT_EQ(window->editor()->bytes(), "one two 1");
 }
 
+TEST_F(SearchPageTest, ReplaceNextUpwardReplacesTheOccurrenceItFound)
+{
+    window->InsertAtCursor("one two one two");
+    search("one");
+    replacement("1");
+    click(page->cbPotvrditNahradenie);
+    pressOption(page->rbHladatNahor);
+    click(page->btnNahradit);
+    EXPECT_EQ(window->editor()->bytes(), "one two 1 two");
+    click(page->btnNahradit);
+    EXPECT_EQ(window->editor()->bytes(), "1 two 1 two");
+}
+
 TEST_F(SearchPageTest, ReplaceAllIsOneUndoStepAndLeavesNothingSelected)
 {
     window->InsertAtCursor("aaaa\nAA");
