@@ -2,6 +2,7 @@
 #include "panels/search_page.h"
 #include "platform/source_editor.h"
 #include "platform/syntax_highlighting.h"
+#include "support/file_size_limit.h"
 #include "support/param_name.h"
 #include "support/test_support.h"
 
@@ -64,6 +65,26 @@ TEST(SettingsWindow, ABrokenValueIsReportedAndTheProgramStarts)
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_TRUE(program.prompts.boxes().first().text.startsWith("EConvertError("));
     EXPECT_EQ(window.DocumentCount(), 1);
+}
+
+TEST(SettingsWindow, ASettingsFileThatCannotBeWrittenWarnsReportsAndKeepsItsText)
+{
+    Program program;
+    const QByteArray before = "[Hlavne]\r\nJazykProgramu=english.kvl\r\n; mine\r\n";
+    program.writeFile("settings/settings.ini", before);
+    program.system.readOnlyPaths = {program.path("settings/settings.ini")};
+    {
+        // The disk takes nothing more, as for a file the program may not write.
+        FileSizeLimit full(16);
+        program.createAndShow();
+    }
+    const auto boxes = program.prompts.boxes();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Varovanie"));
+    EXPECT_TRUE(boxes[1].text.startsWith(program.window->messages().text(Msg::NemoznoVytvoritSubor)));
+    QFile f(program.path("settings/settings.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
 }
 
 struct ExtensionCase
