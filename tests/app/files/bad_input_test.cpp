@@ -1,0 +1,51 @@
+#include "platform/source_editor.h"
+#include "support/param_name.h"
+#include "support/test_support.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using namespace korvane::testing_support;
+
+namespace {
+
+struct RoundTrip
+{
+    const char *name;
+    QByteArray file;
+    QByteArray saved; // what an unchanged save writes back
+};
+
+class BadInputTest : public testing::TestWithParam<RoundTrip>
+{};
+
+TEST_P(BadInputTest, OpensAndSavesWithoutLoss)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    program.writeFile("odd file 'č\".html", GetParam().file);
+    const QString path = program.path("odd file 'č\".html");
+    window.guarded([&] {
+        window.OpenDocument(path);
+        window.SaveDocument();
+    });
+    EXPECT_TRUE(program.prompts.boxes().isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), GetParam().saved);
+    EXPECT_EQ(window.tabCaption(1), QStringLiteral("odd file 'č\".html"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadInputTest,
+    testing::Values(
+        RoundTrip{"nulBytes", QByteArray("a\0b\r\n\0", 6), QByteArray("a\0b\r\n\0\r\n", 8)},
+        RoundTrip{"invalidUtf8", "caf\xE9 \xC3(\r\n", "caf\xE9 \xC3(\r\n"},
+        RoundTrip{"loneCr", "one\rtwo\r", "one\r\ntwo\r\n"},
+        RoundTrip{"longLine", QByteArray(4 << 20, 'x'), QByteArray(4 << 20, 'x') + "\r\n"},
+        RoundTrip{"emptyFile", "", ""}),
+    ParamName());
+
+} // namespace
