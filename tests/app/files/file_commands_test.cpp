@@ -248,6 +248,20 @@ TEST_F(FileCommands, ReloadIsRecordedAtTheNextChangeCheck)
     EXPECT_EQ(window->editor()->bytes(), "one");
 }
 
+// Saving right after a reload writes what the editor shows, even before any change check ran,
+// and in the encoding the file now has.
+TEST_F(FileCommands, SaveAfterReloadWritesTheReloadedText)
+{
+    const QString path = fixture("r.html", "one\r\n");
+    window->OpenDocument(path);
+    window->OpenDocument(fixture("other.html", "other"));
+    window->GoToPreviousDocument();
+    program.writeFile("site/r.html", "\xE8" "aj\r\n");
+    window->action("mnZnovuNacitat")->trigger();
+    window->action("mnUlozit")->trigger();
+    EXPECT_EQ(readAll(path), QByteArray("\xE8" "aj\r\n"));
+}
+
 TEST_F(FileCommands, RecentFilesReopenFromTheMenu)
 {
     const QString a = fixture("a.html", "A");
