@@ -108,8 +108,7 @@ TEST_F(FileCommands, FailedSaveLeavesTheOldFileAndTheDocumentAsTheyWere)
 
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     const QString text = program.prompts.boxes().first().text;
-    EXPECT_TRUE(text.startsWith(window->messages().text(Msg::NemoznoVytvoritSubor))
-                || text.startsWith(window->messages().text(Msg::VstupnoVystupnaChyba)))
+    EXPECT_TRUE(text.startsWith(window->messages().text(Msg::VstupnoVystupnaChyba)))
         << text.toStdString();
     EXPECT_TRUE(window->CurrentDocument().modified);
     EXPECT_EQ(window->tabCaption(1), "*keep.html");
