@@ -232,6 +232,87 @@ TEST_F(FileCommands, CloseAllWithNoToAllLeavesOneFreshDocument)
     EXPECT_EQ(readAll(path), "kept");
 }
 
+// The questions over all documents. The window holds the untitled document and a.html, b.html
+// and c.html, c current; `modified` marks which of the three files are edited ("m").
+struct ManyCase
+{
+    const char *name;
+    bool closeAll; // CloseAllDocuments, else AskSaveAll
+    const char *modified;
+    QList<BoxResult> answers;
+    qsizetype asked;
+    SaveAnswer answer;    // AskSaveAll only
+    QStringList captions; // the tabs afterwards
+    QString current;
+    QString saved; // the files written, by their first letters
+};
+
+class SeveralDocuments : public FileCommands, public testing::WithParamInterface<ManyCase>
+{};
+
+TEST_P(SeveralDocuments, AskInOrderAndKeepTheRightSelection)
+{
+    const ManyCase &c = GetParam();
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QString(QLatin1Char('a' + i)) + ".html";
+        paths.append(fixture(name, "x"));
+        window->OpenDocument(paths.last());
+        if (c.modified[i] == 'm') {
+            window->InsertAtCursor("edit ");
+        }
+    }
+    program.prompts.boxAnswers.append(c.answers);
+
+    if (c.closeAll) {
+        window->action("mnZatvoritVsetky")->trigger();
+    } else {
+        EXPECT_EQ(window->AskSaveAll(), c.answer);
+    }
+
+    EXPECT_EQ(program.prompts.boxes().size(), c.asked);
+    QStringList captions;
+    for (int i = 0; i < window->DocumentCount(); ++i) {
+        captions.append(window->tabCaption(i));
+    }
+    EXPECT_EQ(captions, c.captions);
+    EXPECT_EQ(window->tabCaption(window->currentIndex()), c.current);
+    QString saved;
+    for (int i = 0; i < 3; ++i) {
+        if (readAll(paths[i]) != "x") {
+            saved += QLatin1Char('a' + i);
+        }
+    }
+    EXPECT_EQ(saved, c.saved);
+}
+
+using R = BoxResult;
+const SaveAnswer kGoOn = SaveAnswer::Continue;
+const SaveAnswer kStop = SaveAnswer::Stop;
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, SeveralDocuments,
+    testing::Values(
+        ManyCase{"closeAllNoToAllFirst", true, "mmm", {R::NoToAll}, 1, kGoOn, {"NewFile"},
+                 "NewFile", ""},
+        ManyCase{"closeAllNoThenCancel", true, "mm-", {R::No, R::Cancel}, 2, kGoOn,
+                 {"*b.html", "c.html"}, "*b.html", ""},
+        ManyCase{"closeAllClosedBoxStops", true, "-m-", {R::Closed}, 1, kGoOn,
+                 {"*b.html", "c.html"}, "*b.html", ""},
+        ManyCase{"closeAllYesSavesEach", true, "m-m", {R::Yes, R::Yes}, 2, kGoOn, {"NewFile"},
+                 "NewFile", "ac"},
+        ManyCase{"askAllNothingModified", false, "---", {}, 0, kGoOn,
+                 {"NewFile", "a.html", "b.html", "c.html"}, "c.html", ""},
+        ManyCase{"askAllNoToAllStopsAsking", false, "mmm", {R::No, R::NoToAll}, 2, kGoOn,
+                 {"NewFile", "*a.html", "*b.html", "*c.html"}, "*b.html", ""},
+        ManyCase{"askAllCancelAtSecond", false, "mmm", {R::Yes, R::Cancel}, 2, kStop,
+                 {"NewFile", "a.html", "*b.html", "*c.html"}, "*b.html", "a"},
+        ManyCase{"askAllClosedBoxIsStop", false, "m--", {R::Closed}, 1, kStop,
+                 {"NewFile", "*a.html", "b.html", "c.html"}, "*a.html", ""},
+        ManyCase{"askAllYesAndNo", false, "m-m", {R::Yes, R::No}, 2, kGoOn,
+                 {"NewFile", "a.html", "b.html", "*c.html"}, "*c.html", "a"}),
+    ParamName());
+
 TEST_F(FileCommands, ReloadIsRecordedAtTheNextChangeCheck)
 {
     const QString path = fixture("r.html", "one");
