@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,36 @@ TEST_F(FileCommands, FailedSaveLeavesTheOldFileAndTheDocumentAsTheyWere)
     EXPECT_TRUE(window->CurrentDocument().modified);
     EXPECT_EQ(window->tabCaption(1), "*keep.html");
     EXPECT_EQ(readAll(path + "/inside"), "x");
+}
+
+// A save under a new name that fails must not count as a save: with a full recent list even the
+// trimming of the list would lose an entry.
+TEST(SaveFailure, NewDocumentThatCannotBeWrittenChangesNothing)
+{
+    Program program;
+    QByteArray recent;
+    for (int i = 1; i <= 8; ++i) {
+        recent +=
+            (i > 1 ? "\r\n" : "") + QByteArray("[/p/") + QByteArray::number(i) + "]\r\n = \r\n";
+    }
+    program.writeFile("settings/recent.ini", recent);
+    TF &window = program.createAndShow();
+    window.InsertAtCursor("draft");
+    program.prompts.saveAnswers.enqueue(program.path("missing/out.html"));
+
+    window.action("mnUlozit")->trigger();
+
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
+        window.messages().text(Msg::VstupnoVystupnaChyba)));
+    const Document &d = window.CurrentDocument();
+    EXPECT_EQ(d.fileName, "");
+    EXPECT_FALSE(d.hasFile);
+    EXPECT_TRUE(d.modified);
+    EXPECT_EQ(window.tabCaption(0), "*NewFile");
+    EXPECT_EQ(readAll(program.path("settings/recent.ini")), recent);
+    EXPECT_EQ(window.action("mnNedavnySubor1")->text(), "/p/1");
+    EXPECT_FALSE(QFileInfo::exists(program.path("missing")));
 }
 
 TEST_F(FileCommands, SaveAsWritesTheNewNameAndCancelChangesNothing)
