@@ -68,13 +68,18 @@ void TF::OpenWithDialog()
 
 void TF::ReloadDocument()
 {
-    const Document &d = CurrentDocument();
+    Document &d = CurrentDocument();
     if (d.fileName.isEmpty() || !QFileInfo(d.fileName).isFile()) {
         return;
     }
     DocumentFileText file = loadDocumentFile(d.fileName);
     // The reloaded text counts as a change at the next change check, like any edit.
     m_kod->loadBytesAsPendingChange(file.editorText);
+    // Until that check runs the document's recorded text is older than the editor's, and a save
+    // must not write it over the file just read. The text now on screen is the file's, so it is
+    // written back the way the file now holds it.
+    m_shownAhead = true;
+    d.encoding = file.encoding;
 }
 
 void TF::SaveDocumentAs()

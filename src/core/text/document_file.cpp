@@ -1,5 +1,6 @@
 #include "core/text/document_file.h"
 
+#include "core/errors/errors.h"
 #include "core/text/file_bytes.h"
 
 #include <algorithm>
@@ -288,7 +289,12 @@ DocumentFileText loadDocumentFile(const QString &path)
 
 void saveDocumentFile(const QString &path, QByteArrayView editorText, TextEncoding encoding)
 {
-    writeFileAtomically(path, encodeDocumentFile(editorText, encoding));
+    const QByteArray bytes = encodeDocumentFile(editorText, encoding);
+    try {
+        writeFileAtomically(path, bytes);
+    } catch (const EFCreateError &e) {
+        throw EInOutError(e.message());
+    }
 }
 
 } // namespace korvane

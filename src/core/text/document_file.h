@@ -37,7 +37,9 @@ QByteArray encodeDocumentFile(QByteArrayView editorText, TextEncoding encoding);
 DocumentFileText loadDocumentFile(const QString &path);
 
 // Encodes `editorText` and replaces the file at `path` with it atomically (see
-// writeFileAtomically for the errors and the guarantee that a failure keeps the old file whole).
+// writeFileAtomically for the guarantee that a failure keeps the old file whole). Every failure,
+// whether the file could not be made or not be written, raises EInOutError: to the user a page
+// that cannot be saved is one kind of error.
 void saveDocumentFile(const QString &path, QByteArrayView editorText, TextEncoding encoding);
 
 } // namespace korvane

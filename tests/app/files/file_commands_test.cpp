@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -108,12 +109,41 @@ TEST_F(FileCommands, FailedSaveLeavesTheOldFileAndTheDocumentAsTheyWere)
 
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     const QString text = program.prompts.boxes().first().text;
-    EXPECT_TRUE(text.startsWith(window->messages().text(Msg::NemoznoVytvoritSubor))
-                || text.startsWith(window->messages().text(Msg::VstupnoVystupnaChyba)))
+    EXPECT_TRUE(text.startsWith(window->messages().text(Msg::VstupnoVystupnaChyba)))
         << text.toStdString();
     EXPECT_TRUE(window->CurrentDocument().modified);
     EXPECT_EQ(window->tabCaption(1), "*keep.html");
     EXPECT_EQ(readAll(path + "/inside"), "x");
+}
+
+// A save under a new name that fails must not count as a save: with a full recent list even the
+// trimming of the list would lose an entry.
+TEST(SaveFailure, NewDocumentThatCannotBeWrittenChangesNothing)
+{
+    Program program;
+    QByteArray recent;
+    for (int i = 1; i <= 8; ++i) {
+        recent +=
+            (i > 1 ? "\r\n" : "") + QByteArray("[/p/") + QByteArray::number(i) + "]\r\n = \r\n";
+    }
+    program.writeFile("settings/recent.ini", recent);
+    TF &window = program.createAndShow();
+    window.InsertAtCursor("draft");
+    program.prompts.saveAnswers.enqueue(program.path("missing/out.html"));
+
+    window.action("mnUlozit")->trigger();
+
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
+        window.messages().text(Msg::VstupnoVystupnaChyba)));
+    const Document &d = window.CurrentDocument();
+    EXPECT_EQ(d.fileName, "");
+    EXPECT_FALSE(d.hasFile);
+    EXPECT_TRUE(d.modified);
+    EXPECT_EQ(window.tabCaption(0), "*NewFile");
+    EXPECT_EQ(readAll(program.path("settings/recent.ini")), recent);
+    EXPECT_EQ(window.action("mnNedavnySubor1")->text(), "/p/1");
+    EXPECT_FALSE(QFileInfo::exists(program.path("missing")));
 }
 
 TEST_F(FileCommands, SaveAsWritesTheNewNameAndCancelChangesNothing)
@@ -233,6 +263,87 @@ TEST_F(FileCommands, CloseAllWithNoToAllLeavesOneFreshDocument)
     EXPECT_EQ(readAll(path), "kept");
 }
 
+// The questions over all documents. The window holds the untitled document and a.html, b.html
+// and c.html, c current; `modified` marks which of the three files are edited ("m").
+struct ManyCase
+{
+    const char *name;
+    bool closeAll; // CloseAllDocuments, else AskSaveAll
+    const char *modified;
+    QList<BoxResult> answers;
+    qsizetype asked;
+    SaveAnswer answer;    // AskSaveAll only
+    QStringList captions; // the tabs afterwards
+    QString current;
+    QString saved; // the files written, by their first letters
+};
+
+class SeveralDocuments : public FileCommands, public testing::WithParamInterface<ManyCase>
+{};
+
+TEST_P(SeveralDocuments, AskInOrderAndKeepTheRightSelection)
+{
+    const ManyCase &c = GetParam();
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QString(QLatin1Char('a' + i)) + ".html";
+        paths.append(fixture(name, "x"));
+        window->OpenDocument(paths.last());
+        if (c.modified[i] == 'm') {
+            window->InsertAtCursor("edit ");
+        }
+    }
+    program.prompts.boxAnswers.append(c.answers);
+
+    if (c.closeAll) {
+        window->action("mnZatvoritVsetky")->trigger();
+    } else {
+        EXPECT_EQ(window->AskSaveAll(), c.answer);
+    }
+
+    EXPECT_EQ(program.prompts.boxes().size(), c.asked);
+    QStringList captions;
+    for (int i = 0; i < window->DocumentCount(); ++i) {
+        captions.append(window->tabCaption(i));
+    }
+    EXPECT_EQ(captions, c.captions);
+    EXPECT_EQ(window->tabCaption(window->currentIndex()), c.current);
+    QString saved;
+    for (int i = 0; i < 3; ++i) {
+        if (readAll(paths[i]) != "x") {
+            saved += QLatin1Char('a' + i);
+        }
+    }
+    EXPECT_EQ(saved, c.saved);
+}
+
+using R = BoxResult;
+const SaveAnswer kGoOn = SaveAnswer::Continue;
+const SaveAnswer kStop = SaveAnswer::Stop;
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, SeveralDocuments,
+    testing::Values(
+        ManyCase{"closeAllNoToAllFirst", true, "mmm", {R::NoToAll}, 1, kGoOn, {"NewFile"},
+                 "NewFile", ""},
+        ManyCase{"closeAllNoThenCancel", true, "mm-", {R::No, R::Cancel}, 2, kGoOn,
+                 {"*b.html", "c.html"}, "*b.html", ""},
+        ManyCase{"closeAllClosedBoxStops", true, "-m-", {R::Closed}, 1, kGoOn,
+                 {"*b.html", "c.html"}, "*b.html", ""},
+        ManyCase{"closeAllYesSavesEach", true, "m-m", {R::Yes, R::Yes}, 2, kGoOn, {"NewFile"},
+                 "NewFile", "ac"},
+        ManyCase{"askAllNothingModified", false, "---", {}, 0, kGoOn,
+                 {"NewFile", "a.html", "b.html", "c.html"}, "c.html", ""},
+        ManyCase{"askAllNoToAllStopsAsking", false, "mmm", {R::No, R::NoToAll}, 2, kGoOn,
+                 {"NewFile", "*a.html", "*b.html", "*c.html"}, "*b.html", ""},
+        ManyCase{"askAllCancelAtSecond", false, "mmm", {R::Yes, R::Cancel}, 2, kStop,
+                 {"NewFile", "a.html", "*b.html", "*c.html"}, "*b.html", "a"},
+        ManyCase{"askAllClosedBoxIsStop", false, "m--", {R::Closed}, 1, kStop,
+                 {"NewFile", "*a.html", "b.html", "c.html"}, "*a.html", ""},
+        ManyCase{"askAllYesAndNo", false, "m-m", {R::Yes, R::No}, 2, kGoOn,
+                 {"NewFile", "a.html", "b.html", "*c.html"}, "*c.html", "a"}),
+    ParamName());
+
 TEST_F(FileCommands, ReloadIsRecordedAtTheNextChangeCheck)
 {
     const QString path = fixture("r.html", "one");
@@ -246,6 +357,20 @@ TEST_F(FileCommands, ReloadIsRecordedAtTheNextChangeCheck)
     EXPECT_EQ(window->CurrentDocument().history.position(), 2);
     window->action("mnSpat")->trigger();
     EXPECT_EQ(window->editor()->bytes(), "one");
+}
+
+// Saving right after a reload writes what the editor shows, even before any change check ran,
+// and in the encoding the file now has.
+TEST_F(FileCommands, SaveAfterReloadWritesTheReloadedText)
+{
+    const QString path = fixture("r.html", "one\r\n");
+    window->OpenDocument(path);
+    window->OpenDocument(fixture("other.html", "other"));
+    window->GoToPreviousDocument();
+    program.writeFile("site/r.html", "\xE8" "aj\r\n");
+    window->action("mnZnovuNacitat")->trigger();
+    window->action("mnUlozit")->trigger();
+    EXPECT_EQ(readAll(path), QByteArray("\xE8" "aj\r\n"));
 }
 
 TEST_F(FileCommands, RecentFilesReopenFromTheMenu)

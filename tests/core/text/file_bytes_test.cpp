@@ -118,6 +118,25 @@ TEST_F(FileBytes, WriteThatCannotCreateRaisesFileCreateError)
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("gone"))));
 }
 
+// A page that cannot be saved is an input/output error, whatever step failed; only the exact
+// class is reported, so the base class must not do.
+TEST_F(FileBytes, DocumentThatCannotBeSavedRaisesInOutError)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("page.html/inner")));
+    put(QStringLiteral("full.html"), "old");
+    for (const QString &name : {QStringLiteral("page.html"), QStringLiteral("gone/page.html"),
+                                QStringLiteral("full.html")}) {
+        testing_support::FileSizeLimit limit(3);
+        try {
+            saveDocumentFile(path(name), QByteArray(100, 'y'), TextEncoding::Utf8);
+            ADD_FAILURE() << "no error for " << name.toStdString();
+        } catch (const Exception &e) {
+            EXPECT_EQ(e.className(), QStringLiteral("EInOutError")) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(get(QStringLiteral("full.html")), "old");
+}
+
 // A small text fails only when it is flushed on commit, a large one while it is written; either
 // way the old file must stay.
 TEST_F(FileBytes, WriteThatRunsOutOfSpaceKeepsTheOldFile)
