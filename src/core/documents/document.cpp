@@ -26,11 +26,8 @@ QByteArray crlfText(const QByteArray &editorText)
 
 QString fileNamePart(const QString &path)
 {
-    qsizetype cut = -1;
-    for (QChar sep : {QLatin1Char('\\'), QLatin1Char('/'), QLatin1Char(':')}) {
-        cut = std::max(cut, path.lastIndexOf(sep));
-    }
-    return path.mid(cut + 1);
+    // Only "/" separates folders here; "\" and ":" are ordinary letters of a Linux file name.
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 } // namespace korvane

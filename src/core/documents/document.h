@@ -31,7 +31,7 @@ struct Document
 // The document's text as lines each followed by CR LF.
 QByteArray crlfText(const QByteArray &editorText);
 
-// The text after the last "\", "/" or ":" of a path: the name shown on a document's tab.
+// The text after the last "/" of a path: the name shown on a document's tab.
 QString fileNamePart(const QString &path);
 
 } // namespace korvane

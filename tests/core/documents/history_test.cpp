@@ -153,8 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CrlfTest,
 TEST(Document, TabNameIsTheTextAfterTheLastSeparator)
 {
     EXPECT_EQ(fileNamePart("/home/u/page.html"), "page.html");
-    EXPECT_EQ(fileNamePart("C:\\web\\a b.htm"), "a b.htm");
-    EXPECT_EQ(fileNamePart("c:x.php"), "x.php");
+    EXPECT_EQ(fileNamePart("/home/u/notes: a\\b.htm"), "notes: a\\b.htm");
     EXPECT_EQ(fileNamePart("plain"), "plain");
 }
 
