@@ -47,6 +47,21 @@ private:
     std::set<std::string_view> m_keys;
 };
 
+bool hasDifferingEnglishTexts(std::string_view key)
+{
+    const ElementEntry *first = nullptr;
+    for (const ElementEntry &e : elementCatalogue()) {
+        if (e.key != key) {
+            continue;
+        }
+        if (first && first->english != e.english) {
+            return true;
+        }
+        first = first ? first : &e;
+    }
+    return false;
+}
+
 } // namespace
 
 QString shippedLanguageFileName(ShippedLanguage language)
@@ -80,7 +95,12 @@ QByteArray shippedLanguageFile(ShippedLanguage language)
     }
     w.section(ElementsSection);
     for (const ElementEntry &e : elementCatalogue()) {
-        w.entry(e.key, text(e));
+        // One line would give every element of a key the same text. Where the English texts of a
+        // shared key differ ("Open File" as a hint, "Open File..." as a dialog title), the English
+        // file leaves the key out, so that each element keeps its own English text.
+        if (!english || !hasDifferingEnglishTexts(e.key)) {
+            w.entry(e.key, text(e));
+        }
     }
     return w.bytes();
 }

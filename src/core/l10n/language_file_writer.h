@@ -18,7 +18,8 @@ QString shippedLanguageFileName(ShippedLanguage language);
 
 // The whole file: sections Premenne, Menu and Komponenty, one line per distinct key in table
 // order (a key shared by several elements carries its first entry's text), UTF-8 without a
-// byte-order mark, CR LF line ends.
+// byte-order mark, CR LF line ends. The English file leaves out a shared key whose elements have
+// different English texts, so that reading it gives exactly the interface of no file at all.
 QByteArray shippedLanguageFile(ShippedLanguage language);
 
 // A value as written on a key line: in double quotes when reading would otherwise lose

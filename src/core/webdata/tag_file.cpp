@@ -47,11 +47,11 @@ QString TagFile::shownAttribute(QStringView key)
 
 QString TagFile::attributeKey(QStringView shown)
 {
+    // A key never holds "=", so every suffix in the shown form came from a mark. Turning back only
+    // the first would name a key the file does not have, and ticking it would write a line that
+    // reads back as a different attribute.
     QString key = shown.toString();
-    const qsizetype at = key.indexOf(kEmptyValueSuffix);
-    if (at >= 0) {
-        key.replace(at, kEmptyValueSuffix.size(), QChar(EmptyValueMark));
-    }
+    key.replace(kEmptyValueSuffix.toString(), QString(QChar(EmptyValueMark)));
     return key;
 }
 

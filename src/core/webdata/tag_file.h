@@ -38,7 +38,7 @@ public:
 
     // The attribute as listed and inserted: every "÷" replaced by `=""`.
     static QString shownAttribute(QStringView key);
-    // Back from the listed form: the first `=""` replaced by "÷".
+    // Back from the listed form: every `=""` replaced by "÷".
     static QString attributeKey(QStringView shown);
 
 private:

@@ -53,7 +53,8 @@ TEST_P(ErrorReportTest, ChoosesTheTextByTheExactClassName)
     const Messages m;
     const ReportCase &c = GetParam();
     const MessageBoxSpec box = errorReportBox(c.className, "sys text", m);
-    const QString first = c.expectedFirstLine.isEmpty() ? c.className + "(sys text)" : c.expectedFirstLine;
+    const QString first =
+        c.expectedFirstLine.isEmpty() ? c.className + "(sys text)" : c.expectedFirstLine;
     EXPECT_EQ(box.text, first + "\rsys text");
     EXPECT_EQ(box.caption, "Chyba");
     EXPECT_EQ(box.kind, BoxKind::Error);
@@ -64,14 +65,37 @@ TEST_P(ErrorReportTest, ChoosesTheTextByTheExactClassName)
 INSTANTIATE_TEST_SUITE_P(
     Classes, ErrorReportTest,
     testing::Values(
-        ReportCase{"fileOpen", "EFOpenError", Messages().text(Msg::NemoznoOtvoritSubor)},
+        ReportCase{"accessViolation", "EAccessViolation", Messages().text(Msg::ChybaPristupu)},
+        ReportCase{"external", "EExternal", Messages().text(Msg::ExternaChyba)},
         ReportCase{"fileCreate", "EFCreateError", Messages().text(Msg::NemoznoVytvoritSubor)},
-        ReportCase{"general", "Exception", Messages().text(Msg::ZavaznaChyba)},
+        ReportCase{"fileOpen", "EFOpenError", Messages().text(Msg::NemoznoOtvoritSubor)},
+        ReportCase{"heapMemory", "EHeapMemoryError", Messages().text(Msg::ChybaPamate)},
+        ReportCase{"inOut", "EInOutError", Messages().text(Msg::VstupnoVystupnaChyba)},
+        ReportCase{"invalidGraphic", "EInvalidGraphic", Messages().text(Msg::GrafickaChyba)},
+        ReportCase{"invalidOperation", "EInvalidOperation",
+                   Messages().text(Msg::NespravnaOperacia)},
+        ReportCase{"operatingSystem", "EOSError", Messages().text(Msg::ChybaOS)},
+        ReportCase{"printer", "EPrinter", Messages().text(Msg::ChybaTlace)},
         ReportCase{"range", "ERangeError", Messages().text(Msg::Pretecenie)},
+        ReportCase{"win32", "EWin32Error", Messages().text(Msg::ChybaWin32)},
+        ReportCase{"general", "Exception", Messages().text(Msg::ZavaznaChyba)},
         ReportCase{"outOfMemoryIsNotItsBase", "EOutOfMemory", ""},
         ReportCase{"conversion", "EConvertError", ""},
         ReportCase{"caseMatters", "efopenerror", ""}),
     korvane::testing_support::ParamName());
+
+TEST(ErrorReport, UsesTheMessagesInForceWhenTheErrorHappens)
+{
+    Messages m;
+    for (const MessageEntry &e : messageTable()) {
+        m.setText(e.id, QString::fromUtf8(e.english.data(), qsizetype(e.english.size())));
+    }
+    const MessageBoxSpec box = errorReportBox(EInvalidGraphic("bad header"), m);
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_EQ(box.text, "Graphical error.\rbad header");
+    ASSERT_EQ(box.buttons.size(), 1);
+    EXPECT_EQ(box.buttons[0], (BoxButton{BoxResult::OK, "     OK     "}));
+}
 
 TEST(ErrorReport, ThrownKindsCarryTheirOwnClassName)
 {

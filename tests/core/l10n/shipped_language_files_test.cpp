@@ -61,12 +61,37 @@ TEST_P(ShippedLanguageFile, HoldsEveryKeyOfTheThreeSections)
     for (const MenuEntry &e : menuCatalogue()) {
         EXPECT_EQ(file.value(MenuSection, utf8(e.key)), expected(e)) << e.key;
     }
-    // A shared key carries the text of its first entry.
+    // A shared key carries the text of its first entry; the English file leaves out the one
+    // whose elements differ in English.
+    const bool english = GetParam().language == ShippedLanguage::English;
     std::set<std::string_view> seen;
     for (const ElementEntry &e : elementCatalogue()) {
-        if (seen.insert(e.key).second) {
+        if (english && e.key == "OtvoritSubor") {
+            EXPECT_EQ(file.value(ElementsSection, u"OtvoritSubor"), std::nullopt);
+        } else if (seen.insert(e.key).second) {
             EXPECT_EQ(file.value(ElementsSection, utf8(e.key)), expected(e)) << e.key;
         }
+    }
+}
+
+TEST(ShippedLanguageFiles, EnglishFileGivesTheInterfaceOfNoFile)
+{
+    // The default setting reads english.kvl: every text must be the one the program shows when
+    // the file is missing, also where elements share a key but not their English text.
+    const LanguageFile shipped = LanguageFile::open(shippedPath(ShippedLanguage::English));
+    Messages fromFile;
+    Messages withoutFile;
+    const InterfaceTexts read = loadInterfaceTexts(shipped, fromFile);
+    const InterfaceTexts defaults = loadInterfaceTexts(LanguageFile(), withoutFile);
+    for (const MessageEntry &e : messageTable()) {
+        EXPECT_EQ(fromFile.text(e.id), withoutFile.text(e.id)) << e.key;
+    }
+    for (int i = 0; i < MenuEntryCount; ++i) {
+        EXPECT_EQ(read.menuCaption(i), defaults.menuCaption(i)) << menuCatalogue()[size_t(i)].key;
+    }
+    for (int i = 0; i < ElementEntryCount; ++i) {
+        EXPECT_EQ(read.elementText(i), defaults.elementText(i))
+            << elementCatalogue()[size_t(i)].target.component;
     }
 }
 

@@ -34,13 +34,26 @@ INSTANTIATE_TEST_SUITE_P(Keys, AttributeShownForm,
                          testing::Values(ShownCase{"markAtTheEnd", "href\u00F7", "href=\"\""},
                                          ShownCase{"noMark", "selected", "selected"},
                                          ShownCase{"markInTheMiddle", "x\u00F7y", "x=\"\"y"},
-                                         ShownCase{"onlyTheMark", "\u00F7", "=\"\""}),
+                                         ShownCase{"onlyTheMark", "\u00F7", "=\"\""},
+                                         ShownCase{"twoMarks", "a\u00F7\u00F7", "a=\"\"=\"\""},
+                                         ShownCase{"marksApart", "\u00F7x\u00F7", "=\"\"x=\"\""}),
                          korvane::testing_support::ParamName());
 
-TEST(AttributeShownForm, OnlyTheFirstSuffixTurnsBackIntoTheMark)
+TEST(AttributeShownForm, TickingAKeyWithTwoMarksRewritesThatKey)
 {
-    EXPECT_EQ(TagFile::shownAttribute(u"a\u00F7\u00F7"), "a=\"\"=\"\"");
-    EXPECT_EQ(TagFile::attributeKey(u"a=\"\"=\"\""), "a\u00F7=\"\"");
+    // Going back from the listed form must name the very key of the file: a wrong key would be
+    // appended as a line that reads back as another attribute.
+    QTemporaryDir dir;
+    QFile file(dir.filePath("t.kvw"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[<x />]\na\xC3\xB7\xC3\xB7=\n");
+    file.close();
+    TagFile tags = TagFile::load(file.fileName());
+    const QString shown = TagFile::shownAttribute(tags.attributes(u"<x />").front());
+    tags.SetAttributeDefault("<x />", TagFile::attributeKey(shown), true);
+    const TagFile again = TagFile::load(file.fileName());
+    EXPECT_EQ(again.attributes(u"<x />"), QStringList({"a\u00F7\u00F7"}));
+    EXPECT_TRUE(again.isPreTicked(u"<x />", u"a\u00F7\u00F7"));
 }
 
 struct TickCase
