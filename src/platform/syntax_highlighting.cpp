@@ -362,6 +362,13 @@ void SyntaxHighlighting::colourLexer(QsciLexer *lexer, Highlighter highlighter,
         QColor back = colorFromValue(attribute->background);
         fore = fore.isValid() ? fore : m_text;
         back = back.isValid() ? back : m_paper;
+        if (b.kind == K::Space) {
+            // The blank styles also take the odd character no other style claims: "#", "@" and
+            // "\" in a script, a "$" or an accented letter in a page's script. Blanks have no
+            // ink, so the blanks' colour would only ever show on those characters, and the
+            // built-in one is the window's own background: draw them in the text colour.
+            fore = m_text;
+        }
         QFont font = m_font;
         font.setBold(attribute->bold());
         font.setItalic(attribute->italic());
