@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace korvane {
 
@@ -24,12 +26,14 @@ const QString kNormalne = QStringLiteral("Normalne");
 const QString kMaximalizovane = QStringLiteral("Maximalizovane");
 
 // a * b / c rounded half away from zero, as font sizes and heights have always been converted.
+// A hand-edited size far beyond any font is held at the largest value that can still be negated.
 int mulDiv(int a, int b, int c)
 {
     if (c == 0) {
         return 0;
     }
-    return int(std::lround(double(a) * double(b) / double(c)));
+    constexpr double kLimit = std::numeric_limits<int>::max();
+    return int(std::lround(std::clamp(double(a) * double(b) / double(c), -kLimit, kLimit)));
 }
 
 // Reading one section, each value defaulting to the field it goes into.

@@ -279,6 +279,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"sizeDecidesOverHeight", "[Editor]\nVyskaPisma=-40\nVelkostPisma=10\n",
                  [](const SettingsModel &m) { EXPECT_EQ(m.dlgFont.size, 10); }, "VyskaPisma",
                  "-13"},
+        // 1610612736 points is 2^31 pixels: the height must stay a number that has a negative.
+        ReadCase{"hugeSizeKeepsTheHeightInRange", "[Editor]\nVelkostPisma=1610612736\n",
+                 [](const SettingsModel &m) { EXPECT_EQ(m.dlgFont.size, 1610612736); },
+                 "VyskaPisma", "-2147483647"},
         ReadCase{"heightAloneSetsTheSize", "[Editor]\nVyskaPisma=-20\n",
                  [](const SettingsModel &m) { EXPECT_EQ(m.dlgFont.size, 15); }, "VelkostPisma",
                  "15"},
