@@ -274,6 +274,9 @@ void SyntaxHighlighting::setEditorColors(const QColor &text, const QColor &paper
 {
     m_text = text;
     m_paper = paper;
+    // The caret is drawn in one plain colour, black unless told otherwise; on a dark background
+    // it would vanish. The text colour is readable on the paper by the user's own choice.
+    m_editor->setCaretForegroundColor(text);
     reapply();
 }
 

@@ -209,6 +209,17 @@ TEST(SyntaxHighlighting, NoneShowsTheEditorsOwnColoursAndKeepsItsMargin)
     }
 }
 
+TEST(SyntaxHighlighting, TheCaretTakesTheTextColourSoADarkBackgroundKeepsItVisible)
+{
+    Highlighted h;
+    for (const Highlighter which : {H::None, H::Php}) {
+        h.load(which, kPage);
+        h.highlighting.setEditorColors(QColor(240, 240, 240), QColor(0, 0, 0));
+        EXPECT_EQ(editorColor(h.editor.SendScintilla(B::SCI_GETCARETFORE)), QColor(240, 240, 240))
+            << int(which);
+    }
+}
+
 TEST(SyntaxHighlighting, NewEditorColoursReachTheStylesWithoutAColourOfTheirOwn)
 {
     Highlighted h;
