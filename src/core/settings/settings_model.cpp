@@ -2,6 +2,7 @@
 
 #include "core/ini/ini_file.h"
 #include "core/settings/scheme_file.h"
+#include "core/settings/scheme_rows.h"
 #include "core/webdata/web_data_versions.h"
 
 #include <QDir>
@@ -237,7 +238,7 @@ void SettingsModel::load(const IniFile &ini)
     other.read("Netscape", fneNetscape);
 }
 
-void SettingsModel::save(IniFile &ini) const
+void SettingsModel::save(IniFile &ini)
 {
     const SectionWriter hlavne(ini, kHlavne);
     if (!lbxJazyky.isEmpty()) {
@@ -285,7 +286,12 @@ void SettingsModel::save(IniFile &ini) const
     for (const FilterKey &f : kFilterKeys) {
         const QString &list = filters.*f.list;
         highlighting.write(f.key, list.isEmpty() ? QStringLiteral(" ") : list);
-        SaveSchemeFile(*schemes.forLanguage(f.language), schemePath(ini, f.language));
+        ColorScheme &scheme = *schemes.forLanguage(f.language);
+        for (int row = 0; row < int(schemeRows(f.language).size()); ++row) {
+            const TokenAttribute look = schemeRowLook(scheme, row);
+            storeSchemeRow(scheme, row, look.foreground, look.background, look.style);
+        }
+        SaveSchemeFile(scheme, schemePath(ini, f.language));
     }
 
     const SectionWriter other(ini, kOstatne);
