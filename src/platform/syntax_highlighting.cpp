@@ -274,6 +274,9 @@ void SyntaxHighlighting::setEditorColors(const QColor &text, const QColor &paper
 {
     m_text = text;
     m_paper = paper;
+    // The caret is drawn in one plain colour, black unless told otherwise; on a dark background
+    // it would vanish. The text colour is readable on the paper by the user's own choice.
+    m_editor->setCaretForegroundColor(text);
     reapply();
 }
 
@@ -362,6 +365,13 @@ void SyntaxHighlighting::colourLexer(QsciLexer *lexer, Highlighter highlighter,
         QColor back = colorFromValue(attribute->background);
         fore = fore.isValid() ? fore : m_text;
         back = back.isValid() ? back : m_paper;
+        if (b.kind == K::Space) {
+            // The blank styles also take the odd character no other style claims: "#", "@" and
+            // "\" in a script, a "$" or an accented letter in a page's script. Blanks have no
+            // ink, so the blanks' colour would only ever show on those characters, and the
+            // built-in one is the window's own background: draw them in the text colour.
+            fore = m_text;
+        }
         QFont font = m_font;
         font.setBold(attribute->bold());
         font.setItalic(attribute->italic());

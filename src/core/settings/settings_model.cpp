@@ -2,12 +2,15 @@
 
 #include "core/ini/ini_file.h"
 #include "core/settings/scheme_file.h"
+#include "core/settings/scheme_rows.h"
 #include "core/webdata/web_data_versions.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace korvane {
 
@@ -24,12 +27,14 @@ const QString kNormalne = QStringLiteral("Normalne");
 const QString kMaximalizovane = QStringLiteral("Maximalizovane");
 
 // a * b / c rounded half away from zero, as font sizes and heights have always been converted.
+// A hand-edited size far beyond any font is held at the largest value that can still be negated.
 int mulDiv(int a, int b, int c)
 {
     if (c == 0) {
         return 0;
     }
-    return int(std::lround(double(a) * double(b) / double(c)));
+    constexpr double kLimit = std::numeric_limits<int>::max();
+    return int(std::lround(std::clamp(double(a) * double(b) / double(c), -kLimit, kLimit)));
 }
 
 // Reading one section, each value defaulting to the field it goes into.
@@ -233,7 +238,7 @@ void SettingsModel::load(const IniFile &ini)
     other.read("Netscape", fneNetscape);
 }
 
-void SettingsModel::save(IniFile &ini) const
+void SettingsModel::save(IniFile &ini)
 {
     const SectionWriter hlavne(ini, kHlavne);
     if (!lbxJazyky.isEmpty()) {
@@ -281,7 +286,12 @@ void SettingsModel::save(IniFile &ini) const
     for (const FilterKey &f : kFilterKeys) {
         const QString &list = filters.*f.list;
         highlighting.write(f.key, list.isEmpty() ? QStringLiteral(" ") : list);
-        SaveSchemeFile(*schemes.forLanguage(f.language), schemePath(ini, f.language));
+        ColorScheme &scheme = *schemes.forLanguage(f.language);
+        for (int row = 0; row < int(schemeRows(f.language).size()); ++row) {
+            const TokenAttribute look = schemeRowLook(scheme, row);
+            storeSchemeRow(scheme, row, look.foreground, look.background, look.style);
+        }
+        SaveSchemeFile(scheme, schemePath(ini, f.language));
     }
 
     const SectionWriter other(ini, kOstatne);

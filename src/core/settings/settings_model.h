@@ -124,8 +124,10 @@ struct SettingsModel
     // ignored.
     void load(const IniFile &ini);
     // Everything, the scheme files included. An empty extension list is written as one blank so
-    // that it stays empty at the next start; an empty browser path removes its key.
-    void save(IniFile &ini) const;
+    // that it stays empty at the next start; an empty browser path removes its key. The schemes
+    // are stored line by line as the settings dialog shows them (see schemeRows), so a CSS
+    // "Symbol" that a hand edit made differ from "String" becomes equal to it again.
+    void save(IniFile &ini);
 
     friend bool operator==(const SettingsModel &, const SettingsModel &) = default;
 };

@@ -164,7 +164,7 @@ TEST_F(Settings, EveryValueComesBackFromTheFiles)
     model.clbFarbaPravehoOkraja = ColorValue(0x80000053u);
     model.sedMedzeryMedziRiadkami = 100;
     model.filters = {"xhtml;htm", "css;less", "mjs", "inc"};
-    model.schemes.shlCSS.attribute(TokenKind::Symbol)->foreground = 0x123456;
+    model.schemes.shlCSS.attribute(TokenKind::String)->foreground = 0x123456;
     model.schemes.shlPHP.attribute(TokenKind::Variable)->style = StyleBold | StyleStrikeOut;
     model.schemes.shlHTML.attribute(TokenKind::Asp)->background = colors::clNone;
     model.schemes.shlJavaScript.attribute(TokenKind::String)->foreground = -9;
@@ -279,6 +279,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"sizeDecidesOverHeight", "[Editor]\nVyskaPisma=-40\nVelkostPisma=10\n",
                  [](const SettingsModel &m) { EXPECT_EQ(m.dlgFont.size, 10); }, "VyskaPisma",
                  "-13"},
+        // 1610612736 points is 2^31 pixels: the height must stay a number that has a negative.
+        ReadCase{"hugeSizeKeepsTheHeightInRange", "[Editor]\nVelkostPisma=1610612736\n",
+                 [](const SettingsModel &m) { EXPECT_EQ(m.dlgFont.size, 1610612736); },
+                 "VyskaPisma", "-2147483647"},
         ReadCase{"heightAloneSetsTheSize", "[Editor]\nVyskaPisma=-20\n",
                  [](const SettingsModel &m) { EXPECT_EQ(m.dlgFont.size, 15); }, "VelkostPisma",
                  "15"},
@@ -353,6 +357,35 @@ TEST_F(Settings, AnEmptiedExtensionListStaysEmptyAcrossARestart)
     next.load(IniFile(path()));
     EXPECT_EQ(next.filters.html, "");
     EXPECT_EQ(ChooseHighlighterByExtension("/home/u/a.html", next.filters), Highlighter::None);
+}
+
+TEST_F(Settings, AHandEditedCssSymbolIsShownUntilTheNextSaveMakesItEqualToString)
+{
+    ColorScheme edited(Highlighter::Css);
+    *edited.attribute(TokenKind::String) = {TokenKind::String, 0x0000FF, 0x00FFFF, StyleBold};
+    *edited.attribute(TokenKind::Symbol) = {TokenKind::Symbol, 0x00FF00, 0x123456, StyleItalic};
+    SaveSchemeFile(edited, path("css.kvh"));
+
+    IniFile ini(path());
+    SettingsModel model;
+    model.load(ini);
+    EXPECT_EQ(model.schemes.shlCSS, edited);
+    model.save(ini);
+    const TokenAttribute string = *edited.attribute(TokenKind::String);
+    EXPECT_EQ(
+        *model.schemes.shlCSS.attribute(TokenKind::Symbol),
+        (TokenAttribute{TokenKind::Symbol, string.foreground, string.background, string.style}));
+    const IniFile css(path("css.kvh"));
+    EXPECT_EQ(css.entries("Symbol").size(), 3);
+    for (const char *key : {"Background", "Foreground", "Style"}) {
+        EXPECT_EQ(css.readString("Symbol", key), css.readString("String", key)) << key;
+    }
+    // Attributes without a line of their own are written back as they were.
+    ColorScheme spaceEdited(Highlighter::JavaScript);
+    spaceEdited.attribute(TokenKind::Space)->foreground = 0x445566;
+    model.schemes.shlJavaScript = spaceEdited;
+    model.save(ini);
+    EXPECT_EQ(model.schemes.shlJavaScript, spaceEdited);
 }
 
 TEST_F(Settings, AnEmptyBrowserPathLeavesTheFileAndComesBackAsItsDefault)

@@ -209,6 +209,17 @@ TEST(SyntaxHighlighting, NoneShowsTheEditorsOwnColoursAndKeepsItsMargin)
     }
 }
 
+TEST(SyntaxHighlighting, TheCaretTakesTheTextColourSoADarkBackgroundKeepsItVisible)
+{
+    Highlighted h;
+    for (const Highlighter which : {H::None, H::Php}) {
+        h.load(which, kPage);
+        h.highlighting.setEditorColors(QColor(240, 240, 240), QColor(0, 0, 0));
+        EXPECT_EQ(editorColor(h.editor.SendScintilla(B::SCI_GETCARETFORE)), QColor(240, 240, 240))
+            << int(which);
+    }
+}
+
 TEST(SyntaxHighlighting, NewEditorColoursReachTheStylesWithoutAColourOfTheirOwn)
 {
     Highlighted h;
@@ -221,6 +232,48 @@ TEST(SyntaxHighlighting, NewEditorColoursReachTheStylesWithoutAColourOfTheirOwn)
     EXPECT_EQ(h.back(tag), QColor(255, 255, 200));
     EXPECT_EQ(h.fore(tag), QColor(0x80, 0x00, 0xFF));
 }
+
+// Characters the lexers leave in their blank styles must not take the blanks' colour, which
+// for scripts is the window background: they would vanish.
+struct StrayCase
+{
+    const char *name;
+    Highlighter highlighter;
+    QByteArray text;
+    const char *snippet;
+};
+
+void PrintTo(const StrayCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class StrayCharacters : public testing::TestWithParam<StrayCase>
+{};
+
+TEST_P(StrayCharacters, StayVisible)
+{
+    const StrayCase &c = GetParam();
+    Highlighted h;
+    h.highlighting.setEditorColors(QColor(10, 20, 30),
+                                   QApplication::palette().color(QPalette::Base));
+    h.load(c.highlighter, c.text);
+    const int style = h.styleAt(h.positionOf(c.snippet));
+    EXPECT_EQ(h.fore(style), QColor(10, 20, 30)) << "style " << style;
+    EXPECT_NE(h.fore(style), h.back(style)) << "style " << style;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, StrayCharacters,
+    testing::Values(
+        StrayCase{"jsPrivateField", H::JavaScript, "class A { #p = 1; }\n", "#p"},
+        StrayCase{"jsBackslash", H::JavaScript, "let a\\u0062 = 1;\n", "\\u"},
+        StrayCase{"pageScriptDollar", H::Html, "<script>\n$('#a').hide();\n</script>\n", "$("},
+        StrayCase{"pageScriptDecorator", H::Html, "<script>\n@d class A {}\n</script>\n", "@d"},
+        StrayCase{"pageScriptAccentedName", H::Html, "<script>\nvar caf\xc3\xa9 = 1;\n</script>\n",
+                  "\xc3\xa9"},
+        StrayCase{"phpPageScript", H::Php, "<?php ?>\n<script>\n$(f);\n</script>\n", "$(f"}),
+    testing_support::ParamName{});
 
 TEST(SyntaxHighlighting, AChangedSchemeIsShown)
 {
