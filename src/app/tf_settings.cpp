@@ -75,12 +75,14 @@ void TF::ApplyStartSettings()
     m_settings.windowLeft = x();
     m_settings.windowTop = y();
     m_settings.loadWindowState(*m_settingsIni);
+    // The normal placement first, so that un-maximizing returns to it.
+    if (m_settings.windowWidth > 0 && m_settings.windowHeight > 0) {
+        setGeometry(m_settings.windowLeft, m_settings.windowTop, m_settings.windowWidth,
+                    m_settings.windowHeight);
+    }
     if (m_settings.rbVzdySpustatMaximalizovane
         || m_settings.windowState == WindowShowState::Maximized) {
         setWindowState(windowState() | Qt::WindowMaximized);
-    } else if (m_settings.windowWidth > 0 && m_settings.windowHeight > 0) {
-        setGeometry(m_settings.windowLeft, m_settings.windowTop, m_settings.windowWidth,
-                    m_settings.windowHeight);
     }
     action(QStringLiteral("mnHlavnyPanelSNastrojmi"))->setChecked(m_settings.mnHlavnyPanelSNastrojmi);
     action(QStringLiteral("mnPravyPanel"))->setChecked(m_settings.mnPravyPanel);

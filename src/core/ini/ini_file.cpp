@@ -326,8 +326,40 @@ QByteArray IniFile::serialize(TextEncoding &encoding) const
     return encodeText(text, encoding);
 }
 
+IniFile::Batch::Batch(IniFile &file)
+    : m_file(file)
+{
+    m_file.m_batching = true;
+    m_file.m_changedInBatch = false;
+}
+
+IniFile::Batch::~Batch()
+{
+    m_file.m_batching = false;
+}
+
+void IniFile::Batch::commit()
+{
+    if (!m_file.m_changedInBatch) {
+        return;
+    }
+    m_file.m_batching = false;
+    m_file.m_changedInBatch = false;
+    try {
+        m_file.save();
+    } catch (...) {
+        m_file.m_batching = true;
+        throw;
+    }
+    m_file.m_batching = true;
+}
+
 void IniFile::save()
 {
+    if (m_batching) {
+        m_changedInBatch = true;
+        return;
+    }
     TextEncoding encoding = m_encoding;
     const QByteArray bytes = serialize(encoding);
     try {

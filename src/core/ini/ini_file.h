@@ -78,6 +78,24 @@ public:
     // The file's bytes as the next write will put them on disk.
     QByteArray toBytes() const;
 
+    // Gathers the writes of a pass that writes many values and puts them on disk at commit(), so
+    // the file is rewritten once instead of once per value. Without a commit (an error on the
+    // way) nothing gathered since the last commit is written.
+    class Batch
+    {
+    public:
+        explicit Batch(IniFile &file);
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+        ~Batch();
+        // Writes the file if anything changed since the last commit, and goes on gathering;
+        // EFCreateError as any write.
+        void commit();
+
+    private:
+        IniFile &m_file;
+    };
+
 private:
     struct Line
     {
@@ -101,6 +119,8 @@ private:
 
     QString m_path;
     TextEncoding m_encoding = TextEncoding::Utf8;
+    bool m_batching = false;
+    bool m_changedInBatch = false;
     QStringList m_leadingComments;
     std::vector<Section> m_sections;
 };

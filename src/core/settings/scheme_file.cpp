@@ -15,12 +15,14 @@ const QString kStyle = QStringLiteral("Style");
 bool SaveSchemeFile(const ColorScheme &scheme, const QString &path)
 {
     IniFile ini(path);
+    IniFile::Batch batch(ini);
     for (const TokenAttribute &a : scheme.attributes()) {
         const QString section = a.name();
         ini.writeInteger(section, kBackground, a.background);
         ini.writeInteger(section, kForeground, a.foreground);
         ini.writeInteger(section, kStyle, a.style & kAllStyleBits);
     }
+    batch.commit();
     return true;
 }
 

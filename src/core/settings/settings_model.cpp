@@ -240,6 +240,9 @@ void SettingsModel::load(const IniFile &ini)
 
 void SettingsModel::save(IniFile &ini)
 {
+    // The file is written at each scheme file and at the end, not once per value; a file that
+    // cannot be written still fails before any scheme file is touched.
+    IniFile::Batch batch(ini);
     const SectionWriter hlavne(ini, kHlavne);
     if (!lbxJazyky.isEmpty()) {
         hlavne.write("JazykProgramu", lbxJazyky);
@@ -291,6 +294,7 @@ void SettingsModel::save(IniFile &ini)
             const TokenAttribute look = schemeRowLook(scheme, row);
             storeSchemeRow(scheme, row, look.foreground, look.background, look.style);
         }
+        batch.commit();
         SaveSchemeFile(scheme, schemePath(ini, f.language));
     }
 
@@ -315,6 +319,7 @@ void SettingsModel::save(IniFile &ini)
     panel.write("VerziaCSS", cmbCSSVerzie);
     panel.write("VerziaScriptov", cmbScriptyVerzie);
     panel.write("VerziaPHP", cmbPHPVerzie);
+    batch.commit();
 }
 
 } // namespace korvane

@@ -323,3 +323,25 @@ TEST_F(Ini, GarbageOpensAndIsWrittenWellFormed)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Ini, ABatchWritesTheFileOnceAtCommitAndNothingWithoutOne)
+{
+    {
+        IniFile ini(path());
+        IniFile::Batch batch(ini);
+        ini.writeString("A", "k", "1");
+        ini.writeString("B", "k", "2");
+        EXPECT_EQ(onDisk(), "<missing>");
+        batch.commit();
+        EXPECT_EQ(onDisk(), "[A]\r\nk=1\r\n\r\n[B]\r\nk=2\r\n");
+        ini.writeString("A", "k", "3");
+    }
+    EXPECT_EQ(onDisk(), "[A]\r\nk=1\r\n\r\n[B]\r\nk=2\r\n");
+    IniFile again(path());
+    again.writeString("A", "k", "4");
+    EXPECT_EQ(IniFile(path()).readString("A", "k"), "4");
+}
+
+} // namespace

@@ -512,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- failures -------------------------------------------------------------------------------
 
-TEST_F(Settings, AFailedWriteEndsTheSaveAtTheFirstKey)
+TEST_F(Settings, AFailedWriteEndsTheSaveBeforeAnySchemeFile)
 {
     const QString folder = path("gone");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -520,10 +520,10 @@ TEST_F(Settings, AFailedWriteEndsTheSaveAtTheFirstKey)
     ASSERT_TRUE(QDir(folder).removeRecursively());
     SettingsModel model;
     EXPECT_THROW(model.save(ini), EFCreateError);
+    EXPECT_FALSE(QFile::exists(folder + "/settings.ini"));
     EXPECT_FALSE(QFile::exists(folder + "/html.kvh"));
-    // The value stays in memory for a later write.
+    // The values stay in memory for a later write.
     EXPECT_EQ(ini.readString("Hlavne", "JazykProgramu"), "english.kvl");
-    EXPECT_FALSE(ini.valueExists("Hlavne", "ZapamatatVelkost"));
 }
 
 TEST_F(Settings, GarbageFilesGiveValuesOrAConversionErrorNeverAnythingElse)
