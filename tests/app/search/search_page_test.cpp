@@ -139,9 +139,14 @@ TEST_F(SearchPageTest, UpwardAfterTheDirectionSwitchDoesNotMeetTheSameMatch)
     EXPECT_EQ(selection(), (std::pair<TextPosition, TextPosition>{{1, 6}, {1, 8}}));
     pressOption(page->rbHladatNahor);
     EXPECT_TRUE(page->rbHladatNahor->isChecked());
-    EXPECT_EQ(window->editor()->caret(), (TextPosition{1, 6}));
+    // The caret goes to the start of the match, and the match stays selected.
+    EXPECT_EQ(selection(), (std::pair<TextPosition, TextPosition>{{1, 8}, {1, 6}}));
     click(page->btnHladatDalej);
     EXPECT_EQ(selection(), (std::pair<TextPosition, TextPosition>{{1, 3}, {1, 1}}));
+    pressOption(page->rbHladatNadol);
+    EXPECT_EQ(selection(), (std::pair<TextPosition, TextPosition>{{1, 1}, {1, 3}}));
+    click(page->btnHladatDalej);
+    EXPECT_EQ(selection(), (std::pair<TextPosition, TextPosition>{{1, 6}, {1, 8}}));
 }
 
 struct ConfirmCase
