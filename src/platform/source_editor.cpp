@@ -376,12 +376,14 @@ void SourceEditor::convertEachSelection(const std::function<QString(QStringView)
         if (start >= end) {
             continue;
         }
-        const auto *raw = reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, start, end - start));
+        const auto *raw =
+            reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, start, end - start));
         const QByteArray piece(raw, end - start);
         const QByteArray converted = convert(QString::fromUtf8(piece)).toUtf8();
         if (converted != piece) {
             send(SCI_SETTARGETRANGE, start, end);
-            send(SCI_REPLACETARGET, converted.size(), reinterpret_cast<long>(converted.constData()));
+            send(SCI_REPLACETARGET, converted.size(),
+                 reinterpret_cast<long>(converted.constData()));
         }
     }
     endAction();

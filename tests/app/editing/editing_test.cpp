@@ -146,11 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, OutsideEditTest,
     testing::Values(
         // A change the component makes on its own, outside any key or mouse handler.
-        OutsideEditCase{"componentCall",
-                        [](SourceEditor *e) {
-                            e->SendScintilla(QsciScintilla::SCI_INSERTTEXT, 3, "X");
-                        },
-                        "ab\nXcd"},
+        OutsideEditCase{
+            "componentCall",
+            [](SourceEditor *e) { e->SendScintilla(QsciScintilla::SCI_INSERTTEXT, 3, "X"); },
+            "ab\nXcd"},
         OutsideEditCase{"typedInVirtualSpace",
                         [](SourceEditor *e) {
                             e->setCaret({1, 6});
@@ -164,17 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
                             QTest::keyClicks(e, "Q");
                         },
                         "aQb\ncQd"},
-        OutsideEditCase{"typedIntoAColumnBeyondTheLineEnds",
-                        [](SourceEditor *e) {
-                            e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHOR, 2);
-                            e->SendScintilla(
-                                QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHORVIRTUALSPACE, 2);
-                            e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARET, 5);
-                            e->SendScintilla(
-                                QsciScintilla::SCI_SETRECTANGULARSELECTIONCARETVIRTUALSPACE, 2);
-                            QTest::keyClicks(e, "Q");
-                        },
-                        "ab  Q\ncd  Q"}),
+        OutsideEditCase{
+            "typedIntoAColumnBeyondTheLineEnds",
+            [](SourceEditor *e) {
+                e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHOR, 2);
+                e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHORVIRTUALSPACE, 2);
+                e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARET, 5);
+                e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARETVIRTUALSPACE, 2);
+                QTest::keyClicks(e, "Q");
+            },
+            "ab  Q\ncd  Q"}),
     ParamName());
 
 TEST_F(Editing, DeleteRemovesOnlyASelection)
