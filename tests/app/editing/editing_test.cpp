@@ -118,6 +118,35 @@ TEST_F(Editing, CaseOfAColumnSelectionChangesEachPieceInPlace)
     EXPECT_EQ(e->bytes(), "abcd\nefgh\nij");
 }
 
+struct ColumnCommandCase
+{
+    const char *name;
+    const char *command;
+    QByteArray text;
+};
+
+class ColumnCommandTest : public Editing, public testing::WithParamInterface<ColumnCommandCase>
+{};
+
+TEST_P(ColumnCommandTest, ActsOnEachLineOfTheColumnAsOneStep)
+{
+    auto *e = window->editor();
+    window->InsertAtCursor("abcd\nefgh");
+    e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHOR, 1);
+    e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARET, 8);
+    window->action(GetParam().command)->trigger();
+    EXPECT_EQ(e->bytes(), GetParam().text);
+    EXPECT_EQ(doc().history.position(), 2);
+    window->action("mnSpat")->trigger();
+    EXPECT_EQ(e->bytes(), "abcd\nefgh");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ColumnCommandTest,
+                         testing::Values(ColumnCommandCase{"delete", "mnZmazat", "ad\neh"},
+                                         ColumnCommandCase{"cut", "mnVystrihnut", "ad\neh"},
+                                         ColumnCommandCase{"upper", "mnVelkePismena", "aBCd\neFGh"}),
+                         ParamName());
+
 struct OutsideEditCase
 {
     const char *name;
