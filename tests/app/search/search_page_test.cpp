@@ -170,8 +170,12 @@ TEST_P(ReplaceNextTest, AsksBeforeEachReplacement)
     click(page->btnNahradit);
     EXPECT_EQ(window->editor()->bytes(), GetParam().text);
     ASSERT_EQ(program.prompts.boxes().size(), 1);
-    EXPECT_EQ(program.prompts.boxes().first().text, "Really replace this string by the newer one?");
-    EXPECT_EQ(program.prompts.boxes().first().kind, BoxKind::Plain);
+    const MessageBoxSpec &box = program.prompts.boxes().first();
+    EXPECT_EQ(box.caption, "Confirmation");
+    EXPECT_EQ(box.text, "Really replace this string by the newer one?");
+    EXPECT_EQ(box.kind, BoxKind::Plain);
+    EXPECT_EQ(box.buttons, (QList<BoxButton>{{BoxResult::Yes, "     Yes     "},
+                                             {BoxResult::No, "     No     "}}));
     EXPECT_EQ(window->editor()->selectionText(), GetParam().selected ? "1" : "one");
 }
 
