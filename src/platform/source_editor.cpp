@@ -213,6 +213,8 @@ void SourceEditor::applySilently(const std::vector<TextEdit> &edits)
         send(SCI_REPLACETARGET, e.inserted.size(), reinterpret_cast<long>(e.inserted.constData()));
     }
     m_silent = false;
+    // A state brought back is not an edit of the caret's line.
+    m_caretLineEdited = false;
     m_lastLineCount = lineCount();
     updateGutterWidth();
 }

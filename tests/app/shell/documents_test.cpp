@@ -264,6 +264,18 @@ TEST_F(Documents, TrailingBlanksAreTrimmedWhenTheCaretLeavesTheLine)
     EXPECT_EQ(window->editor()->bytes(), "abc   ");
 }
 
+TEST_F(Documents, LeavingALineAfterUndoKeepsItsBlanksAndTheRedo)
+{
+    window->InsertAtCursor("x\n");
+    typeText(window->editor(), "a  ");
+    window->Undo(true);
+    ASSERT_EQ(window->editor()->bytes(), "x\na ");
+    QTest::keyClick(window->editor(), Qt::Key_Up);
+    EXPECT_EQ(window->editor()->bytes(), "x\na ");
+    window->Redo();
+    EXPECT_EQ(window->editor()->bytes(), "x\na  ");
+}
+
 TEST_F(Documents, TabSwitchKeepsEachDocumentsCaretWhileAChangeIsPending)
 {
     program.writeFile("r.html", "one\ntwo\nthree");
