@@ -125,6 +125,10 @@ TEST_F(SearchPageTest, EmptySearchTextReportsAndClearsTheSelection)
     page->snmHladanyText->clear();
     window->action("mnHladatDalej")->trigger();
     EXPECT_EQ(notFoundBoxes(), 1);
+    const MessageBoxSpec &box = program.prompts.boxes().first();
+    EXPECT_EQ(box.caption, "Information");
+    EXPECT_EQ(box.kind, BoxKind::Information);
+    EXPECT_EQ(box.buttons, (QList<BoxButton>{{BoxResult::OK, "     OK     "}}));
     EXPECT_FALSE(window->editor()->hasSelection());
     EXPECT_EQ(window->editor()->caret(), (TextPosition{1, 3}));
 }
@@ -278,7 +282,14 @@ TEST_P(GoToLineTest, MovesToTheLineKeepingTheColumn)
     program.prompts.inputAnswers.enqueue(GetParam().entry);
     window->action("mnIstNaRiadok")->trigger();
     EXPECT_EQ(window->editor()->caret(), GetParam().expected);
-    EXPECT_EQ(program.prompts.boxes().size(), GetParam().warned ? 1 : 0);
+    ASSERT_EQ(program.prompts.boxes().size(), GetParam().warned ? 1 : 0);
+    if (GetParam().warned) {
+        const MessageBoxSpec &box = program.prompts.boxes().first();
+        EXPECT_EQ(box.caption, "Warning");
+        EXPECT_EQ(box.text, "Invalid number.");
+        EXPECT_EQ(box.kind, BoxKind::Warning);
+        EXPECT_EQ(box.buttons, (QList<BoxButton>{{BoxResult::OK, "     OK     "}}));
+    }
     const auto input = program.prompts.asked.first();
     EXPECT_EQ(input.caption, "GoTo Ln...");
     EXPECT_EQ(input.prompt, "Line number:");
