@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace korvane {
 
 namespace {
@@ -171,17 +173,27 @@ void TF::FCreate()
     m_shown = &m_documents.at(0);
 
     QDir(m_context.programFolder).mkpath(QStringLiteral("settings"));
-    m_settingsIni = std::make_unique<IniFile>(programPath(QStringLiteral("settings/settings.ini")));
+    // A settings file that cannot be read is reported once the window is complete; the recent
+    // files list must exist whatever happens, since every open adds to it.
+    std::exception_ptr settingsError;
+    try {
+        m_settingsIni = std::make_unique<IniFile>(programPath(QStringLiteral("settings/settings.ini")));
+    } catch (const Exception &) {
+        settingsError = std::current_exception();
+    }
     const QString recentPath = programPath(QStringLiteral("settings/recent.ini"));
     try {
         m_recent = std::make_unique<RecentFiles>(recentPath);
-    } catch (const EFOpenError &) {
+    } catch (const Exception &) {
         // The list works for this run without its file; every write reports the file again.
         m_recent = std::make_unique<RecentFiles>(QString());
         throw;
     }
     RefreshRecentMenu();
     UpdateStatusBar();
+    if (settingsError) {
+        std::rethrow_exception(settingsError);
+    }
 }
 
 void TF::CheckSettingsFilesWritable()

@@ -23,8 +23,10 @@ Document &TF::CurrentDocument()
 
 QByteArray TF::documentText(int index) const
 {
+    // The editor holds the shown document's text even before a change check has seen it (a
+    // reload, for instance), so that is what saving must write.
     const Document &d = m_documents.at(index);
-    return &d == m_shown && m_shownAhead ? m_kod->bytes() : d.text;
+    return &d == m_shown ? m_kod->bytes() : d.text;
 }
 
 QString TF::tabCaption(int index) const
@@ -79,6 +81,7 @@ void TF::PanelyChange()
     m_kod->setFocus();
     m_kod->setCaret(d.caret());
     showHighlighter(d.highlighter);
+    UpdateStatusBar();
 }
 
 void TF::KodChange(QObject *sender)
@@ -163,9 +166,11 @@ void TF::UpdateStatusBar()
     m_statusLine->setText(m_messages.text(Msg::Riadok) + QLatin1Char(' ') + QString::number(caret.line));
     m_statusColumn->setText(m_messages.text(Msg::Stlpec) + QLatin1Char(' ')
                             + QString::number(caret.column));
-    if (m_panely->count() > 0) {
-        Document &d = CurrentDocument();
-        d.history.setCaret(d.history.position(), caret);
+    // The caret belongs to the document the editor holds; inside a tab switch that is still the
+    // one being left, not the newly selected one.
+    Document *d = m_shown ? m_shown : (m_panely->count() > 0 ? &CurrentDocument() : nullptr);
+    if (d) {
+        d->history.setCaret(d->history.position(), caret);
     }
 }
 

@@ -59,11 +59,23 @@ void TF::MarkBracketsAtCursor()
 
 void TF::SelectionToLowerCase()
 {
+    // A column's pieces are converted where they stand; inserting their joined text at the caret
+    // would move the lines of the column into one place.
+    if (m_kod->hasColumnSelection()) {
+        m_kod->convertEachSelection(toLowerKeepingLength);
+        m_kod->setFocus();
+        return;
+    }
     InsertAtCursor(toLowerKeepingLength(m_kod->selectionText()));
 }
 
 void TF::SelectionToUpperCase()
 {
+    if (m_kod->hasColumnSelection()) {
+        m_kod->convertEachSelection(toUpperKeepingLength);
+        m_kod->setFocus();
+        return;
+    }
     InsertAtCursor(toUpperKeepingLength(m_kod->selectionText()));
 }
 

@@ -93,11 +93,13 @@ void TF::FindNext(const QStringList &searchLines, bool report, bool downward)
 
 void TF::SwitchSearchDirection(bool downward)
 {
+    const TextPosition caret = m_kod->caret();
+    const TextPosition anchor = m_kod->selectionAnchor();
     const TextPosition moved = searchSession().directionSwitchCaret(
-        m_kod->caret(), m_kod->selectionAnchor(),
-        downward ? SearchDirection::Down : SearchDirection::Up);
-    // The caret moves; what is selected stays selected.
-    m_kod->setSelectionRange(m_kod->selectionAnchor(), moved);
+        caret, anchor, downward ? SearchDirection::Down : SearchDirection::Up);
+    // The caret moves; what is selected stays selected. When the caret moves onto the other end
+    // of the selection, the selection turns round so that the same text stays selected.
+    m_kod->setSelectionRange(moved == anchor && anchor != caret ? caret : anchor, moved);
 }
 
 void TF::ReplaceNext()

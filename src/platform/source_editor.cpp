@@ -170,6 +170,7 @@ void SourceEditor::loadBytes(const QByteArray &editorText)
     m_edits = {};
     m_pendingInsertLength = 0;
     m_lastCaretLine = 0;
+    m_caretLineEdited = false;
     m_lastLineCount = lineCount();
     updateGutterWidth();
 }
@@ -212,6 +213,8 @@ void SourceEditor::applySilently(const std::vector<TextEdit> &edits)
         send(SCI_REPLACETARGET, e.inserted.size(), reinterpret_cast<long>(e.inserted.constData()));
     }
     m_silent = false;
+    // A state brought back is not an edit of the caret's line.
+    m_caretLineEdited = false;
     m_lastLineCount = lineCount();
     updateGutterWidth();
 }
@@ -262,7 +265,7 @@ void SourceEditor::setSelectionRange(TextPosition anchor, TextPosition caret)
     send(SCI_SETSELECTIONNCARETVIRTUALSPACE, 0, caretVirtual);
     send(SCI_SETSELECTIONNANCHORVIRTUALSPACE, 0, anchorVirtual);
     scrollCaretIntoView();
-    m_lastCaretLine = caret.line - 1;
+    followCaretLine(int(send(SCI_LINEFROMPOSITION, c)));
 }
 
 void SourceEditor::scrollCaretIntoView()
@@ -334,7 +337,7 @@ void SourceEditor::selectBytes(qsizetype anchor, qsizetype caret)
 {
     send(SCI_SETSELECTION, caret, anchor);
     scrollCaretIntoView();
-    m_lastCaretLine = int(send(SCI_LINEFROMPOSITION, caret));
+    followCaretLine(int(send(SCI_LINEFROMPOSITION, caret)));
 }
 
 void SourceEditor::replaceBytes(qsizetype start, qsizetype end, const QByteArray &text)
@@ -354,6 +357,38 @@ QString SourceEditor::selectionText() const
     const long end = send(SCI_GETSELECTIONEND);
     const auto *raw = reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, start, end - start));
     return QString::fromUtf8(raw, end - start);
+}
+
+bool SourceEditor::hasColumnSelection() const
+{
+    return send(SCI_SELECTIONISRECTANGLE) || send(SCI_GETSELECTIONS) > 1;
+}
+
+void SourceEditor::convertEachSelection(const std::function<QString(QStringView)> &convert)
+{
+    std::vector<std::pair<long, long>> ranges;
+    const long count = send(SCI_GETSELECTIONS);
+    for (long n = 0; n < count; ++n) {
+        ranges.emplace_back(send(SCI_GETSELECTIONNSTART, n), send(SCI_GETSELECTIONNEND, n));
+    }
+    // From the last range back, so that a piece whose byte length changes leaves the places of
+    // the pieces still to come as they were.
+    std::sort(ranges.begin(), ranges.end(), std::greater<>());
+    for (const auto &[start, end] : ranges) {
+        if (start >= end) {
+            continue;
+        }
+        const auto *raw =
+            reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, start, end - start));
+        const QByteArray piece(raw, end - start);
+        const QByteArray converted = convert(QString::fromUtf8(piece)).toUtf8();
+        if (converted != piece) {
+            send(SCI_SETTARGETRANGE, start, end);
+            send(SCI_REPLACETARGET, converted.size(),
+                 reinterpret_cast<long>(converted.constData()));
+        }
+    }
+    endAction();
 }
 
 std::pair<int, int> SourceEditor::selectedLines() const
@@ -437,6 +472,12 @@ void SourceEditor::onModified(int position, int type, int length)
         return;
     }
     finishPendingInsert();
+    // Only a line edited while the caret stood on it loses its trailing blanks when the caret
+    // leaves; a caret moved there by code settles on its line first.
+    followCaretLine(int(send(SCI_LINEFROMPOSITION, send(SCI_GETCURRENTPOS))));
+    if (send(SCI_LINEFROMPOSITION, position) == m_lastCaretLine) {
+        m_caretLineEdited = true;
+    }
     if (type & SC_MOD_BEFOREINSERT) {
         m_pendingInsertPosition = position;
         m_pendingInsertLength = length;
@@ -468,16 +509,26 @@ void SourceEditor::finishPendingInsert()
     m_edits.add({m_pendingInsertPosition, {}, QByteArray(raw, length)});
 }
 
+void SourceEditor::followCaretLine(int line)
+{
+    if (line != m_lastCaretLine) {
+        m_lastCaretLine = line;
+        m_caretLineEdited = false;
+    }
+}
+
 void SourceEditor::trimLineLeft()
 {
     const int caretLine = caret().line - 1;
     const int lines = lineCount();
     const int left = m_lastCaretLine;
+    const bool edited = m_caretLineEdited;
     const int previousCount = m_lastLineCount;
-    m_lastCaretLine = caretLine;
+    followCaretLine(caretLine);
     m_lastLineCount = lines;
-    // Lines were joined or removed: the line the caret left is no longer where it was.
-    if (left == caretLine || lines < previousCount || left >= lines) {
+    // Lines were joined or removed: the line the caret left is no longer where it was. A line
+    // that was not edited keeps its blanks: moving through a file does not change it.
+    if (left == caretLine || !edited || lines < previousCount || left >= lines) {
         return;
     }
     if (send(SCI_GETSELECTIONS) > 1 || send(SCI_SELECTIONISRECTANGLE)) {

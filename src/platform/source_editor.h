@@ -9,6 +9,8 @@
 #include <QKeySequence>
 #include <QList>
 
+#include <functional>
+
 namespace korvane {
 
 // The source editor every document is shown in. Its text is held in the program's editor form:
@@ -71,6 +73,10 @@ public:
     // caret at the partner; false when no bracket of (), [] or {} stands there.
     bool selectToMatchingBracket();
     QString selectionText() const;
+    // A column selection, or more than one selected range.
+    bool hasColumnSelection() const;
+    // Replaces every selected range by `convert` of its text, each in its place, as one edit.
+    void convertEachSelection(const std::function<QString(QStringView)> &convert);
 
     bool hasChanges() const { return !m_edits.isEmpty() || m_pendingInsertLength > 0; }
     TextDelta takeChanges();
@@ -107,6 +113,8 @@ private:
     void onModified(int position, int type, int length);
     void finishPendingInsert();
     void trimLineLeft();
+    // Notes the caret's line (from 0); moving to another line forgets that the last one was edited.
+    void followCaretLine(int line);
     void updateGutterWidth();
     void scrollCaretIntoView();
     // The lines (from 0) the selection touches; a selection ending at the start of a line leaves
@@ -121,6 +129,7 @@ private:
     bool m_silent = false;
     bool m_endQueued = false;
     int m_lastCaretLine = 0;
+    bool m_caretLineEdited = false; // an edit touched m_lastCaretLine since the caret came there
     int m_lastLineCount = 1;
     int m_gutterDigits = 0;
     quint64 m_revision = 0;

@@ -45,7 +45,9 @@ TextPosition History::caret(int slot) const
 
 void History::setCaret(int slot, TextPosition caret)
 {
-    if (slot < 0 || slot >= SlotCount) {
+    // Positions run from 0 to SlotCount: a full history stands at SlotCount, and its newest
+    // state's caret is kept there.
+    if (slot < 0 || slot > SlotCount) {
         return;
     }
     if (slot >= int(m_carets.size())) {

@@ -50,7 +50,8 @@ public:
 
 private:
     std::deque<TextDelta> m_deltas;
-    std::vector<TextPosition> m_carets; // grows on demand; missing slots read as line 1, column 1
+    // One per position 0 to SlotCount; grows on demand, missing slots read as line 1, column 1.
+    std::vector<TextPosition> m_carets;
     int m_position = 0;
     int m_floor = 0; // the lowest position undo may reach after old states were dropped
 };

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace korvane;
 using namespace korvane::testing_support;
 
@@ -99,6 +101,108 @@ TEST_F(Editing, UpperAndLowerCaseOfTheSelectionKeepTheLength)
     window->action("mnVelkePismena")->trigger();
     EXPECT_EQ(doc().history.position(), steps);
 }
+
+TEST_F(Editing, CaseOfAColumnSelectionChangesEachPieceInPlace)
+{
+    window->InsertAtCursor("abcd\nefgh\nij");
+    // A column from column 2 to 4 over all three lines; the last line is short of it.
+    auto *e = window->editor();
+    e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHOR, 1);
+    e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARET,
+                     e->SendScintilla(QsciScintilla::SCI_FINDCOLUMN, 2, 2));
+    e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARETVIRTUALSPACE, 1);
+    window->action("mnVelkePismena")->trigger();
+    EXPECT_EQ(e->bytes(), "aBCd\neFGh\niJ");
+    EXPECT_EQ(doc().history.position(), 2);
+    window->action("mnSpat")->trigger();
+    EXPECT_EQ(e->bytes(), "abcd\nefgh\nij");
+}
+
+struct ColumnCommandCase
+{
+    const char *name;
+    const char *command;
+    QByteArray text;
+};
+
+class ColumnCommandTest : public Editing, public testing::WithParamInterface<ColumnCommandCase>
+{};
+
+TEST_P(ColumnCommandTest, ActsOnEachLineOfTheColumnAsOneStep)
+{
+    auto *e = window->editor();
+    window->InsertAtCursor("abcd\nefgh");
+    e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHOR, 1);
+    e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARET, 8);
+    window->action(GetParam().command)->trigger();
+    EXPECT_EQ(e->bytes(), GetParam().text);
+    EXPECT_EQ(doc().history.position(), 2);
+    window->action("mnSpat")->trigger();
+    EXPECT_EQ(e->bytes(), "abcd\nefgh");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ColumnCommandTest,
+                         testing::Values(ColumnCommandCase{"delete", "mnZmazat", "ad\neh"},
+                                         ColumnCommandCase{"cut", "mnVystrihnut", "ad\neh"},
+                                         ColumnCommandCase{"upper", "mnVelkePismena", "aBCd\neFGh"}),
+                         ParamName());
+
+struct OutsideEditCase
+{
+    const char *name;
+    std::function<void(SourceEditor *)> edit;
+    QByteArray text;
+};
+
+class OutsideEditTest : public Editing, public testing::WithParamInterface<OutsideEditCase>
+{};
+
+TEST_P(OutsideEditTest, IsOneStepThatUndoTakesBack)
+{
+    auto *e = window->editor();
+    window->InsertAtCursor("ab\ncd");
+    GetParam().edit(e);
+    QTest::qWait(0);
+    EXPECT_EQ(e->bytes(), GetParam().text);
+    EXPECT_EQ(doc().history.position(), 2);
+    window->action("mnSpat")->trigger();
+    EXPECT_EQ(e->bytes(), "ab\ncd");
+    window->action("mnDopredu")->trigger();
+    EXPECT_EQ(e->bytes(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, OutsideEditTest,
+    testing::Values(
+        // A change the component makes on its own, outside any key or mouse handler.
+        OutsideEditCase{
+            "componentCall",
+            [](SourceEditor *e) { e->SendScintilla(QsciScintilla::SCI_INSERTTEXT, 3, "X"); },
+            "ab\nXcd"},
+        OutsideEditCase{"typedInVirtualSpace",
+                        [](SourceEditor *e) {
+                            e->setCaret({1, 6});
+                            QTest::keyClicks(e, "Z");
+                        },
+                        "ab   Z\ncd"},
+        OutsideEditCase{"typedIntoAColumn",
+                        [](SourceEditor *e) {
+                            e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHOR, 1);
+                            e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARET, 4);
+                            QTest::keyClicks(e, "Q");
+                        },
+                        "aQb\ncQd"},
+        OutsideEditCase{
+            "typedIntoAColumnBeyondTheLineEnds",
+            [](SourceEditor *e) {
+                e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHOR, 2);
+                e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHORVIRTUALSPACE, 2);
+                e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARET, 5);
+                e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARETVIRTUALSPACE, 2);
+                QTest::keyClicks(e, "Q");
+            },
+            "ab  Q\ncd  Q"}),
+    ParamName());
 
 TEST_F(Editing, DeleteRemovesOnlyASelection)
 {

@@ -125,6 +125,10 @@ TEST_F(SearchPageTest, EmptySearchTextReportsAndClearsTheSelection)
     page->snmHladanyText->clear();
     window->action("mnHladatDalej")->trigger();
     EXPECT_EQ(notFoundBoxes(), 1);
+    const MessageBoxSpec &box = program.prompts.boxes().first();
+    EXPECT_EQ(box.caption, "Information");
+    EXPECT_EQ(box.kind, BoxKind::Information);
+    EXPECT_EQ(box.buttons, (QList<BoxButton>{{BoxResult::OK, "     OK     "}}));
     EXPECT_FALSE(window->editor()->hasSelection());
     EXPECT_EQ(window->editor()->caret(), (TextPosition{1, 3}));
 }
@@ -139,9 +143,14 @@ TEST_F(SearchPageTest, UpwardAfterTheDirectionSwitchDoesNotMeetTheSameMatch)
     EXPECT_EQ(selection(), (std::pair<TextPosition, TextPosition>{{1, 6}, {1, 8}}));
     pressOption(page->rbHladatNahor);
     EXPECT_TRUE(page->rbHladatNahor->isChecked());
-    EXPECT_EQ(window->editor()->caret(), (TextPosition{1, 6}));
+    // The caret goes to the start of the match, and the match stays selected.
+    EXPECT_EQ(selection(), (std::pair<TextPosition, TextPosition>{{1, 8}, {1, 6}}));
     click(page->btnHladatDalej);
     EXPECT_EQ(selection(), (std::pair<TextPosition, TextPosition>{{1, 3}, {1, 1}}));
+    pressOption(page->rbHladatNadol);
+    EXPECT_EQ(selection(), (std::pair<TextPosition, TextPosition>{{1, 1}, {1, 3}}));
+    click(page->btnHladatDalej);
+    EXPECT_EQ(selection(), (std::pair<TextPosition, TextPosition>{{1, 6}, {1, 8}}));
 }
 
 struct ConfirmCase
@@ -165,8 +174,12 @@ TEST_P(ReplaceNextTest, AsksBeforeEachReplacement)
     click(page->btnNahradit);
     EXPECT_EQ(window->editor()->bytes(), GetParam().text);
     ASSERT_EQ(program.prompts.boxes().size(), 1);
-    EXPECT_EQ(program.prompts.boxes().first().text, "Really replace this string by the newer one?");
-    EXPECT_EQ(program.prompts.boxes().first().kind, BoxKind::Plain);
+    const MessageBoxSpec &box = program.prompts.boxes().first();
+    EXPECT_EQ(box.caption, "Confirmation");
+    EXPECT_EQ(box.text, "Really replace this string by the newer one?");
+    EXPECT_EQ(box.kind, BoxKind::Plain);
+    EXPECT_EQ(box.buttons, (QList<BoxButton>{{BoxResult::Yes, "     Yes     "},
+                                             {BoxResult::No, "     No     "}}));
     EXPECT_EQ(window->editor()->selectionText(), GetParam().selected ? "1" : "one");
 }
 
@@ -269,7 +282,14 @@ TEST_P(GoToLineTest, MovesToTheLineKeepingTheColumn)
     program.prompts.inputAnswers.enqueue(GetParam().entry);
     window->action("mnIstNaRiadok")->trigger();
     EXPECT_EQ(window->editor()->caret(), GetParam().expected);
-    EXPECT_EQ(program.prompts.boxes().size(), GetParam().warned ? 1 : 0);
+    ASSERT_EQ(program.prompts.boxes().size(), GetParam().warned ? 1 : 0);
+    if (GetParam().warned) {
+        const MessageBoxSpec &box = program.prompts.boxes().first();
+        EXPECT_EQ(box.caption, "Warning");
+        EXPECT_EQ(box.text, "Invalid number.");
+        EXPECT_EQ(box.kind, BoxKind::Warning);
+        EXPECT_EQ(box.buttons, (QList<BoxButton>{{BoxResult::OK, "     OK     "}}));
+    }
     const auto input = program.prompts.asked.first();
     EXPECT_EQ(input.caption, "GoTo Ln...");
     EXPECT_EQ(input.prompt, "Line number:");

@@ -6,6 +6,7 @@
 #include <Qsci/qscicommandset.h>
 
 #include <QAction>
+#include <QFile>
 #include <QTabBar>
 #include <QTest>
 
@@ -171,13 +172,15 @@ TEST_F(Documents, TypingMarksTheTabOnceAndRecordsEachKey)
 
 TEST_F(Documents, CaretMovesRecordNothing)
 {
-    window->editor()->loadBytes("line one\nline two");
+    // Trailing blanks on a line the caret only passes through are not an edit.
+    window->editor()->loadBytes("line one  \nline two ");
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_End, Qt::Key_Up, Qt::Key_Home}) {
         QTest::keyClick(window->editor(), key);
     }
     EXPECT_EQ(window->CurrentDocument().history.position(), 0);
     EXPECT_FALSE(window->CurrentDocument().modified);
     EXPECT_EQ(window->tabCaption(0), "NewFile");
+    EXPECT_EQ(window->editor()->bytes(), "line one  \nline two ");
 }
 
 TEST_F(Documents, SwitchingAwayAndBackKeepsTextCaretAndHistory)
@@ -189,6 +192,7 @@ TEST_F(Documents, SwitchingAwayAndBackKeepsTextCaretAndHistory)
     window->NewDocument();
     EXPECT_EQ(window->editor()->bytes(), "");
     EXPECT_EQ(window->documentText(0), "hello\nworld");
+    EXPECT_EQ(window->statusText(0), "Line 1");
 
     window->GoToFirstDocument();
 
@@ -253,6 +257,58 @@ TEST_F(Documents, TrailingBlanksAreTrimmedWhenTheCaretLeavesTheLine)
     typeText(window->editor(), "abc   \nx");
     EXPECT_EQ(window->editor()->bytes(), "abc\nx");
     EXPECT_EQ(window->documentText(0), "abc\nx");
+    // The trim belongs to the edit that left the line: undo brings the blanks back with it.
+    window->Undo(true);
+    EXPECT_EQ(window->editor()->bytes(), "abc\n");
+    window->Undo(true);
+    EXPECT_EQ(window->editor()->bytes(), "abc   ");
+}
+
+TEST_F(Documents, LeavingALineAfterUndoKeepsItsBlanksAndTheRedo)
+{
+    window->InsertAtCursor("x\n");
+    typeText(window->editor(), "a  ");
+    window->Undo(true);
+    ASSERT_EQ(window->editor()->bytes(), "x\na ");
+    QTest::keyClick(window->editor(), Qt::Key_Up);
+    EXPECT_EQ(window->editor()->bytes(), "x\na ");
+    window->Redo();
+    EXPECT_EQ(window->editor()->bytes(), "x\na  ");
+}
+
+TEST_F(Documents, TabSwitchKeepsEachDocumentsCaretWhileAChangeIsPending)
+{
+    program.writeFile("r.html", "one\ntwo\nthree");
+    typeText(window->editor(), "ab");
+    window->OpenDocument(program.path("r.html"));
+    window->editor()->setCaret({3, 4});
+    window->UpdateStatusBar();
+    program.writeFile("r.html", "one\ntwo\nthree!");
+    window->action("mnZnovuNacitat")->trigger();
+
+    window->tabs()->setCurrentIndex(0);
+
+    EXPECT_EQ(window->editor()->bytes(), "ab");
+    EXPECT_EQ(window->editor()->caret(), (TextPosition{1, 3}));
+    EXPECT_EQ(window->statusText(1), "Column 3");
+    window->GoToLastDocument();
+    EXPECT_EQ(window->editor()->bytes(), "one\ntwo\nthree!");
+    EXPECT_EQ(window->editor()->caret(), (TextPosition{3, 4}));
+}
+
+TEST_F(Documents, SavingRightAfterAReloadWritesTheReloadedText)
+{
+    program.writeFile("r.html", "old");
+    window->OpenDocument(program.path("r.html"));
+    // Back from another tab, the editor shows the document exactly as recorded.
+    window->GoToFirstDocument();
+    window->GoToLastDocument();
+    program.writeFile("r.html", "new");
+    window->action("mnZnovuNacitat")->trigger();
+    window->action("mnUlozit")->trigger();
+    QFile saved(program.path("r.html"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "new\r\n");
 }
 
 TEST_F(Documents, OurShortcutsReachOurCommands)

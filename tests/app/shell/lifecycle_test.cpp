@@ -65,6 +65,36 @@ TEST(Lifecycle, ReadOnlySettingsFileIsReportedBeforeTheWindowShows)
     EXPECT_EQ(program.prompts.boxes().size(), 1);
 }
 
+struct UnreadableCase
+{
+    const char *name;
+    const char *file;
+};
+
+class UnreadableSettingsTest : public testing::TestWithParam<UnreadableCase>
+{};
+
+TEST_P(UnreadableSettingsTest, IsReportedAndTheWindowStillWorks)
+{
+    Program program;
+    QDir().mkpath(program.path("settings"));
+    // A file that exists but fails when read, whatever the rights of the user running the test.
+    ASSERT_TRUE(QFile::link("/proc/self/mem", program.path(GetParam().file)));
+    TF &window = program.createAndShow();
+    ASSERT_GE(program.prompts.boxes().size(), 1);
+    // Reported while the window is created, before any language file is read.
+    EXPECT_EQ(program.prompts.boxes().first().caption, "Chyba");
+    program.writeFile("page.html", "text");
+    window.guarded([&] { window.OpenDocument(program.path("page.html")); });
+    EXPECT_EQ(window.DocumentCount(), 2);
+    EXPECT_EQ(window.tabCaption(1), "page.html");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableSettingsTest,
+                         testing::Values(UnreadableCase{"settings", "settings/settings.ini"},
+                                         UnreadableCase{"recent", "settings/recent.ini"}),
+                         ParamName());
+
 TEST(Lifecycle, HostSeesAFileWithoutOwnerWriteBitAsReadOnly)
 {
     Program program;

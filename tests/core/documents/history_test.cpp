@@ -113,9 +113,25 @@ TEST(History, CaretSlotsDefaultToLineOneColumnOneAndIgnoreSlotsOutOfRange)
     History h;
     EXPECT_EQ(h.caret(7), (TextPosition{1, 1}));
     h.setCaret(7, {12, 5});
-    h.setCaret(History::SlotCount, {9, 9});
+    h.setCaret(History::SlotCount + 1, {9, 9});
+    h.setCaret(-1, {9, 9});
     EXPECT_EQ(h.caret(7), (TextPosition{12, 5}));
-    EXPECT_EQ(h.caret(History::SlotCount), (TextPosition{1, 1}));
+    EXPECT_EQ(h.caret(History::SlotCount + 1), (TextPosition{1, 1}));
+    EXPECT_EQ(h.caret(-1), (TextPosition{1, 1}));
+}
+
+TEST(History, AFullHistoryKeepsTheCaretOfItsNewestState)
+{
+    // A full history stands at position SlotCount; the caret shown there must survive a tab
+    // switch or an undo and redo like any other.
+    Player p;
+    for (int i = 0; i < History::SlotCount + 3; ++i) {
+        p.type("x");
+        p.history.setCaret(p.history.position(), {1, i + 2});
+    }
+    ASSERT_EQ(p.history.position(), History::SlotCount);
+    EXPECT_EQ(p.history.caret(History::SlotCount), (TextPosition{1, History::SlotCount + 4}));
+    EXPECT_EQ(p.history.caret(History::SlotCount - 1), (TextPosition{1, History::SlotCount + 3}));
 }
 
 TEST(TextDelta, ReplacingALetterByItselfIsNoChange)
