@@ -5,6 +5,8 @@
 #include "support/param_name.h"
 #include "support/printers.h"
 
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,29 +20,7 @@ using namespace korvane;
 
 namespace {
 
-class IniFixture
-{
-protected:
-    QString path(const QString &name = QStringLiteral("settings.ini")) const
-    {
-        return m_dir.filePath(name);
-    }
-
-    void put(const QByteArray &bytes, const QString &name = QStringLiteral("settings.ini")) const
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-
-    QByteArray onDisk(const QString &name = QStringLiteral("settings.ini")) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    QTemporaryDir m_dir;
-};
+using IniFixture = korvane::testing_support::TempFolder;
 
 class Ini : public IniFixture, public testing::Test
 {};

@@ -6,6 +6,8 @@
 #include "support/param_name.h"
 #include "support/printers.h"
 
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -19,27 +21,7 @@ using namespace korvane;
 
 namespace {
 
-class SettingsFolder
-{
-protected:
-    QString path(const QString &name = QStringLiteral("settings.ini")) const
-    {
-        return m_dir.filePath(name);
-    }
-    void put(const QByteArray &bytes, const QString &name = QStringLiteral("settings.ini")) const
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    QByteArray onDisk(const QString &name = QStringLiteral("settings.ini")) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    QTemporaryDir m_dir;
-};
+using SettingsFolder = korvane::testing_support::TempFolder;
 
 class Settings : public SettingsFolder, public testing::Test
 {};
