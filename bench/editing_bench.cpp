@@ -47,12 +47,18 @@ void BM_TypeOneCharacter(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_TypeOneCharacter)->Arg(20 << 10)->Arg(20 << 20)->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("median", [](const std::vector<double> &v) {
-        std::vector<double> s = v;
-        std::nth_element(s.begin(), s.begin() + long(s.size() / 2), s.end());
-        return s[s.size() / 2];
-    })->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TypeOneCharacter)
+    ->Arg(20 << 10)
+    ->Arg(20 << 20)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("median",
+                        [](const std::vector<double> &v) {
+                            std::vector<double> s = v;
+                            std::nth_element(s.begin(), s.begin() + long(s.size() / 2), s.end());
+                            return s[s.size() / 2];
+                        })
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_KeyReleaseWithoutChange(benchmark::State &state)
 {
@@ -62,8 +68,12 @@ void BM_KeyReleaseWithoutChange(benchmark::State &state)
         QTest::keyClick(editor, Qt::Key_Shift);
     }
 }
-BENCHMARK(BM_KeyReleaseWithoutChange)->Arg(20 << 10)->Arg(20 << 20)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeyReleaseWithoutChange)
+    ->Arg(20 << 10)
+    ->Arg(20 << 20)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_UndoAndRedoOneCharacter(benchmark::State &state)
 {
@@ -76,8 +86,12 @@ void BM_UndoAndRedoOneCharacter(benchmark::State &state)
         redo->trigger();
     }
 }
-BENCHMARK(BM_UndoAndRedoOneCharacter)->Arg(20 << 10)->Arg(20 << 20)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UndoAndRedoOneCharacter)
+    ->Arg(20 << 10)
+    ->Arg(20 << 20)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // 1,000 one-character edits on a 10 MB document: the history's growth, and the process's.
 void BM_HistoryMemoryOfThousandEdits(benchmark::State &state)

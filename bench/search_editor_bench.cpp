@@ -38,8 +38,12 @@ void BM_FindNextPress(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_FindNextPress)->Arg(200 << 10)->Arg(20 << 20)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FindNextPress)
+    ->Arg(200 << 10)
+    ->Arg(20 << 20)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // "td" occurs eight times in every eight blocks of the generated page (once in capitals): 10 MB
 // holds about 100,000 and 20 MB about 200,000.
@@ -55,10 +59,15 @@ void BM_ReplaceAllInEditor(benchmark::State &state)
         undo->trigger();
         state.ResumeTiming();
     }
-    state.counters["occurrences"] = double(bench::generateHtml(state.range(0)).count("td") + bench::generateHtml(state.range(0)).count("TD"));
+    state.counters["occurrences"] = double(bench::generateHtml(state.range(0)).count("td") +
+                                           bench::generateHtml(state.range(0)).count("TD"));
 }
-BENCHMARK(BM_ReplaceAllInEditor)->Args({10 << 20, 0})->Args({20 << 20, 0})->Args({20 << 20, 1})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReplaceAllInEditor)
+    ->Args({10 << 20, 0})
+    ->Args({20 << 20, 0})
+    ->Args({20 << 20, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_SedReplaceAll(benchmark::State &state)
 {
@@ -75,7 +84,11 @@ void BM_SedReplaceAll(benchmark::State &state)
         sed.waitForFinished(-1);
     }
 }
-BENCHMARK(BM_SedReplaceAll)->Arg(10 << 20)->Arg(20 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SedReplaceAll)
+    ->Arg(10 << 20)
+    ->Arg(20 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

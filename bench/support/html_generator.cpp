@@ -10,7 +10,8 @@ QByteArray generateHtml(qsizetype bytes)
         "    <section class=\"news\" id=\"s%1\">\n        <h2>Section %1</h2>\n",
         "        <p>Lorem ipsum dolor sit amet, <a href=\"page%1.html\">consectetur</a> "
         "adipiscing elit &amp; sed do eiusmod.</p>\n",
-        "        <table border=\"1\">\n            <tr><td>%1</td><td>čaj</td><td>ľad</td><td>TD</td></tr>\n"
+        "        <table border=\"1\">\n            "
+        "<tr><td>%1</td><td>čaj</td><td>ľad</td><td>TD</td></tr>\n"
         "        </table>\n",
         "        <ul>\n            <li>first item</li>\n            <li>second item</li>\n"
         "        </ul>\n",

@@ -27,8 +27,9 @@ int main(int argc, char *argv[])
     if (!arguments.isEmpty()) {
         arguments[0] = resolveArgument(arguments[0], startFolder);
     }
-    ProgramContext context{QCoreApplication::applicationDirPath(), arguments, &prompts, &launcher,
-                           &system, [] { QCoreApplication::exit(0); }};
+    ProgramContext context{
+        QCoreApplication::applicationDirPath(), arguments, &prompts, &launcher, &system,
+        [] { QCoreApplication::exit(0); }};
 
     TF F(context);
     prompts.setParent(&F);

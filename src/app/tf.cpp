@@ -1,13 +1,13 @@
 #include "app/tf.h"
 
 #include "app/interface_text_applier.h"
-#include "core/search/search_session.h"
 #include "core/ini/ini_file.h"
-#include "panels/search_page.h"
-#include "platform/syntax_highlighting.h"
 #include "core/l10n/menu_catalogue.h"
+#include "core/search/search_session.h"
+#include "panels/search_page.h"
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
+#include "platform/syntax_highlighting.h"
 #include "platform/system_info.h"
 
 #include <QAction>
@@ -34,7 +34,7 @@ namespace {
 
 // The tool panel's pages, in order, with their captions (the same in every language).
 constexpr std::pair<const char *, const char *> kToolPages[] = {
-    {"tbsSubory", "Súbory"}, {"tbsHladat", "Nájsť"}, {"tbsHTML", "HTML"},   {"tbsCSS", "CSS"},
+    {"tbsSubory", "Súbory"}, {"tbsHladat", "Nájsť"}, {"tbsHTML", "HTML"},  {"tbsCSS", "CSS"},
     {"tbsScripty", "JS"},    {"tbsPHP", "PHP"},      {"tbsZnaky", "Znak"}, {"tbsFarby", "Farba"},
 };
 
@@ -111,8 +111,9 @@ void TF::buildLayout()
     m_pgcNastroje->setFont(panelFont);
     m_searchPage = new SearchPage(m_pgcNastroje);
     for (const auto &[name, caption] : kToolPages) {
-        QWidget *page = QLatin1String(name) == QLatin1String("tbsHladat") ? m_searchPage
-                                                                           : new QWidget(m_pgcNastroje);
+        QWidget *page = QLatin1String(name) == QLatin1String("tbsHladat")
+                            ? m_searchPage
+                            : new QWidget(m_pgcNastroje);
         page->setObjectName(QLatin1String(name));
         m_pgcNastroje->addTab(page, QString::fromUtf8(caption));
     }
@@ -137,7 +138,8 @@ void TF::buildLayout()
 
 void TF::wireEditor()
 {
-    connect(m_panely, &QTabBar::currentChanged, this, [this](int) { guarded([this] { PanelyChange(); }); });
+    connect(m_panely, &QTabBar::currentChanged, this,
+            [this](int) { guarded([this] { PanelyChange(); }); });
     connect(m_kod, &SourceEditor::changed, this, [this] { guarded([this] { KodChange(m_kod); }); });
     connect(m_kod, &SourceEditor::keyUp, this, [this](QKeyEvent *) {
         guarded([this] {
@@ -151,8 +153,10 @@ void TF::wireEditor()
             UpdateStatusBar();
         });
     });
-    for (auto signal : {&SourceEditor::mouseDown, &SourceEditor::mouseMoved, &SourceEditor::mouseUp}) {
-        connect(m_kod, signal, this, [this](QMouseEvent *) { guarded([this] { UpdateStatusBar(); }); });
+    for (auto signal :
+         {&SourceEditor::mouseDown, &SourceEditor::mouseMoved, &SourceEditor::mouseUp}) {
+        connect(m_kod, signal, this,
+                [this](QMouseEvent *) { guarded([this] { UpdateStatusBar(); }); });
     }
 }
 
@@ -177,7 +181,8 @@ void TF::FCreate()
     // files list must exist whatever happens, since every open adds to it.
     std::exception_ptr settingsError;
     try {
-        m_settingsIni = std::make_unique<IniFile>(programPath(QStringLiteral("settings/settings.ini")));
+        m_settingsIni =
+            std::make_unique<IniFile>(programPath(QStringLiteral("settings/settings.ini")));
     } catch (const Exception &) {
         settingsError = std::current_exception();
     }
@@ -199,13 +204,13 @@ void TF::FCreate()
 void TF::CheckSettingsFilesWritable()
 {
     const SystemInfo &system = *m_context.system;
-    if (!system.isReadOnly(programPath(QStringLiteral("settings/settings.ini")))
-        && !system.isReadOnly(programPath(QStringLiteral("settings/recent.ini")))) {
+    if (!system.isReadOnly(programPath(QStringLiteral("settings/settings.ini"))) &&
+        !system.isReadOnly(programPath(QStringLiteral("settings/recent.ini")))) {
         return;
     }
     const QString folder = QDir::cleanPath(QDir::currentPath());
-    const QString text = m_messages.text(Msg::NastavSubReadOnly1) + folder
-                         + m_messages.text(Msg::NastavSubReadOnly2);
+    const QString text = m_messages.text(Msg::NastavSubReadOnly1) + folder +
+                         m_messages.text(Msg::NastavSubReadOnly2);
     m_context.prompts->messageBox(
         makeBox(m_messages, Msg::Varovanie, text, BoxKind::Warning, {BoxResult::OK}));
 }
@@ -265,7 +270,8 @@ void TF::FClose()
         guarded([this] { WriteSettings(); });
     }
     QDir temp(programPath(QStringLiteral("temp")));
-    const QStringList previews = temp.entryList({QStringLiteral("*.html")}, QDir::Files | QDir::Hidden);
+    const QStringList previews =
+        temp.entryList({QStringLiteral("*.html")}, QDir::Files | QDir::Hidden);
     for (const QString &name : previews) {
         QFile::remove(temp.filePath(name));
     }

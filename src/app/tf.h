@@ -195,8 +195,8 @@ private:
     SettingsModel m_settings;
     std::unique_ptr<SearchSession> m_searchSession;
     quint64 m_searchRevision = 0;
-    Document *m_shown = nullptr;  // the document whose text the editor holds
-    bool m_shownAhead = false;    // the editor holds edits not yet copied into m_shown->text
+    Document *m_shown = nullptr; // the document whose text the editor holds
+    bool m_shownAhead = false;   // the editor holds edits not yet copied into m_shown->text
     bool m_firstShow = true;
     bool m_closing = false;
 

@@ -66,7 +66,8 @@ void TF::buildMenus()
     m_mnOtvoritNedavny->menuAction()->setEnabled(false);
     for (int n = 1; n <= RecentFiles::MenuItems; ++n) {
         const QByteArray name = "mnNedavnySubor" + QByteArray::number(n);
-        QAction *item = addCommand(m_mnOtvoritNedavny, name.constData(), {}, [this, n] { OpenRecent(n); });
+        QAction *item =
+            addCommand(m_mnOtvoritNedavny, name.constData(), {}, [this, n] { OpenRecent(n); });
         item->setText(QStringLiteral("N%1").arg(n));
         item->setVisible(false);
     }
@@ -87,10 +88,12 @@ void TF::buildMenus()
     e->addSeparator();
     addCommand(e, "mnVystrihnut", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { CutToClipboard(); });
     addCommand(e, "mnKopirovat", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyToClipboard(); });
-    addCommand(e, "mnPrilepit", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { PasteFromClipboard(); });
+    addCommand(e, "mnPrilepit", QKeySequence(Qt::CTRL | Qt::Key_V),
+               [this] { PasteFromClipboard(); });
     e->addSeparator();
     addCommand(e, "mnOznacZatvorkyPriKurzore", {}, [this] { MarkBracketsAtCursor(); });
-    addCommand(e, "mnOznacitVsetko", QKeySequence(Qt::CTRL | Qt::Key_A), [this] { SelectAllText(); });
+    addCommand(e, "mnOznacitVsetko", QKeySequence(Qt::CTRL | Qt::Key_A),
+               [this] { SelectAllText(); });
     QMenu *convert = menu(e, "mnUpravitOznacenyText");
     addCommand(convert, "mnMalePismena", {}, [this] { SelectionToLowerCase(); });
     addCommand(convert, "mnVelkePismena", {}, [this] { SelectionToUpperCase(); });
@@ -106,8 +109,10 @@ void TF::buildMenus()
     addCommand(e, "mnIstNaRiadok", {}, [this] { GoToLine(); });
 
     QMenu *v = m_mnZobrazit;
-    QAction *toolBar = addCommand(v, "mnHlavnyPanelSNastrojmi", {}, [this] { ApplyToolBarVisibility(); });
-    QAction *rightPanel = addCommand(v, "mnPravyPanel", {}, [this] { ApplyRightPanelVisibility(); });
+    QAction *toolBar =
+        addCommand(v, "mnHlavnyPanelSNastrojmi", {}, [this] { ApplyToolBarVisibility(); });
+    QAction *rightPanel =
+        addCommand(v, "mnPravyPanel", {}, [this] { ApplyRightPanelVisibility(); });
     for (QAction *check : {toolBar, rightPanel}) {
         check->setCheckable(true);
         check->setChecked(true);
@@ -123,16 +128,20 @@ void TF::buildMenus()
     buildToolBar();
 
     const auto click = [this](QAbstractButton *button, std::function<void()> operation) {
-        connect(button, &QAbstractButton::clicked, this, [this, op = std::move(operation)] { guarded(op); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, op = std::move(operation)] { guarded(op); });
     };
-    click(m_searchPage->btnHladatDalej, [this] { action(QStringLiteral("mnHladatDalej"))->trigger(); });
+    click(m_searchPage->btnHladatDalej,
+          [this] { action(QStringLiteral("mnHladatDalej"))->trigger(); });
     click(m_searchPage->btnNahradit, [this] { ReplaceNext(); });
     click(m_searchPage->btnNahraditVsetko, [this] { ReplaceAll(); });
     click(m_searchPage->btnNahradVsetkoOdKurzora, [this] { ReplaceAllFromCaret(); });
-    connect(m_searchPage, &SearchPage::directionPressed, this,
-            [this](bool downward) { guarded([this, downward] { SwitchSearchDirection(downward); }); });
+    connect(m_searchPage, &SearchPage::directionPressed, this, [this](bool downward) {
+        guarded([this, downward] { SwitchSearchDirection(downward); });
+    });
 
-    connect(m_btnPrvyPanel, &QToolButton::clicked, this, [this] { guarded([this] { GoToFirstDocument(); }); });
+    connect(m_btnPrvyPanel, &QToolButton::clicked, this,
+            [this] { guarded([this] { GoToFirstDocument(); }); });
     connect(m_btnPoslednyPanel, &QToolButton::clicked, this,
             [this] { guarded([this] { GoToLastDocument(); }); });
 

@@ -163,9 +163,10 @@ void TF::GoToLastDocument()
 void TF::UpdateStatusBar()
 {
     const TextPosition caret = m_kod->caret();
-    m_statusLine->setText(m_messages.text(Msg::Riadok) + QLatin1Char(' ') + QString::number(caret.line));
-    m_statusColumn->setText(m_messages.text(Msg::Stlpec) + QLatin1Char(' ')
-                            + QString::number(caret.column));
+    m_statusLine->setText(m_messages.text(Msg::Riadok) + QLatin1Char(' ') +
+                          QString::number(caret.line));
+    m_statusColumn->setText(m_messages.text(Msg::Stlpec) + QLatin1Char(' ') +
+                            QString::number(caret.column));
     // The caret belongs to the document the editor holds; inside a tab switch that is still the
     // one being left, not the newly selected one.
     Document *d = m_shown ? m_shown : (m_panely->count() > 0 ? &CurrentDocument() : nullptr);

@@ -60,7 +60,8 @@ void TF::OpenFiles(const QStringList &paths)
 void TF::OpenWithDialog()
 {
     QCoreApplication::processEvents();
-    const std::optional<QStringList> chosen = m_context.prompts->openFiles(dialogSpec("dlgOtvorit"));
+    const std::optional<QStringList> chosen =
+        m_context.prompts->openFiles(dialogSpec("dlgOtvorit"));
     if (chosen) {
         OpenFiles(*chosen);
     }
@@ -130,9 +131,9 @@ SaveAnswer TF::AskSaveCurrent()
     if (!CurrentDocument().modified) {
         return SaveAnswer::Continue;
     }
-    switch (m_context.prompts->messageBox(makeBox(m_messages, Msg::Potvrdenie, Msg::PrUlozitSubor,
-                                                  BoxKind::Plain,
-                                                  {BoxResult::Yes, BoxResult::No, BoxResult::Cancel}))) {
+    switch (m_context.prompts->messageBox(
+        makeBox(m_messages, Msg::Potvrdenie, Msg::PrUlozitSubor, BoxKind::Plain,
+                {BoxResult::Yes, BoxResult::No, BoxResult::Cancel}))) {
     case BoxResult::Yes:
         SaveDocument();
         return SaveAnswer::Continue;

@@ -109,10 +109,10 @@ void TF::ReplaceNext()
     if (!m_kod->hasSelection()) {
         return;
     }
-    if (m_searchPage->cbPotvrditNahradenie->isChecked()
-        && m_context.prompts->messageBox(makeBox(m_messages, Msg::Potvrdenie, Msg::NaozajNahrad,
-                                                 BoxKind::Plain, {BoxResult::Yes, BoxResult::No}))
-               != BoxResult::Yes) {
+    if (m_searchPage->cbPotvrditNahradenie->isChecked() &&
+        m_context.prompts->messageBox(makeBox(m_messages, Msg::Potvrdenie, Msg::NaozajNahrad,
+                                              BoxKind::Plain, {BoxResult::Yes, BoxResult::No})) !=
+            BoxResult::Yes) {
         return;
     }
     // Plan from the selection's anchor: searching from there in the same direction meets the
@@ -121,9 +121,9 @@ void TF::ReplaceNext()
     const SearchPattern pattern(boxText(SearchPage::lines(m_searchPage->snmHladanyText)),
                                 {m_searchPage->cbHladatRozlisVelkost->isChecked(),
                                  m_searchPage->cbHladatLenCeleSlova->isChecked()});
-    const ReplaceNextPlan plan =
-        planReplaceNext(searchSession(), pattern, boxText(SearchPage::lines(m_searchPage->snmNovyText)),
-                        before, downward ? SearchDirection::Down : SearchDirection::Up);
+    const ReplaceNextPlan plan = planReplaceNext(
+        searchSession(), pattern, boxText(SearchPage::lines(m_searchPage->snmNovyText)), before,
+        downward ? SearchDirection::Down : SearchDirection::Up);
     if (!plan.match.found) {
         return;
     }
@@ -141,11 +141,10 @@ void TF::runReplaceAll(TextPosition from, bool downward)
     if (!m_kod->hasSelection()) {
         return;
     }
-    if (m_searchPage->cbPotvrditNahradenie->isChecked()
-        && m_context.prompts->messageBox(makeBox(m_messages, Msg::Potvrdenie,
-                                                 Msg::NaozajNahradVsetko, BoxKind::Plain,
-                                                 {BoxResult::Yes, BoxResult::No}))
-               != BoxResult::Yes) {
+    if (m_searchPage->cbPotvrditNahradenie->isChecked() &&
+        m_context.prompts->messageBox(makeBox(m_messages, Msg::Potvrdenie, Msg::NaozajNahradVsetko,
+                                              BoxKind::Plain, {BoxResult::Yes, BoxResult::No})) !=
+            BoxResult::Yes) {
         return;
     }
     BusyCursor busy(m_kod);
@@ -153,8 +152,8 @@ void TF::runReplaceAll(TextPosition from, bool downward)
                                 {m_searchPage->cbHladatRozlisVelkost->isChecked(),
                                  m_searchPage->cbHladatLenCeleSlova->isChecked()});
     const ReplaceAllPlan plan =
-        planReplaceAll(searchSession(), pattern, boxText(SearchPage::lines(m_searchPage->snmNovyText)),
-                       from, direction);
+        planReplaceAll(searchSession(), pattern,
+                       boxText(SearchPage::lines(m_searchPage->snmNovyText)), from, direction);
     // All replacements are one edit, so one undo step.
     m_kod->replaceBytes(plan.editStart, plan.editEnd, plan.editText);
     m_kod->setCaret(plan.caret);

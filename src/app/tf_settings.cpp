@@ -24,8 +24,8 @@ namespace {
 QFont editorFont(const WorkingFont &font, int dpi)
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (font.name.compare(QLatin1String("default"), Qt::CaseInsensitive) != 0
-        && font.name.compare(QLatin1String("courier"), Qt::CaseInsensitive) != 0) {
+    if (font.name.compare(QLatin1String("default"), Qt::CaseInsensitive) != 0 &&
+        font.name.compare(QLatin1String("courier"), Qt::CaseInsensitive) != 0) {
         f.setFamily(font.name);
     }
     if (font.size > 0) {
@@ -55,7 +55,8 @@ void TF::cmbAktualnyZvyraznovacChange()
 
 void TF::ChooseHighlighterByExtension()
 {
-    showHighlighter(korvane::ChooseHighlighterByExtension(CurrentDocument().fileName, m_settings.filters));
+    showHighlighter(
+        korvane::ChooseHighlighterByExtension(CurrentDocument().fileName, m_settings.filters));
 }
 
 void TF::ApplyEditorSettings()
@@ -80,11 +81,12 @@ void TF::ApplyStartSettings()
         setGeometry(m_settings.windowLeft, m_settings.windowTop, m_settings.windowWidth,
                     m_settings.windowHeight);
     }
-    if (m_settings.rbVzdySpustatMaximalizovane
-        || m_settings.windowState == WindowShowState::Maximized) {
+    if (m_settings.rbVzdySpustatMaximalizovane ||
+        m_settings.windowState == WindowShowState::Maximized) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
-    action(QStringLiteral("mnHlavnyPanelSNastrojmi"))->setChecked(m_settings.mnHlavnyPanelSNastrojmi);
+    action(QStringLiteral("mnHlavnyPanelSNastrojmi"))
+        ->setChecked(m_settings.mnHlavnyPanelSNastrojmi);
     action(QStringLiteral("mnPravyPanel"))->setChecked(m_settings.mnPravyPanel);
     ApplyToolBarVisibility();
     ApplyRightPanelVisibility();
@@ -112,7 +114,8 @@ void TF::CollectWindowSettings()
         m_settings.windowLeft = x();
         m_settings.windowTop = y();
     }
-    m_settings.mnHlavnyPanelSNastrojmi = action(QStringLiteral("mnHlavnyPanelSNastrojmi"))->isChecked();
+    m_settings.mnHlavnyPanelSNastrojmi =
+        action(QStringLiteral("mnHlavnyPanelSNastrojmi"))->isChecked();
     m_settings.mnPravyPanel = action(QStringLiteral("mnPravyPanel"))->isChecked();
     m_settings.pgcNastroje = m_pgcNastroje->currentIndex();
     m_settings.cbHladatRozlisVelkost = m_searchPage->cbHladatRozlisVelkost->isChecked();

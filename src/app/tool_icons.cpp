@@ -12,9 +12,9 @@ namespace korvane {
 namespace {
 
 constexpr std::array<const char *, 12> kThemeNames{
-    "document-new", "document-open", "document-save", "document-save-as",
-    "document-close", "edit-undo",   "edit-redo",     "edit-cut",
-    "edit-copy",    "edit-paste",    "edit-find",     "preferences-system",
+    "document-new",   "document-open", "document-save", "document-save-as",
+    "document-close", "edit-undo",     "edit-redo",     "edit-cut",
+    "edit-copy",      "edit-paste",    "edit-find",     "preferences-system",
 };
 
 // Simple line drawings for the pictures the style has none of.

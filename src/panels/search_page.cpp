@@ -79,8 +79,8 @@ bool SearchPage::downward() const
 
 bool SearchPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress
-        && (watched == rbHladatNadol || watched == rbHladatNahor)) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == rbHladatNadol || watched == rbHladatNahor)) {
         Q_EMIT directionPressed(watched == rbHladatNadol);
     }
     return QWidget::eventFilter(watched, event);

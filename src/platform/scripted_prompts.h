@@ -17,9 +17,9 @@ public:
     struct Question
     {
         enum Kind { Box, Open, Save, Input } kind;
-        MessageBoxSpec box;      // for Box
-        FileDialogSpec dialog;   // for Open and Save
-        QString caption;         // for Input
+        MessageBoxSpec box;    // for Box
+        FileDialogSpec dialog; // for Open and Save
+        QString caption;       // for Input
         QString prompt;
         QString initial;
     };

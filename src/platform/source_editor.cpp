@@ -7,8 +7,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QFontDatabase>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -187,8 +187,8 @@ void SourceEditor::loadBytesAsPendingChange(const QByteArray &editorText)
         ++prefix;
     }
     qsizetype suffix = 0;
-    while (suffix < shorter - prefix
-           && old[old.size() - 1 - suffix] == editorText[editorText.size() - 1 - suffix]) {
+    while (suffix < shorter - prefix &&
+           old[old.size() - 1 - suffix] == editorText[editorText.size() - 1 - suffix]) {
         ++suffix;
     }
     TextEdit edit{prefix, old.mid(prefix, old.size() - prefix - suffix),
@@ -275,8 +275,8 @@ void SourceEditor::scrollCaretIntoView()
     const long caretPos = send(SCI_GETCURRENTPOS);
     const long line = send(SCI_VISIBLEFROMDOCLINE, send(SCI_LINEFROMPOSITION, caretPos));
     const long first = send(SCI_GETFIRSTVISIBLELINE);
-    const long column = send(SCI_GETCOLUMN, caretPos)
-                        + send(SCI_GETSELECTIONNCARETVIRTUALSPACE, send(SCI_GETMAINSELECTION));
+    const long column = send(SCI_GETCOLUMN, caretPos) +
+                        send(SCI_GETSELECTIONNCARETVIRTUALSPACE, send(SCI_GETMAINSELECTION));
     const long cell = std::max(1L, send(SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<long>("m")));
     const long x = column * cell - send(SCI_GETXOFFSET);
     const long textWidth = viewport()->width() - marginWidth(0) - marginWidth(1);
@@ -428,7 +428,8 @@ bool SourceEditor::selectToMatchingBracket()
         return pos >= 0 && pos < byteLength() && QByteArrayView("()[]{}").contains(char(c));
     };
     const long caretPos = send(SCI_GETCURRENTPOS);
-    const long bracket = isBracket(caretPos) ? caretPos : (isBracket(caretPos - 1) ? caretPos - 1 : -1);
+    const long bracket =
+        isBracket(caretPos) ? caretPos : (isBracket(caretPos - 1) ? caretPos - 1 : -1);
     const long partner = bracket < 0 ? -1 : send(SCI_BRACEMATCH, bracket, 0);
     if (partner < 0) {
         return false;
@@ -482,7 +483,8 @@ void SourceEditor::onModified(int position, int type, int length)
         m_pendingInsertPosition = position;
         m_pendingInsertLength = length;
     } else if (type & SC_MOD_BEFOREDELETE) {
-        const auto *raw = reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, position, length));
+        const auto *raw =
+            reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, position, length));
         m_edits.add({position, QByteArray(raw, length), {}});
     }
     if (!m_endQueued) {

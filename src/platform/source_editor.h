@@ -84,7 +84,8 @@ public:
     // Removes the component's own bindings of these keys so that the program's commands get them.
     void releaseKeys(const QList<QKeySequence> &keys);
 
-    // Makes the component's accessibility cost independent of the document size; call once at start.
+    // Makes the component's accessibility cost independent of the document size; call once at
+    // start.
     static void installAccessibilityFactory();
 
 Q_SIGNALS:

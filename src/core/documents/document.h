@@ -16,7 +16,7 @@ enum class Highlighter { None = 0, Html = 1, Css = 2, JavaScript = 3, Php = 4 };
 // `text` is brought up to date when the editor lets go of it (see DocumentSet's owner).
 struct Document
 {
-    QString fileName;  // full path; empty for a document never saved
+    QString fileName; // full path; empty for a document never saved
     bool hasFile = false;
     bool modified = false;
     QByteArray text;

@@ -27,12 +27,12 @@ private:
     std::string m_what;
 };
 
-#define KORVANE_ERROR_KIND(Name, Base)                                                            \
+#define KORVANE_ERROR_KIND(Name, Base)                                                             \
     class Name : public Base                                                                       \
     {                                                                                              \
     public:                                                                                        \
         using Base::Base;                                                                          \
-        QString className() const override { return QStringLiteral(#Name); }                      \
+        QString className() const override { return QStringLiteral(#Name); }                       \
     };
 
 KORVANE_ERROR_KIND(EExternal, Exception)

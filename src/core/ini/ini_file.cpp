@@ -1,8 +1,8 @@
 #include "core/ini/ini_file.h"
 
 #include "core/errors/errors.h"
-#include "core/text/ini_trim.h"
 #include "core/text/file_bytes.h"
+#include "core/text/ini_trim.h"
 
 #include <QFileInfo>
 

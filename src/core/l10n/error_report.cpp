@@ -38,7 +38,8 @@ QString errorReportText(const QString &className, const QString &message, const 
 MessageBoxSpec errorReportBox(const QString &className, const QString &message,
                               const Messages &messages)
 {
-    const QString text = errorReportText(className, message, messages) + QLatin1Char('\r') + message;
+    const QString text =
+        errorReportText(className, message, messages) + QLatin1Char('\r') + message;
     return makeBox(messages, Msg::Chyba, text, BoxKind::Error, {BoxResult::OK});
 }
 

@@ -144,7 +144,8 @@ TEST_P(ColumnCommandTest, ActsOnEachLineOfTheColumnAsOneStep)
 INSTANTIATE_TEST_SUITE_P(Commands, ColumnCommandTest,
                          testing::Values(ColumnCommandCase{"delete", "mnZmazat", "ad\neh"},
                                          ColumnCommandCase{"cut", "mnVystrihnut", "ad\neh"},
-                                         ColumnCommandCase{"upper", "mnVelkePismena", "aBCd\neFGh"}),
+                                         ColumnCommandCase{"upper", "mnVelkePismena",
+                                                           "aBCd\neFGh"}),
                          ParamName());
 
 struct OutsideEditCase
@@ -355,9 +356,9 @@ TEST_F(Editing, EditorPopupAndToolBarRunTheSameCommands)
     EXPECT_EQ(window->editor()->bytes(), "a");
     window->findChild<QAction *>("tbtDopredu")->trigger();
     EXPECT_EQ(window->editor()->bytes(), "ab");
-    for (const char *name : {"tbtNovySubor", "tbtOtvoritSubor", "tbtUlozitSubor", "tbtUlozitAko",
-                             "tbtZatvoritSubor", "tbtSpat", "tbtDopredu", "tbtVystrihnut",
-                             "tbtKopirovat", "tbtPrilepit"}) {
+    for (const char *name :
+         {"tbtNovySubor", "tbtOtvoritSubor", "tbtUlozitSubor", "tbtUlozitAko", "tbtZatvoritSubor",
+          "tbtSpat", "tbtDopredu", "tbtVystrihnut", "tbtKopirovat", "tbtPrilepit"}) {
         QAction *button = window->findChild<QAction *>(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_FALSE(button->icon().isNull()) << name;

@@ -38,14 +38,15 @@ TEST_P(BadInputTest, OpensAndSavesWithoutLoss)
     EXPECT_EQ(window.tabCaption(1), QStringLiteral("odd file 'č\".html"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BadInputTest,
-    testing::Values(
-        RoundTrip{"nulBytes", QByteArray("a\0b\r\n\0", 6), QByteArray("a\0b\r\n\0\r\n", 8)},
-        RoundTrip{"invalidUtf8", "caf\xE9 \xC3(\r\n", "caf\xE9 \xC3(\r\n"},
-        RoundTrip{"loneCr", "one\rtwo\r", "one\r\ntwo\r\n"},
-        RoundTrip{"longLine", QByteArray(4 << 20, 'x'), QByteArray(4 << 20, 'x') + "\r\n"},
-        RoundTrip{"emptyFile", "", ""}),
-    ParamName());
+INSTANTIATE_TEST_SUITE_P(Files, BadInputTest,
+                         testing::Values(RoundTrip{"nulBytes", QByteArray("a\0b\r\n\0", 6),
+                                                   QByteArray("a\0b\r\n\0\r\n", 8)},
+                                         RoundTrip{"invalidUtf8", "caf\xE9 \xC3(\r\n",
+                                                   "caf\xE9 \xC3(\r\n"},
+                                         RoundTrip{"loneCr", "one\rtwo\r", "one\r\ntwo\r\n"},
+                                         RoundTrip{"longLine", QByteArray(4 << 20, 'x'),
+                                                   QByteArray(4 << 20, 'x') + "\r\n"},
+                                         RoundTrip{"emptyFile", "", ""}),
+                         ParamName());
 
 } // namespace

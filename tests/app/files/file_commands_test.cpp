@@ -59,13 +59,15 @@ TEST_F(FileCommands, OpeningAFileAddsASavedTabBesideTheUntitledOne)
 TEST_F(FileCommands, SavingUnchangedKeepsTheBytesApartFromTabsAndLineEnds)
 {
     const QString utf8 = fixture("a.html", "<p>\tčaj</p>\nlast");
-    const QString single = fixture("b.html", "\xE8" "aj\r\n\tx\r\n");
+    const QString single = fixture("b.html", "\xE8"
+                                             "aj\r\n\tx\r\n");
     window->OpenDocument(utf8);
     window->SaveDocument();
     EXPECT_EQ(readAll(utf8), "<p>\tčaj</p>\r\nlast\r\n");
     window->OpenDocument(single);
     window->SaveDocument();
-    EXPECT_EQ(readAll(single), "\xE8" "aj\r\n\tx\r\n");
+    EXPECT_EQ(readAll(single), "\xE8"
+                               "aj\r\n\tx\r\n");
 }
 
 TEST_F(FileCommands, TheSameFileInTwoTabsIsTwoDocuments)
@@ -321,28 +323,89 @@ using R = BoxResult;
 const SaveAnswer kGoOn = SaveAnswer::Continue;
 const SaveAnswer kStop = SaveAnswer::Stop;
 
-INSTANTIATE_TEST_SUITE_P(
-    Questions, SeveralDocuments,
-    testing::Values(
-        ManyCase{"closeAllNoToAllFirst", true, "mmm", {R::NoToAll}, 1, kGoOn, {"NewFile"},
-                 "NewFile", ""},
-        ManyCase{"closeAllNoThenCancel", true, "mm-", {R::No, R::Cancel}, 2, kGoOn,
-                 {"*b.html", "c.html"}, "*b.html", ""},
-        ManyCase{"closeAllClosedBoxStops", true, "-m-", {R::Closed}, 1, kGoOn,
-                 {"*b.html", "c.html"}, "*b.html", ""},
-        ManyCase{"closeAllYesSavesEach", true, "m-m", {R::Yes, R::Yes}, 2, kGoOn, {"NewFile"},
-                 "NewFile", "ac"},
-        ManyCase{"askAllNothingModified", false, "---", {}, 0, kGoOn,
-                 {"NewFile", "a.html", "b.html", "c.html"}, "c.html", ""},
-        ManyCase{"askAllNoToAllStopsAsking", false, "mmm", {R::No, R::NoToAll}, 2, kGoOn,
-                 {"NewFile", "*a.html", "*b.html", "*c.html"}, "*b.html", ""},
-        ManyCase{"askAllCancelAtSecond", false, "mmm", {R::Yes, R::Cancel}, 2, kStop,
-                 {"NewFile", "a.html", "*b.html", "*c.html"}, "*b.html", "a"},
-        ManyCase{"askAllClosedBoxIsStop", false, "m--", {R::Closed}, 1, kStop,
-                 {"NewFile", "*a.html", "b.html", "c.html"}, "*a.html", ""},
-        ManyCase{"askAllYesAndNo", false, "m-m", {R::Yes, R::No}, 2, kGoOn,
-                 {"NewFile", "a.html", "b.html", "*c.html"}, "*c.html", "a"}),
-    ParamName());
+INSTANTIATE_TEST_SUITE_P(Questions, SeveralDocuments,
+                         testing::Values(ManyCase{"closeAllNoToAllFirst",
+                                                  true,
+                                                  "mmm",
+                                                  {R::NoToAll},
+                                                  1,
+                                                  kGoOn,
+                                                  {"NewFile"},
+                                                  "NewFile",
+                                                  ""},
+                                         ManyCase{"closeAllNoThenCancel",
+                                                  true,
+                                                  "mm-",
+                                                  {R::No, R::Cancel},
+                                                  2,
+                                                  kGoOn,
+                                                  {"*b.html", "c.html"},
+                                                  "*b.html",
+                                                  ""},
+                                         ManyCase{"closeAllClosedBoxStops",
+                                                  true,
+                                                  "-m-",
+                                                  {R::Closed},
+                                                  1,
+                                                  kGoOn,
+                                                  {"*b.html", "c.html"},
+                                                  "*b.html",
+                                                  ""},
+                                         ManyCase{"closeAllYesSavesEach",
+                                                  true,
+                                                  "m-m",
+                                                  {R::Yes, R::Yes},
+                                                  2,
+                                                  kGoOn,
+                                                  {"NewFile"},
+                                                  "NewFile",
+                                                  "ac"},
+                                         ManyCase{"askAllNothingModified",
+                                                  false,
+                                                  "---",
+                                                  {},
+                                                  0,
+                                                  kGoOn,
+                                                  {"NewFile", "a.html", "b.html", "c.html"},
+                                                  "c.html",
+                                                  ""},
+                                         ManyCase{"askAllNoToAllStopsAsking",
+                                                  false,
+                                                  "mmm",
+                                                  {R::No, R::NoToAll},
+                                                  2,
+                                                  kGoOn,
+                                                  {"NewFile", "*a.html", "*b.html", "*c.html"},
+                                                  "*b.html",
+                                                  ""},
+                                         ManyCase{"askAllCancelAtSecond",
+                                                  false,
+                                                  "mmm",
+                                                  {R::Yes, R::Cancel},
+                                                  2,
+                                                  kStop,
+                                                  {"NewFile", "a.html", "*b.html", "*c.html"},
+                                                  "*b.html",
+                                                  "a"},
+                                         ManyCase{"askAllClosedBoxIsStop",
+                                                  false,
+                                                  "m--",
+                                                  {R::Closed},
+                                                  1,
+                                                  kStop,
+                                                  {"NewFile", "*a.html", "b.html", "c.html"},
+                                                  "*a.html",
+                                                  ""},
+                                         ManyCase{"askAllYesAndNo",
+                                                  false,
+                                                  "m-m",
+                                                  {R::Yes, R::No},
+                                                  2,
+                                                  kGoOn,
+                                                  {"NewFile", "a.html", "b.html", "*c.html"},
+                                                  "*c.html",
+                                                  "a"}),
+                         ParamName());
 
 TEST_F(FileCommands, ReloadIsRecordedAtTheNextChangeCheck)
 {
@@ -367,10 +430,12 @@ TEST_F(FileCommands, SaveAfterReloadWritesTheReloadedText)
     window->OpenDocument(path);
     window->OpenDocument(fixture("other.html", "other"));
     window->GoToPreviousDocument();
-    program.writeFile("site/r.html", "\xE8" "aj\r\n");
+    program.writeFile("site/r.html", "\xE8"
+                                     "aj\r\n");
     window->action("mnZnovuNacitat")->trigger();
     window->action("mnUlozit")->trigger();
-    EXPECT_EQ(readAll(path), QByteArray("\xE8" "aj\r\n"));
+    EXPECT_EQ(readAll(path), QByteArray("\xE8"
+                                        "aj\r\n"));
 }
 
 TEST_F(FileCommands, RecentFilesReopenFromTheMenu)
@@ -407,8 +472,8 @@ TEST(StartUp, FirstArgumentOpensBesideTheUntitledDocument)
 TEST(StartUp, RecentFilesSurviveARestartAndGarbageIsShownAsFarAsPossible)
 {
     Program program;
-    program.writeFile("settings/recent.ini",
-                      "junk line\r\n[/a.html]\r\n[/a.html]\r\n[" + QByteArray(100000, 'x') + "]\r\n");
+    program.writeFile("settings/recent.ini", "junk line\r\n[/a.html]\r\n[/a.html]\r\n[" +
+                                                 QByteArray(100000, 'x') + "]\r\n");
     TF &window = program.createAndShow();
     EXPECT_TRUE(window.action("mnOtvoritNedavny")->isEnabled());
     EXPECT_EQ(window.action("mnNedavnySubor1")->text(), "/a.html");

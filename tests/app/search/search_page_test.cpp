@@ -92,7 +92,8 @@ TEST_F(SearchPageTest, FindNextWalksDownToTheEndWithoutWrapping)
     window->editor()->setCaret({1, 1});
     search("foo");
     using P = std::pair<TextPosition, TextPosition>;
-    for (const P &expected : {P{{1, 1}, {1, 4}}, P{{1, 5}, {1, 8}}, P{{2, 1}, {2, 4}}, P{{2, 6}, {2, 9}}}) {
+    for (const P &expected :
+         {P{{1, 1}, {1, 4}}, P{{1, 5}, {1, 8}}, P{{2, 1}, {2, 4}}, P{{2, 6}, {2, 9}}}) {
         click(page->btnHladatDalej);
         EXPECT_EQ(selection(), expected);
     }
@@ -186,7 +187,8 @@ TEST_P(ReplaceNextTest, AsksBeforeEachReplacement)
 INSTANTIATE_TEST_SUITE_P(Answers, ReplaceNextTest,
                          testing::Values(ConfirmCase{"yes", BoxResult::Yes, "1 two one", true},
                                          ConfirmCase{"no", BoxResult::No, "one two one", false},
-                                         ConfirmCase{"closed", BoxResult::Closed, "one two one", false}),
+                                         ConfirmCase{"closed", BoxResult::Closed, "one two one",
+                                                     false}),
                          ParamName());
 
 TEST_F(SearchPageTest, DeclinedReplacementMovesOnToTheNextOccurrence)
@@ -296,15 +298,16 @@ TEST_P(GoToLineTest, MovesToTheLineKeepingTheColumn)
     EXPECT_EQ(input.initial, "5");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, GoToLineTest,
-    testing::Values(GoToCase{"cancel", std::nullopt, {5, 9}, false},
-                    GoToCase{"zero", "0", {1, 9}, false}, GoToCase{"negative", "-5", {1, 9}, false},
-                    GoToCase{"leadingBlank", " 12", {12, 9}, false},
-                    GoToCase{"trailingBlank", "12 ", {5, 9}, true},
-                    GoToCase{"letters", "12a", {5, 9}, true}, GoToCase{"empty", "", {5, 9}, true},
-                    GoToCase{"huge", "99999999999", {5, 9}, true},
-                    GoToCase{"pastTheEnd", "400", {21, 9}, false}),
-    ParamName());
+INSTANTIATE_TEST_SUITE_P(Entries, GoToLineTest,
+                         testing::Values(GoToCase{"cancel", std::nullopt, {5, 9}, false},
+                                         GoToCase{"zero", "0", {1, 9}, false},
+                                         GoToCase{"negative", "-5", {1, 9}, false},
+                                         GoToCase{"leadingBlank", " 12", {12, 9}, false},
+                                         GoToCase{"trailingBlank", "12 ", {5, 9}, true},
+                                         GoToCase{"letters", "12a", {5, 9}, true},
+                                         GoToCase{"empty", "", {5, 9}, true},
+                                         GoToCase{"huge", "99999999999", {5, 9}, true},
+                                         GoToCase{"pastTheEnd", "400", {21, 9}, false}),
+                         ParamName());
 
 } // namespace

@@ -32,8 +32,8 @@ TEST(SettingsWindow, FirstShowWritesTheSettingsAndTheFourSchemeFiles)
             << name;
     }
     const IniFile ini(program.path("settings/settings.ini"));
-    for (const char *section : {"Hlavne", "Program", "Editor", "Zvyraznovanie", "Ostatne",
-                                "PanelNastroje"}) {
+    for (const char *section :
+         {"Hlavne", "Program", "Editor", "Zvyraznovanie", "Ostatne", "PanelNastroje"}) {
         EXPECT_TRUE(ini.sectionExists(QLatin1String(section))) << section;
     }
     EXPECT_EQ(ini.readString("Hlavne", "JazykProgramu"), "english.kvl");
@@ -81,7 +81,8 @@ TEST(SettingsWindow, ASettingsFileThatCannotBeWrittenWarnsReportsAndKeepsItsText
     const auto boxes = program.prompts.boxes();
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Varovanie"));
-    EXPECT_TRUE(boxes[1].text.startsWith(program.window->messages().text(Msg::NemoznoVytvoritSubor)));
+    EXPECT_TRUE(
+        boxes[1].text.startsWith(program.window->messages().text(Msg::NemoznoVytvoritSubor)));
     QFile f(program.path("settings/settings.ini"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
@@ -108,14 +109,15 @@ TEST_P(ExtensionTest, OpeningChoosesTheColouringByTheName)
     EXPECT_EQ(window.highlighting()->highlighter(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ExtensionTest,
-                         testing::Values(ExtensionCase{"upperCaseHtm", "page.HTM", Highlighter::Html},
-                                         ExtensionCase{"css", "style.css", Highlighter::Css},
-                                         ExtensionCase{"jsp", "script.jsp", Highlighter::JavaScript},
-                                         ExtensionCase{"php4", "index.php4", Highlighter::Php},
-                                         ExtensionCase{"text", "notes.txt", Highlighter::None},
-                                         ExtensionCase{"noExtension", "README", Highlighter::None}),
-                         ParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Files, ExtensionTest,
+    testing::Values(ExtensionCase{"upperCaseHtm", "page.HTM", Highlighter::Html},
+                    ExtensionCase{"css", "style.css", Highlighter::Css},
+                    ExtensionCase{"jsp", "script.jsp", Highlighter::JavaScript},
+                    ExtensionCase{"php4", "index.php4", Highlighter::Php},
+                    ExtensionCase{"text", "notes.txt", Highlighter::None},
+                    ExtensionCase{"noExtension", "README", Highlighter::None}),
+    ParamName());
 
 TEST(SettingsWindow, AHandChosenColouringStaysWithItsDocument)
 {

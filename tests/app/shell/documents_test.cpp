@@ -74,7 +74,7 @@ struct CloseCase
     const char *name;
     int documents;
     int current;
-    QStringList remaining;   // texts of the documents left, in order
+    QStringList remaining; // texts of the documents left, in order
     int currentAfter;
 };
 
@@ -212,8 +212,10 @@ TEST_F(Documents, StatusShowsTheClickedPosition)
     window->resize(900, 700);
     QWidget *viewport = window->editor()->viewport();
     const long pos = window->editor()->SendScintilla(QsciScintilla::SCI_FINDCOLUMN, 11, 4);
-    const int x = int(window->editor()->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0, pos));
-    const int y = int(window->editor()->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0, pos));
+    const int x =
+        int(window->editor()->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0, pos));
+    const int y =
+        int(window->editor()->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0, pos));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(x + 1, y + 4));
     EXPECT_EQ(window->statusText(0), "Line 12");
     EXPECT_EQ(window->statusText(1), "Column 5");

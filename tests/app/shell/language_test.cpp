@@ -30,8 +30,8 @@ QString menuCaption(TF &window, const char *name)
 struct LanguageCase
 {
     const char *name;
-    QByteArray setting;   // the settings line naming the language, empty for none
-    const char *file;     // shipped file copied into lang/, or nullptr
+    QByteArray setting; // the settings line naming the language, empty for none
+    const char *file;   // shipped file copied into lang/, or nullptr
     QString fileMenu;
     QString tab;
     QString status;
@@ -46,7 +46,8 @@ TEST_P(LanguageTest, MenusTabsAndStatusFollowTheChosenLanguage)
     const LanguageCase &c = GetParam();
     Program program;
     if (!c.setting.isEmpty()) {
-        program.writeFile("settings/settings.ini", "[Hlavne]\r\nJazykProgramu=" + c.setting + "\r\n");
+        program.writeFile("settings/settings.ini",
+                          "[Hlavne]\r\nJazykProgramu=" + c.setting + "\r\n");
     }
     if (c.file) {
         program.writeFile(QStringLiteral("lang/") + QLatin1String(c.file), shipped(c.file));
@@ -66,14 +67,14 @@ TEST_P(LanguageTest, MenusTabsAndStatusFollowTheChosenLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, LanguageTest,
-    testing::Values(
-        LanguageCase{"noFileAtAll", "", nullptr, "&File", "NewFile", "Line 1", "NewFile"},
-        LanguageCase{"shippedEnglish", "english.kvl", "english.kvl", "&File", "NewFile", "Line 1",
-                     "NewFile"},
-        LanguageCase{"builtInWithoutFile", "slovencina.kvl", nullptr, QStringLiteral("&Súbor"),
-                     "NovySubor", "Riadok 1", "NovySubor"},
-        LanguageCase{"shippedSlovak", "slovencina.kvl", "slovencina.kvl", QStringLiteral("&Súbor"),
-                     "NovySubor", "Riadok 1", "NovySubor"}),
+    testing::Values(LanguageCase{"noFileAtAll", "", nullptr, "&File", "NewFile", "Line 1",
+                                 "NewFile"},
+                    LanguageCase{"shippedEnglish", "english.kvl", "english.kvl", "&File", "NewFile",
+                                 "Line 1", "NewFile"},
+                    LanguageCase{"builtInWithoutFile", "slovencina.kvl", nullptr,
+                                 QStringLiteral("&Súbor"), "NovySubor", "Riadok 1", "NovySubor"},
+                    LanguageCase{"shippedSlovak", "slovencina.kvl", "slovencina.kvl",
+                                 QStringLiteral("&Súbor"), "NovySubor", "Riadok 1", "NovySubor"}),
     ParamName());
 
 TEST(Language, AFileWithOnlyTheFileMenuChangesOnlyThatCaption)

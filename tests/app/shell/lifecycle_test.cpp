@@ -57,10 +57,10 @@ TEST(Lifecycle, ReadOnlySettingsFileIsReportedBeforeTheWindowShows)
     const MessageBoxSpec box = program.prompts.boxes().first();
     EXPECT_EQ(box.caption, "Varovanie");
     EXPECT_EQ(box.kind, BoxKind::Warning);
-    EXPECT_EQ(box.text, "Niektoré súbory s nastaveniami v priečinku \"" + QDir::currentPath()
-                            + "\\settings\" majú pravdepodobne atribút Len na čítanie (ReadOnly) "
-                              "alebo Systémový súbor (SystemFile). Prosím, zmeňte ich vlastnosti, "
-                              "vymažte ich alebo preinštalujte program.");
+    EXPECT_EQ(box.text, "Niektoré súbory s nastaveniami v priečinku \"" + QDir::currentPath() +
+                            "\\settings\" majú pravdepodobne atribút Len na čítanie (ReadOnly) "
+                            "alebo Systémový súbor (SystemFile). Prosím, zmeňte ich vlastnosti, "
+                            "vymažte ich alebo preinštalujte program.");
     window.show();
     EXPECT_EQ(program.prompts.boxes().size(), 1);
 }
@@ -181,25 +181,25 @@ ErrorCase known(const char *name, Msg msg)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ErrorReportTest,
-    testing::Values(known<EAccessViolation>("EAccessViolation", Msg::ChybaPristupu),
-                    known<EExternal>("EExternal", Msg::ExternaChyba),
-                    known<EFCreateError>("EFCreateError", Msg::NemoznoVytvoritSubor),
-                    known<EFOpenError>("EFOpenError", Msg::NemoznoOtvoritSubor),
-                    known<EHeapMemoryError>("EHeapMemoryError", Msg::ChybaPamate),
-                    known<EInOutError>("EInOutError", Msg::VstupnoVystupnaChyba),
-                    known<EInvalidGraphic>("EInvalidGraphic", Msg::GrafickaChyba),
-                    known<EInvalidOperation>("EInvalidOperation", Msg::NespravnaOperacia),
-                    known<EOSError>("EOSError", Msg::ChybaOS),
-                    known<EPrinter>("EPrinter", Msg::ChybaTlace),
-                    known<ERangeError>("ERangeError", Msg::Pretecenie),
-                    known<EWin32Error>("EWin32Error", Msg::ChybaWin32),
-                    known<Exception>("Exception", Msg::ZavaznaChyba),
-                    ErrorCase{"EConvertError", [] { throw EConvertError("what failed"); }, {},
-                              "EConvertError"},
-                    ErrorCase{"EOutOfMemory", [] { throw EOutOfMemory("what failed"); }, {},
-                              "EOutOfMemory"},
-                    ErrorCase{"standardLibrary", [] { throw std::runtime_error("what failed"); },
-                              Msg::ZavaznaChyba, {}}),
+    testing::Values(
+        known<EAccessViolation>("EAccessViolation", Msg::ChybaPristupu),
+        known<EExternal>("EExternal", Msg::ExternaChyba),
+        known<EFCreateError>("EFCreateError", Msg::NemoznoVytvoritSubor),
+        known<EFOpenError>("EFOpenError", Msg::NemoznoOtvoritSubor),
+        known<EHeapMemoryError>("EHeapMemoryError", Msg::ChybaPamate),
+        known<EInOutError>("EInOutError", Msg::VstupnoVystupnaChyba),
+        known<EInvalidGraphic>("EInvalidGraphic", Msg::GrafickaChyba),
+        known<EInvalidOperation>("EInvalidOperation", Msg::NespravnaOperacia),
+        known<EOSError>("EOSError", Msg::ChybaOS), known<EPrinter>("EPrinter", Msg::ChybaTlace),
+        known<ERangeError>("ERangeError", Msg::Pretecenie),
+        known<EWin32Error>("EWin32Error", Msg::ChybaWin32),
+        known<Exception>("Exception", Msg::ZavaznaChyba),
+        ErrorCase{"EConvertError", [] { throw EConvertError("what failed"); }, {}, "EConvertError"},
+        ErrorCase{"EOutOfMemory", [] { throw EOutOfMemory("what failed"); }, {}, "EOutOfMemory"},
+        ErrorCase{"standardLibrary",
+                  [] { throw std::runtime_error("what failed"); },
+                  Msg::ZavaznaChyba,
+                  {}}),
     ParamName());
 
 TEST(ErrorReport, AnErrorEscapingAnEventHandlerIsCaughtByTheApplication)

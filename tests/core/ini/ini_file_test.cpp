@@ -4,7 +4,6 @@
 #include "support/file_size_limit.h"
 #include "support/param_name.h"
 #include "support/printers.h"
-
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -28,13 +28,13 @@ TEST_P(CaseMappingTest, MapsEachCharacterAndKeepsTheLength)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CaseMappingTest,
-    testing::Values(CaseRow{"slovak", QStringLiteral("čaj Ľad"), QStringLiteral("ČAJ ĽAD"),
-                            QStringLiteral("čaj ľad")},
-                    CaseRow{"sharpS", QStringLiteral("ß"), QStringLiteral("ß"), QStringLiteral("ß")},
-                    CaseRow{"markup", "<P Class=x>", "<P CLASS=X>", "<p class=x>"},
-                    CaseRow{"supplementary", QStringLiteral("𐐨a"), QStringLiteral("𐐀A"),
-                            QStringLiteral("𐐨a")},
-                    CaseRow{"empty", "", "", ""}),
+    testing::Values(
+        CaseRow{"slovak", QStringLiteral("čaj Ľad"), QStringLiteral("ČAJ ĽAD"),
+                QStringLiteral("čaj ľad")},
+        CaseRow{"sharpS", QStringLiteral("ß"), QStringLiteral("ß"), QStringLiteral("ß")},
+        CaseRow{"markup", "<P Class=x>", "<P CLASS=X>", "<p class=x>"},
+        CaseRow{"supplementary", QStringLiteral("𐐨a"), QStringLiteral("𐐀A"), QStringLiteral("𐐨a")},
+        CaseRow{"empty", "", "", ""}),
     korvane::testing_support::ParamName());
 
 } // namespace

@@ -33,10 +33,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CodecCase{"ascii", "abc\r\n", TextEncoding::Utf8, "abc\r\n"},
         CodecCase{"empty", "", TextEncoding::Utf8, ""},
-        CodecCase{"utf8", "\xC4\x8D" "aj", TextEncoding::Utf8, QStringLiteral("čaj")},
-        CodecCase{"utf8WithBom", "\xEF\xBB\xBF" "x", TextEncoding::Utf8Bom, "x"},
-        CodecCase{"nulBytes", QByteArray("a\0b", 3), TextEncoding::Utf8, QStringView(u"a\0b", 3).toString()},
-        CodecCase{"slovakCp1250", "\xE8" "aj \xBE", TextEncoding::Windows1250, QStringLiteral("čaj ľ")},
+        CodecCase{"utf8",
+                  "\xC4\x8D"
+                  "aj",
+                  TextEncoding::Utf8, QStringLiteral("čaj")},
+        CodecCase{"utf8WithBom",
+                  "\xEF\xBB\xBF"
+                  "x",
+                  TextEncoding::Utf8Bom, "x"},
+        CodecCase{"nulBytes", QByteArray("a\0b", 3), TextEncoding::Utf8,
+                  QStringView(u"a\0b", 3).toString()},
+        CodecCase{"slovakCp1250",
+                  "\xE8"
+                  "aj \xBE",
+                  TextEncoding::Windows1250, QStringLiteral("čaj ľ")},
         CodecCase{"undefinedBytes", "\x81\x83\x88\x90\x98", TextEncoding::Windows1250,
                   QStringLiteral("\u0081\u0083\u0088\u0090\u0098")},
         CodecCase{"specialMarks", "a\xF7 \xD7", TextEncoding::Windows1250, QStringLiteral("a÷ ×")},
@@ -57,7 +67,8 @@ TEST(TextCodec, EveryByteRoundTripsThroughCodePage1250)
 
 TEST(TextCodec, CharacterOutsideTheCodePageIsWrittenAsQuestionMark)
 {
-    EXPECT_EQ(encodeText(QStringLiteral("a€b中"), TextEncoding::Windows1250), QByteArray("a\x80" "b?"));
+    EXPECT_EQ(encodeText(QStringLiteral("a€b中"), TextEncoding::Windows1250), QByteArray("a\x80"
+                                                                                         "b?"));
 }
 
 } // namespace
