@@ -17,14 +17,22 @@ cd "$1/site"
 QT_QPA_PLATFORM=xcb "$1/program/korvane" "page one.html" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --name '^Korvane$' | head -n 1)
-sleep 1
+# The first show ends by writing the settings: wait for them instead of a fixed time.
+for _ in $(seq 200); do
+  [ -f "$1/program/settings/settings.ini" ] && break
+  sleep 0.1
+done
 xdotool windowfocus --sync "$window"
 xdotool key --delay 50 ctrl+End
 xdotool type --delay 50 'X'
 xdotool key --delay 50 ctrl+Home
 xdotool type --delay 50 'Y'
+original=$(od -c "$1/site/page one.html")
 xdotool key --delay 50 ctrl+s
-sleep 1
+for _ in $(seq 200); do
+  [ "$(od -c "$1/site/page one.html")" != "$original" ] && break
+  sleep 0.1
+done
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 DRIVE
