@@ -18,7 +18,10 @@ FileDialogSpec TF::dialogSpec(const char *dialog) const
     const auto text = [this, dialog](ElementTextKind kind) {
         return m_texts.elementText(ElementWindow::Main, dialog, kind).value_or(QString());
     };
-    return {text(ElementTextKind::Title), text(ElementTextKind::Filter), {}, {}};
+    // The open dialog completes a typed name with ".html"; the save dialog adds nothing.
+    const bool open = qstrcmp(dialog, "dlgOtvorit") == 0;
+    return {text(ElementTextKind::Title), text(ElementTextKind::Filter), {}, {},
+            open ? QStringLiteral("html") : QString()};
 }
 
 void TF::setCaption(int index, const QString &caption)

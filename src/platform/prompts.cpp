@@ -67,6 +67,7 @@ std::optional<QStringList> QtPrompts::openFiles(const FileDialogSpec &dialog)
     QFileDialog d(m_parent, dialog.title, dialog.folder);
     d.setFileMode(QFileDialog::ExistingFiles);
     d.setNameFilters(qtFileFilters(dialog.filter));
+    d.setDefaultSuffix(dialog.defaultSuffix);
     if (!dialog.fileName.isEmpty()) {
         d.selectFile(dialog.fileName);
     }
@@ -81,6 +82,7 @@ std::optional<QString> QtPrompts::saveFile(const FileDialogSpec &dialog)
     QFileDialog d(m_parent, dialog.title, dialog.folder);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setNameFilters(qtFileFilters(dialog.filter));
+    d.setDefaultSuffix(dialog.defaultSuffix);
     if (!dialog.fileName.isEmpty()) {
         d.selectFile(dialog.fileName);
     }

@@ -17,6 +17,7 @@ struct FileDialogSpec
     QString filter;
     QString folder;
     QString fileName;
+    QString defaultSuffix; // added to a typed name without an extension; empty for none
 };
 
 // Every modal question the program asks. The program's windows never open a message box or a file

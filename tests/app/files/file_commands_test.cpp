@@ -165,6 +165,7 @@ TEST_F(FileCommands, SaveAsWritesTheNewNameAndCancelChangesNothing)
     ASSERT_EQ(asked.size(), 2);
     EXPECT_EQ(asked[1].dialog.title, "Save File...");
     EXPECT_EQ(asked[1].dialog.filter, "All Files (*.*)|*.*");
+    EXPECT_TRUE(asked[1].dialog.defaultSuffix.isEmpty());
     EXPECT_EQ(window->action("mnNedavnySubor1")->text(), program.path("out.html"));
     EXPECT_TRUE(window->action("mnNedavnySubor1")->isVisible());
 }
@@ -180,6 +181,7 @@ TEST_F(FileCommands, OpenDialogUsesItsTitleAndFilterAndOpensEveryChosenFile)
     const auto dialog = program.prompts.asked.first().dialog;
     EXPECT_EQ(dialog.title, "Open File...");
     EXPECT_TRUE(dialog.filter.startsWith("All Files (*.*)|*.*|HTML Files"));
+    EXPECT_EQ(dialog.defaultSuffix, "html");
 }
 
 struct AskCase
