@@ -75,6 +75,20 @@ BENCHMARK(BM_KeyReleaseWithoutChange)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// Moving the caret records nothing and must not cost more in a big document.
+void BM_CaretMove(benchmark::State &state)
+{
+    auto p = programWith(state.range(0));
+    SourceEditor *editor = p->window->editor();
+    bool down = true;
+    for (auto _ : state) {
+        QTest::keyClick(editor, down ? Qt::Key_Down : Qt::Key_Up);
+        down = !down;
+    }
+}
+BENCHMARK(BM_CaretMove)->Arg(20 << 10)->Arg(20 << 20)->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_UndoAndRedoOneCharacter(benchmark::State &state)
 {
     auto p = programWith(state.range(0));
