@@ -1,0 +1,59 @@
+#include "platform/source_editor.h"
+
+#include "support/printers.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+
+namespace {
+
+TEST(SourceEditor, OffersLinesAndTheTextWithCrLfAfterEachLine)
+{
+    SourceEditor editor;
+    editor.loadBytes("first\n\nč3");
+    EXPECT_EQ(editor.lineCount(), 3);
+    EXPECT_EQ(editor.lineAt(1), "first");
+    EXPECT_EQ(editor.lineAt(2), "");
+    EXPECT_EQ(editor.lineAt(3), QStringLiteral("č3"));
+    EXPECT_EQ(editor.lineAt(4), "");
+    EXPECT_EQ(editor.lineColumns(3), 2);
+    EXPECT_EQ(editor.crlfBytes(), "first\r\n\r\nč3\r\n");
+    editor.loadBytes({});
+    EXPECT_EQ(editor.crlfBytes(), "");
+}
+
+TEST(SourceEditor, ALoadIsNotAnEditButAnInsertIsOne)
+{
+    SourceEditor editor;
+    QSignalSpy changed(&editor, &SourceEditor::changed);
+    editor.loadBytes("abc");
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(editor.hasChanges());
+
+    editor.setCaret({1, 2});
+    editor.insertAtCursor("x\r\ny\rz");
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(editor.bytes(), "ax\ny\nzbc");
+    EXPECT_EQ(editor.caret(), (TextPosition{3, 2}));
+    const TextDelta delta = editor.takeChanges();
+    ASSERT_EQ(delta.edits().size(), 1u);
+    EXPECT_EQ(delta.edits()[0], (TextEdit{1, {}, "x\ny\nz"}));
+    EXPECT_FALSE(editor.hasChanges());
+}
+
+TEST(SourceEditor, SelectionOverTheTextAndBeyondALineEnd)
+{
+    SourceEditor editor;
+    editor.loadBytes("abc\nde");
+    editor.setSelectionRange({1, 2}, {2, 7});
+    EXPECT_EQ(editor.selectionAnchor(), (TextPosition{1, 2}));
+    EXPECT_EQ(editor.caret(), (TextPosition{2, 7}));
+    EXPECT_EQ(editor.selectionText(), "bc\nde");
+    editor.insertAtCursor("!");
+    EXPECT_EQ(editor.bytes(), "a!");
+}
+
+} // namespace
