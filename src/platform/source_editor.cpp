@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -19,8 +20,10 @@ namespace korvane {
 
 namespace {
 
-constexpr int kGutterMinimumWidth = 50;
-constexpr int kGutterMinimumDigits = 3;
+constexpr int kGutterMinimumDigits = 2;
+constexpr int kGutterMaximumDigits = 12;
+// Room around the digits under automatic width, besides one spare digit.
+constexpr int kGutterPadding = 10;
 constexpr int kFontPixelSize = 14;
 constexpr int kTabWidth = 8;
 
@@ -63,6 +66,7 @@ SourceEditor::SourceEditor(QWidget *parent)
     setMarginLineNumbers(0, true);
     setMarginWidth(1, 0);
     updateGutterWidth();
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { refreshNumberTexts(); });
 
     setAutoIndent(true);
     setTabWidth(kTabWidth);
@@ -172,6 +176,8 @@ void SourceEditor::loadBytes(const QByteArray &editorText)
     m_lastCaretLine = 0;
     m_caretLineEdited = false;
     m_lastLineCount = lineCount();
+    // Lines may have been replaced without the count changing.
+    m_numberTextsStale = true;
     updateGutterWidth();
 }
 
@@ -216,6 +222,8 @@ void SourceEditor::applySilently(const std::vector<TextEdit> &edits)
     // A state brought back is not an edit of the caret's line.
     m_caretLineEdited = false;
     m_lastLineCount = lineCount();
+    // Lines may have been replaced without the count changing.
+    m_numberTextsStale = true;
     updateGutterWidth();
 }
 
@@ -485,7 +493,11 @@ void SourceEditor::onModified(int position, int type, int length)
     } else if (type & SC_MOD_BEFOREDELETE) {
         const auto *raw =
             reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, position, length));
-        m_edits.add({position, QByteArray(raw, length), {}});
+        QByteArray removed(raw, length);
+        if (removed.contains('\n')) {
+            m_numberTextsStale = true;
+        }
+        m_edits.add({position, std::move(removed), {}});
     }
     if (!m_endQueued) {
         // Edits that arrive outside the handlers below (a component menu, say) are still reported.
@@ -547,16 +559,163 @@ void SourceEditor::trimLineLeft()
     }
 }
 
-void SourceEditor::updateGutterWidth()
+void SourceEditor::updateGutterWidth(bool force)
 {
-    const int digits = std::max(kGutterMinimumDigits, int(QString::number(lineCount()).size()));
-    if (digits == m_gutterDigits) {
+    const int lines = lineCount();
+    const int highest = m_gutter.fromZero ? lines - 1 : lines;
+    int digits = m_gutter.digits;
+    if (m_gutter.autoSize) {
+        digits = std::max(digits, int(QString::number(highest).size()));
+    }
+    if (force || digits != m_gutterDigits) {
+        m_gutterDigits = digits;
+        int width = 0;
+        if (m_gutter.visible) {
+            width = m_gutter.width;
+            if (m_gutter.autoSize && m_gutter.numbers) {
+                const QByteArray widest(digits + 1, '9');
+                const int needed = int(send(SCI_TEXTWIDTH, STYLE_LINENUMBER,
+                                            reinterpret_cast<long>(widest.constData())));
+                width = std::max(width, needed + kGutterPadding);
+            }
+        }
+        setMarginWidth(0, width);
+    }
+    refreshNumberTexts(force);
+}
+
+bool SourceEditor::numbersAsText() const
+{
+    return m_gutter.visible && m_gutter.numbers && (m_gutter.fromZero || m_gutter.leadingZeros);
+}
+
+void SourceEditor::refreshNumberTexts(bool force)
+{
+    if (!numbersAsText()) {
         return;
     }
-    m_gutterDigits = digits;
-    const int width = int(send(SCI_TEXTWIDTH, STYLE_LINENUMBER,
-                               reinterpret_cast<long>(QByteArray(digits + 1, '9').constData())));
-    setMarginWidth(0, std::max(kGutterMinimumWidth, width + 10));
+    const int lines = lineCount();
+    const long firstVisible = send(SCI_GETFIRSTVISIBLELINE);
+    const int first = int(send(SCI_DOCLINEFROMVISIBLE, firstVisible));
+    // One line more than fits, for the partly shown line at the bottom.
+    const int last = std::min(
+        lines - 1, int(send(SCI_DOCLINEFROMVISIBLE, firstVisible + send(SCI_LINESONSCREEN) + 1)));
+    const NumberTextsView view{first, last, lines, m_gutterDigits};
+    if (!force && !m_numberTextsStale && view.firstLine == m_numberTexts.firstLine &&
+        view.lastLine == m_numberTexts.lastLine && view.lineCount == m_numberTexts.lineCount &&
+        view.digits == m_numberTexts.digits) {
+        return;
+    }
+    m_numberTexts = view;
+    m_numberTextsStale = false;
+    const int offset = m_gutter.fromZero ? 0 : 1;
+    for (int line = first; line <= last; ++line) {
+        QByteArray number = QByteArray::number(line + offset);
+        if (m_gutter.leadingZeros && number.size() < m_gutterDigits) {
+            number.prepend(QByteArray(m_gutterDigits - number.size(), '0'));
+        }
+        send(SCI_MARGINSETTEXT, line, reinterpret_cast<long>(number.constData()));
+        send(SCI_MARGINSETSTYLE, line, STYLE_LINENUMBER);
+    }
+}
+
+void SourceEditor::applyGutter()
+{
+    // The component's own numbers always count from 1 without padding; anything else, and a
+    // gutter without numbers, is a right-justified text margin in the same style.
+    const bool ownNumbers = m_gutter.numbers && !numbersAsText();
+    const bool wasOwnNumbers = marginType(0) == NumberMargin;
+    if (ownNumbers != wasOwnNumbers || !m_gutter.numbers) {
+        send(SCI_MARGINTEXTCLEARALL);
+        setMarginType(0, ownNumbers ? NumberMargin : TextMarginRightJustified);
+    }
+    m_numberTexts = {};
+    updateGutterWidth(true);
+}
+
+void SourceEditor::setGutterVisible(bool visible)
+{
+    m_gutter.visible = visible;
+    applyGutter();
+}
+
+void SourceEditor::setGutterColor(const QColor &color)
+{
+    if (color.isValid()) {
+        setMarginsBackgroundColor(color);
+    }
+}
+
+void SourceEditor::setLineNumbersVisible(bool visible)
+{
+    m_gutter.numbers = visible;
+    applyGutter();
+}
+
+void SourceEditor::setGutterWidth(int pixels)
+{
+    m_gutter.width = std::max(0, pixels);
+    applyGutter();
+}
+
+void SourceEditor::setGutterDigits(int digits)
+{
+    m_gutter.digits = std::clamp(digits, kGutterMinimumDigits, kGutterMaximumDigits);
+    applyGutter();
+}
+
+void SourceEditor::setGutterAutoSize(bool autoSize)
+{
+    m_gutter.autoSize = autoSize;
+    applyGutter();
+}
+
+void SourceEditor::setLineNumbersFromZero(bool fromZero)
+{
+    m_gutter.fromZero = fromZero;
+    applyGutter();
+}
+
+void SourceEditor::setLineNumbersLeadingZeros(bool leadingZeros)
+{
+    m_gutter.leadingZeros = leadingZeros;
+    applyGutter();
+}
+
+int SourceEditor::gutterPixelWidth() const
+{
+    return marginWidth(0);
+}
+
+void SourceEditor::setRightEdgeColumn(int column)
+{
+    if (column <= 0) {
+        setEdgeMode(EdgeNone);
+        return;
+    }
+    setEdgeColumn(column);
+    setEdgeMode(EdgeLine);
+}
+
+void SourceEditor::setRightEdgeColor(const QColor &color)
+{
+    if (color.isValid()) {
+        setEdgeColor(color);
+    }
+}
+
+void SourceEditor::setExtraLineSpacing(int pixels)
+{
+    m_extraLineSpacing = std::max(0, pixels);
+    // The text stays centred in the taller line.
+    setExtraAscent(m_extraLineSpacing - m_extraLineSpacing / 2);
+    setExtraDescent(m_extraLineSpacing / 2);
+}
+
+void SourceEditor::resizeEvent(QResizeEvent *event)
+{
+    QsciScintilla::resizeEvent(event);
+    refreshNumberTexts();
 }
 
 void SourceEditor::endAction()

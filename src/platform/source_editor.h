@@ -6,6 +6,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QByteArray>
+#include <QColor>
 #include <QKeySequence>
 #include <QList>
 
@@ -81,6 +82,39 @@ public:
     bool hasChanges() const { return !m_edits.isEmpty() || m_pendingInsertLength > 0; }
     TextDelta takeChanges();
 
+    // The gutter: the band left of the text that holds the line numbers. Widths are in pixels,
+    // digits count the places of a line number. With automatic width the gutter is at least
+    // gutterWidth() wide and grows so that the digits fit, and the digits grow with the highest
+    // line number; without it the gutter keeps gutterWidth() and numbers may be cut. Numbering
+    // from 0 or with leading zeros goes through per-line margin texts kept only for the visible
+    // lines, so no setting costs in proportion to the document on a key or a caret move.
+    void setGutterVisible(bool visible);
+    bool gutterVisible() const { return m_gutter.visible; }
+    // An invalid colour keeps the current one.
+    void setGutterColor(const QColor &color);
+    void setLineNumbersVisible(bool visible);
+    bool lineNumbersVisible() const { return m_gutter.numbers; }
+    void setGutterWidth(int pixels); // negative counts as 0
+    int gutterWidth() const { return m_gutter.width; }
+    void setGutterDigits(int digits); // brought into 2..12
+    int gutterDigits() const { return m_gutter.digits; }
+    void setGutterAutoSize(bool autoSize);
+    bool gutterAutoSize() const { return m_gutter.autoSize; }
+    void setLineNumbersFromZero(bool fromZero);
+    bool lineNumbersFromZero() const { return m_gutter.fromZero; }
+    void setLineNumbersLeadingZeros(bool leadingZeros);
+    bool lineNumbersLeadingZeros() const { return m_gutter.leadingZeros; }
+    // The width the gutter has now, in pixels (0 when hidden).
+    int gutterPixelWidth() const;
+
+    // A vertical line after `column` characters; a column of 0 or less shows no line. An
+    // invalid colour keeps the current one.
+    void setRightEdgeColumn(int column);
+    void setRightEdgeColor(const QColor &color);
+    // Extra pixels between lines, split above and below the text; negative counts as 0.
+    void setExtraLineSpacing(int pixels);
+    int extraLineSpacing() const { return m_extraLineSpacing; }
+
     // Removes the component's own bindings of these keys so that the program's commands get them.
     void releaseKeys(const QList<QKeySequence> &keys);
 
@@ -106,6 +140,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
@@ -116,7 +151,16 @@ private:
     void trimLineLeft();
     // Notes the caret's line (from 0); moving to another line forgets that the last one was edited.
     void followCaretLine(int line);
-    void updateGutterWidth();
+    // Sets the gutter's width (and kind of margin) from the settings and the line count; with
+    // `force` even when the digits needed did not change.
+    void updateGutterWidth(bool force = false);
+    // Chooses the kind of margin for the gutter settings and sizes it again.
+    void applyGutter();
+    // Whether line numbers are drawn as margin texts instead of the component's own numbers.
+    bool numbersAsText() const;
+    // Gives the visible lines their number texts when the view or the line count changed since
+    // the last time (or always, with `force`).
+    void refreshNumberTexts(bool force = false);
     void scrollCaretIntoView();
     // The lines (from 0) the selection touches; a selection ending at the start of a line leaves
     // that line out. Without a selection, the caret's line.
@@ -133,6 +177,28 @@ private:
     bool m_caretLineEdited = false; // an edit touched m_lastCaretLine since the caret came there
     int m_lastLineCount = 1;
     int m_gutterDigits = 0;
+    struct GutterSettings
+    {
+        bool visible = true;
+        bool numbers = true;
+        int width = 50;
+        int digits = 3;
+        bool autoSize = true;
+        bool fromZero = false;
+        bool leadingZeros = false;
+    };
+    GutterSettings m_gutter;
+    // What the number texts were last made for; a change of any means the visible texts are stale.
+    struct NumberTextsView
+    {
+        int firstLine = -1;
+        int lastLine = -1;
+        int lineCount = -1;
+        int digits = -1;
+    };
+    NumberTextsView m_numberTexts;
+    bool m_numberTextsStale = false; // lines were removed: texts may sit on the wrong lines
+    int m_extraLineSpacing = 0;
     quint64 m_revision = 0;
 };
 

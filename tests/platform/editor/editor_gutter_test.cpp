@@ -1,0 +1,237 @@
+#include "platform/source_editor.h"
+
+#include "support/param_name.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using namespace korvane::testing_support;
+
+namespace {
+
+QByteArray numberedLines(int count)
+{
+    QByteArray text;
+    for (int i = 1; i <= count; ++i) {
+        text += "line " + QByteArray::number(i);
+        if (i < count) {
+            text += '\n';
+        }
+    }
+    return text;
+}
+
+QByteArray marginText(const SourceEditor &editor, int line)
+{
+    const long length =
+        editor.SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, static_cast<unsigned long>(line),
+                             static_cast<void *>(nullptr));
+    QByteArray text(int(length), '\0');
+    editor.SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, static_cast<unsigned long>(line),
+                         static_cast<void *>(text.data()));
+    return text;
+}
+
+int lineNumberTextWidth(const SourceEditor &editor, const QByteArray &text)
+{
+    return int(editor.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
+                                    static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER),
+                                    text.constData()));
+}
+
+TEST(EditorGutter, StartsAsTheDesignedFiftyPixelNumberMargin)
+{
+    SourceEditor editor;
+    editor.loadBytes("a\nb");
+    EXPECT_TRUE(editor.gutterVisible());
+    EXPECT_TRUE(editor.lineNumbersVisible());
+    EXPECT_EQ(editor.gutterDigits(), 3);
+    EXPECT_TRUE(editor.gutterAutoSize());
+    EXPECT_EQ(editor.gutterPixelWidth(), 50);
+    EXPECT_EQ(editor.marginType(0), QsciScintilla::NumberMargin);
+}
+
+struct WidthCase
+{
+    std::string name;
+    bool visible;
+    bool numbers;
+    int width;
+    int digits;
+    bool autoSize;
+    int lines;
+    int exactWidth; // -1: not fixed
+    int fitsDigits; // the gutter holds this many digits with room to spare; 0: no check
+    int keptDigits; // what gutterDigits() reports
+};
+
+class GutterWidthTest : public ::testing::TestWithParam<WidthCase>
+{};
+
+TEST_P(GutterWidthTest, FollowsTheSettings)
+{
+    const WidthCase &c = GetParam();
+    SourceEditor editor;
+    editor.loadBytes(numberedLines(c.lines));
+    editor.setGutterVisible(c.visible);
+    editor.setLineNumbersVisible(c.numbers);
+    editor.setGutterWidth(c.width);
+    editor.setGutterDigits(c.digits);
+    editor.setGutterAutoSize(c.autoSize);
+    EXPECT_EQ(editor.gutterDigits(), c.keptDigits);
+    if (c.exactWidth >= 0) {
+        EXPECT_EQ(editor.gutterPixelWidth(), c.exactWidth);
+    }
+    if (c.fitsDigits > 0) {
+        EXPECT_GT(editor.gutterPixelWidth(),
+                  lineNumberTextWidth(editor, QByteArray(c.fitsDigits, '9')));
+        EXPECT_GE(editor.gutterPixelWidth(), std::max(0, c.width));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditorGutter, GutterWidthTest,
+    ::testing::Values(
+        WidthCase{"FixedWidthIgnoresTheDigits", true, true, 40, 12, false, 1, 40, 0, 12},
+        WidthCase{"AutoSizeMakesRoomForTwelveDigits", true, true, 20, 12, true, 1, -1, 12, 12},
+        WidthCase{"AutoSizeGrowsWithTheLineCount", true, true, 10, 2, true, 12345, -1, 5, 2},
+        WidthCase{"AutoSizeKeepsAWiderSetting", true, true, 300, 3, true, 1, 300, 3, 3},
+        WidthCase{"NegativeWidthIsZero", true, true, -5, 3, false, 1, 0, 0, 3},
+        WidthCase{"TooManyDigitsAreTwelve", true, true, 10, 20, true, 1, -1, 12, 12},
+        WidthCase{"TooFewDigitsAreTwo", true, true, 0, -4, false, 1, 0, 0, 2},
+        WidthCase{"HiddenGutterTakesNoRoom", false, true, 80, 12, true, 500, 0, 0, 12},
+        WidthCase{"NoNumbersKeepsTheSetWidth", true, false, 35, 12, true, 500, 35, 0, 12}),
+    ParamName{});
+
+struct NumberTextCase
+{
+    std::string name;
+    bool fromZero;
+    bool leadingZeros;
+    int digits;
+    bool autoSize;
+    int line; // from 0
+    QByteArray expected;
+};
+
+class NumberTextTest : public ::testing::TestWithParam<NumberTextCase>
+{};
+
+TEST_P(NumberTextTest, ShowsTheNumberOfAVisibleLine)
+{
+    const NumberTextCase &c = GetParam();
+    SourceEditor editor;
+    editor.resize(400, 300);
+    editor.loadBytes(numberedLines(120));
+    editor.setGutterDigits(c.digits);
+    editor.setGutterAutoSize(c.autoSize);
+    editor.setLineNumbersFromZero(c.fromZero);
+    editor.setLineNumbersLeadingZeros(c.leadingZeros);
+    EXPECT_EQ(editor.marginType(0), QsciScintilla::TextMarginRightJustified);
+    EXPECT_EQ(marginText(editor, c.line), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditorGutter, NumberTextTest,
+    ::testing::Values(NumberTextCase{"ZeroStartFirstLine", true, false, 3, true, 0, "0"},
+                      NumberTextCase{"ZeroStartLaterLine", true, false, 3, true, 9, "9"},
+                      NumberTextCase{"LeadingZerosFirstLine", false, true, 5, true, 0, "00001"},
+                      NumberTextCase{"LeadingZerosLaterLine", false, true, 4, false, 10, "0011"},
+                      NumberTextCase{"BothFirstLine", true, true, 2, false, 0, "00"},
+                      NumberTextCase{"ZerosGrowWithAutoSize", false, true, 2, true, 3, "004"}),
+    ParamName{});
+
+TEST(EditorGutter, NumberTextsFollowScrollingAndLineChanges)
+{
+    SourceEditor editor;
+    editor.resize(400, 200);
+    editor.show();
+    editor.loadBytes(numberedLines(3000));
+    editor.setLineNumbersFromZero(true);
+    editor.setLineNumbersLeadingZeros(true);
+    EXPECT_EQ(marginText(editor, 0), "0000");
+    // Only what is on screen gets a text.
+    EXPECT_EQ(marginText(editor, 2500), "");
+
+    editor.verticalScrollBar()->setValue(2500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return marginText(editor, 2501) == "2501"; }));
+
+    // A new line shifts every number below it.
+    editor.setCaret({2502, 1});
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_EQ(marginText(editor, 2502), "2502");
+    EXPECT_EQ(marginText(editor, 2503), "2503");
+
+    // Lines replaced by as many others keep the count but must still be numbered.
+    editor.setSelectionRange({2502, 1}, {2504, 1});
+    editor.insertAtCursor("x\ny\n");
+    EXPECT_EQ(editor.lineCount(), 3001);
+    EXPECT_EQ(marginText(editor, 2502), "2502");
+    EXPECT_EQ(marginText(editor, 2503), "2503");
+
+    // Back to the component's own numbers: no texts left behind.
+    editor.setLineNumbersFromZero(false);
+    editor.setLineNumbersLeadingZeros(false);
+    EXPECT_EQ(editor.marginType(0), QsciScintilla::NumberMargin);
+    EXPECT_EQ(marginText(editor, 2502), "");
+}
+
+TEST(EditorGutter, HiddenNumbersLeaveAnEmptyGutterOfTheSameStyle)
+{
+    SourceEditor editor;
+    editor.resize(400, 200);
+    editor.loadBytes(numberedLines(10));
+    editor.setLineNumbersLeadingZeros(true);
+    editor.setLineNumbersVisible(false);
+    EXPECT_NE(editor.marginType(0), QsciScintilla::NumberMargin);
+    EXPECT_EQ(marginText(editor, 0), "");
+    EXPECT_EQ(editor.gutterPixelWidth(), 50);
+}
+
+TEST(EditorGutter, GutterColourIsTheLineNumberBackground)
+{
+    SourceEditor editor;
+    editor.setGutterColor(QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK,
+                                   static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER)),
+              0x563412);
+    editor.setGutterColor(QColor());
+    EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK,
+                                   static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER)),
+              0x563412);
+}
+
+TEST(EditorRightEdge, ColumnAndColourOrNoLineForColumnZero)
+{
+    SourceEditor editor;
+    editor.setRightEdgeColumn(80);
+    editor.setRightEdgeColor(QColor(Qt::red));
+    EXPECT_EQ(editor.edgeMode(), QsciScintilla::EdgeLine);
+    EXPECT_EQ(editor.edgeColumn(), 80);
+    EXPECT_EQ(editor.edgeColor(), QColor(Qt::red));
+    editor.setRightEdgeColumn(0);
+    EXPECT_EQ(editor.edgeMode(), QsciScintilla::EdgeNone);
+}
+
+TEST(EditorLineSpacing, AddsExactlyThePixelsAndNeverLessThanNothing)
+{
+    SourceEditor editor;
+    const auto height = [&] {
+        return editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0ul);
+    };
+    const long plain = height();
+    for (int extra : {1, 4, 7}) {
+        editor.setExtraLineSpacing(extra);
+        EXPECT_EQ(height(), plain + extra) << extra;
+        EXPECT_EQ(editor.extraAscent() + editor.extraDescent(), extra) << extra;
+        EXPECT_GE(editor.extraAscent(), editor.extraDescent()) << extra;
+    }
+    editor.setExtraLineSpacing(-3);
+    EXPECT_EQ(height(), plain);
+    EXPECT_EQ(editor.extraLineSpacing(), 0);
+}
+
+} // namespace
