@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QPalette>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -67,6 +68,27 @@ void TF::ApplyEditorSettings()
     m_kod->setSelectionForegroundColor(colorFromValue(m_settings.clbFarbaOznacenehoTextu));
     m_kod->setSelectionBackgroundColor(colorFromValue(m_settings.clbFarbaPozadiaOznacenehoTextu));
     m_highlighting->apply(CurrentDocument().highlighter, m_settings.schemes);
+
+    // After the font: the gutter's width is measured in it.
+    m_kod->setGutterVisible(m_settings.cbViditelnyLavyOkraj);
+    m_kod->setGutterColor(colorFromValue(m_settings.clbFarbaLavehoOkraja));
+    m_kod->setLineNumbersVisible(m_settings.rbZobrazitCislaRiadkov);
+    m_kod->setGutterWidth(m_settings.sedSirkaLavehoOkraja);
+    m_kod->setGutterDigits(m_settings.sedPocetCislicNaOkraji);
+    m_kod->setGutterAutoSize(m_settings.cbPrisposobitVelkostOkraja);
+    m_kod->setLineNumbersFromZero(m_settings.cbZacatNulou);
+    m_kod->setLineNumbersLeadingZeros(m_settings.cbZobrazitZaciatocneNuly);
+    m_kod->setRightEdgeColumn(m_settings.sedZnakyDoPravehoOkraja);
+    m_kod->setRightEdgeColor(colorFromValue(m_settings.clbFarbaPravehoOkraja));
+    m_kod->setExtraLineSpacing(m_settings.sedMedzeryMedziRiadkami);
+
+    const QColor windowColor = colorFromValue(m_settings.clbFarbaPozadiaOkna);
+    if (windowColor.isValid()) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, windowColor);
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
 }
 
 void TF::ApplyStartSettings()
