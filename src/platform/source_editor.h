@@ -151,7 +151,7 @@ private:
     void trimLineLeft();
     // Notes the caret's line (from 0); moving to another line forgets that the last one was edited.
     void followCaretLine(int line);
-    // Sets the gutter's width (and kind of margin) from the settings and the line count; with
+    // Sets the gutter's width from the settings and the line count, then the visible numbers; with
     // `force` even when the digits needed did not change.
     void updateGutterWidth(bool force = false);
     // Chooses the kind of margin for the gutter settings and sizes it again.
