@@ -38,7 +38,6 @@ constexpr std::pair<const char *, const char *> kToolPages[] = {
     {"tbsScripty", "JS"},    {"tbsPHP", "PHP"},      {"tbsZnaky", "Znak"}, {"tbsFarby", "Farba"},
 };
 
-constexpr int kToolPanelWidth = 168;
 constexpr int kStatusPanelWidth = 100;
 constexpr int kTabButtonSize = 22;
 
@@ -104,7 +103,7 @@ void TF::buildLayout()
 
     m_pgcNastroje = new QTabWidget(central);
     m_pgcNastroje->setObjectName(QStringLiteral("pgcNastroje"));
-    m_pgcNastroje->setFixedWidth(kToolPanelWidth);
+    m_pgcNastroje->setFixedWidth(ToolPanelWidth);
     m_pgcNastroje->setUsesScrollButtons(true);
     QFont panelFont(QStringLiteral("Verdana"));
     panelFont.setPixelSize(11);

@@ -31,6 +31,7 @@ class SearchPage;
 class SyntaxHighlighting;
 class IniFile;
 class SearchSession;
+class SearchPattern;
 struct FileDialogSpec;
 
 // The main window: menus, tool bar, the document tabs over the one shared editor, the tool panel
@@ -154,6 +155,9 @@ private:
     void buildPopups();
     QAction *toolButton(const char *name, int picture, QAction *command);
     void setCaption(int index, const QString &caption);
+    // The tool panel's width when shown; hidden, it keeps a narrow strip.
+    static constexpr int ToolPanelWidth = 168;
+    static constexpr int HiddenToolPanelWidth = 2;
     FileDialogSpec dialogSpec(const char *dialog) const;
     // Shows a text from the history in the editor without it counting as an edit.
     void showHistoryText(const TextDelta *stepped, bool back);
@@ -179,6 +183,10 @@ private:
     // The search view of the shown text, kept while the text does not change.
     const SearchSession &searchSession();
     void showNotFound();
+    // The search text of these box lines with the page's options.
+    SearchPattern searchPatternFor(const QStringList &searchLines) const;
+    // Asks the replace question when the page wants confirmations; true to go on.
+    bool confirmReplacing(Msg question);
     void runReplaceAll(TextPosition from, bool downward);
     void markModified(int index);
     // Copies the shown document's live text out of the editor before the editor lets go of it.

@@ -12,13 +12,6 @@
 
 namespace korvane {
 
-namespace {
-
-constexpr int kToolPanelWidth = 168;
-constexpr int kHiddenPanelStrip = 2;
-
-} // namespace
-
 void TF::InsertAtCursor(const QString &text)
 {
     m_kod->insertAtCursor(text);
@@ -98,7 +91,7 @@ void TF::ApplyRightPanelVisibility()
 {
     // Out of view the panel keeps a narrow strip, as before.
     const bool shown = action(QStringLiteral("mnPravyPanel"))->isChecked();
-    m_pgcNastroje->setFixedWidth(shown ? kToolPanelWidth : kHiddenPanelStrip);
+    m_pgcNastroje->setFixedWidth(shown ? ToolPanelWidth : HiddenToolPanelWidth);
 }
 
 void TF::ShowToolPage(QWidget *page, QWidget *first, QWidget *second)

@@ -52,6 +52,20 @@ void TF::showNotFound()
                                           BoxKind::Information, {BoxResult::OK}));
 }
 
+SearchPattern TF::searchPatternFor(const QStringList &searchLines) const
+{
+    return SearchPattern(boxText(searchLines), {m_searchPage->cbHladatRozlisVelkost->isChecked(),
+                                                m_searchPage->cbHladatLenCeleSlova->isChecked()});
+}
+
+bool TF::confirmReplacing(Msg question)
+{
+    return !m_searchPage->cbPotvrditNahradenie->isChecked() ||
+           m_context.prompts->messageBox(
+               makeBox(m_messages, Msg::Potvrdenie, question, BoxKind::Plain,
+                       {BoxResult::Yes, BoxResult::No})) == BoxResult::Yes;
+}
+
 void TF::ShowSearchPage()
 {
     m_pgcNastroje->setCurrentWidget(m_searchPage);
@@ -72,9 +86,7 @@ void TF::FindNext(const QStringList &searchLines, bool report, bool downward)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const TextPosition restorePoint = m_kod->caret();
     m_kod->setCaret(restorePoint);
-    const SearchPattern pattern(boxText(searchLines),
-                                {m_searchPage->cbHladatRozlisVelkost->isChecked(),
-                                 m_searchPage->cbHladatLenCeleSlova->isChecked()});
+    const SearchPattern pattern = searchPatternFor(searchLines);
     const FindResult found =
         pattern.isEmpty()
             ? FindResult{}
@@ -109,18 +121,13 @@ void TF::ReplaceNext()
     if (!m_kod->hasSelection()) {
         return;
     }
-    if (m_searchPage->cbPotvrditNahradenie->isChecked() &&
-        m_context.prompts->messageBox(makeBox(m_messages, Msg::Potvrdenie, Msg::NaozajNahrad,
-                                              BoxKind::Plain, {BoxResult::Yes, BoxResult::No})) !=
-            BoxResult::Yes) {
+    if (!confirmReplacing(Msg::NaozajNahrad)) {
         return;
     }
     // Plan from the selection's anchor: searching from there in the same direction meets the
     // occurrence now selected again (downwards it starts there, upwards it ends there).
     const TextPosition before = m_kod->selectionAnchor();
-    const SearchPattern pattern(boxText(SearchPage::lines(m_searchPage->snmHladanyText)),
-                                {m_searchPage->cbHladatRozlisVelkost->isChecked(),
-                                 m_searchPage->cbHladatLenCeleSlova->isChecked()});
+    const SearchPattern pattern = searchPatternFor(SearchPage::lines(m_searchPage->snmHladanyText));
     const ReplaceNextPlan plan = planReplaceNext(
         searchSession(), pattern, boxText(SearchPage::lines(m_searchPage->snmNovyText)), before,
         downward ? SearchDirection::Down : SearchDirection::Up);
@@ -141,16 +148,11 @@ void TF::runReplaceAll(TextPosition from, bool downward)
     if (!m_kod->hasSelection()) {
         return;
     }
-    if (m_searchPage->cbPotvrditNahradenie->isChecked() &&
-        m_context.prompts->messageBox(makeBox(m_messages, Msg::Potvrdenie, Msg::NaozajNahradVsetko,
-                                              BoxKind::Plain, {BoxResult::Yes, BoxResult::No})) !=
-            BoxResult::Yes) {
+    if (!confirmReplacing(Msg::NaozajNahradVsetko)) {
         return;
     }
     BusyCursor busy(m_kod);
-    const SearchPattern pattern(boxText(SearchPage::lines(m_searchPage->snmHladanyText)),
-                                {m_searchPage->cbHladatRozlisVelkost->isChecked(),
-                                 m_searchPage->cbHladatLenCeleSlova->isChecked()});
+    const SearchPattern pattern = searchPatternFor(SearchPage::lines(m_searchPage->snmHladanyText));
     const ReplaceAllPlan plan =
         planReplaceAll(searchSession(), pattern,
                        boxText(SearchPage::lines(m_searchPage->snmNovyText)), from, direction);

@@ -62,14 +62,15 @@ BoxResult QtPrompts::messageBox(const MessageBoxSpec &box)
     return BoxResult::Closed;
 }
 
-std::optional<QStringList> QtPrompts::openFiles(const FileDialogSpec &dialog)
+namespace {
+
+// Shows a file dialog set up from `spec`; the chosen files, or nullopt when cancelled.
+std::optional<QStringList> runFileDialog(QFileDialog &d, const FileDialogSpec &spec)
 {
-    QFileDialog d(m_parent, dialog.title, dialog.folder);
-    d.setFileMode(QFileDialog::ExistingFiles);
-    d.setNameFilters(qtFileFilters(dialog.filter));
-    d.setDefaultSuffix(dialog.defaultSuffix);
-    if (!dialog.fileName.isEmpty()) {
-        d.selectFile(dialog.fileName);
+    d.setNameFilters(qtFileFilters(spec.filter));
+    d.setDefaultSuffix(spec.defaultSuffix);
+    if (!spec.fileName.isEmpty()) {
+        d.selectFile(spec.fileName);
     }
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) {
         return std::nullopt;
@@ -77,19 +78,24 @@ std::optional<QStringList> QtPrompts::openFiles(const FileDialogSpec &dialog)
     return d.selectedFiles();
 }
 
+} // namespace
+
+std::optional<QStringList> QtPrompts::openFiles(const FileDialogSpec &dialog)
+{
+    QFileDialog d(m_parent, dialog.title, dialog.folder);
+    d.setFileMode(QFileDialog::ExistingFiles);
+    return runFileDialog(d, dialog);
+}
+
 std::optional<QString> QtPrompts::saveFile(const FileDialogSpec &dialog)
 {
     QFileDialog d(m_parent, dialog.title, dialog.folder);
     d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setNameFilters(qtFileFilters(dialog.filter));
-    d.setDefaultSuffix(dialog.defaultSuffix);
-    if (!dialog.fileName.isEmpty()) {
-        d.selectFile(dialog.fileName);
-    }
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) {
+    const std::optional<QStringList> chosen = runFileDialog(d, dialog);
+    if (!chosen) {
         return std::nullopt;
     }
-    return d.selectedFiles().first();
+    return chosen->first();
 }
 
 std::optional<QString> QtPrompts::inputText(const QString &caption, const QString &prompt,
