@@ -97,7 +97,7 @@ void TF::KodChange(QObject *sender)
         }
         m_shownAhead = true;
         d.modified = true;
-        markModified(m_documents.indexOf(&d));
+        markModified(&d == &CurrentDocument() ? currentIndex() : m_documents.indexOf(&d));
     }
     UpdateStatusBar();
 }
