@@ -1,6 +1,9 @@
 #include "app/korvane_application.h"
 #include "app/program_context.h"
 #include "app/tf.h"
+#include "core/shell/command_line.h"
+#include "core/shell/program_folder.h"
+#include "core/shell/version.h"
 #include "dialogs/tfm_predlohy.h"
 #include "dialogs/tfm_vkladat.h"
 #include "platform/launcher.h"
@@ -10,26 +13,42 @@
 #include "settings/tfm_nastav.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
     using namespace korvane;
-    // Relative arguments name files in the folder the user started in; start-up then moves to
-    // the program folder.
-    const QString startFolder = QDir::currentPath();
-    KorvaneApplication app(argc, argv);
+    // The command line is ours: read before the toolkit can take a file name for one of its
+    // options. Relative names are files in the folder the user started in; start-up then moves
+    // to the program folder.
+    const std::vector<QByteArray> rawArguments(argv + std::min(argc, 1), argv + argc);
+    const CommandLine line = parseCommandLine(rawArguments, QDir::currentPath());
+    if (line.action == CommandLine::Action::ShowHelp) {
+        std::fputs(qPrintable(commandLineHelp(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName())),
+                   stdout);
+        return 0;
+    }
+    if (line.action == CommandLine::Action::ShowVersion) {
+        std::printf("Korvane %s\n", kProgramVersion);
+        return 0;
+    }
+    int toolkitArgc = std::min(argc, 1);
+    KorvaneApplication app(toolkitArgc, argv);
     SourceEditor::installAccessibilityFactory();
 
     QtPrompts prompts;
     ProcessLauncher launcher;
     HostSystemInfo system;
-    QStringList arguments = app.arguments().mid(1);
-    if (!arguments.isEmpty()) {
-        arguments[0] = resolveArgument(arguments[0], startFolder);
-    }
+    const ProgramFolder folder =
+        chooseProgramFolder(QCoreApplication::applicationDirPath(),
+                            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     ProgramContext context{
-        QCoreApplication::applicationDirPath(), arguments, &prompts, &launcher, &system,
-        [] { QCoreApplication::exit(0); }};
+        folder.path, line.files, &prompts, &launcher, &system, [] { QCoreApplication::exit(0); }};
+    context.unopened = line.missing + line.undecodable;
 
     TF F(context);
     prompts.setParent(&F);

@@ -250,8 +250,17 @@ void TF::FShow()
         }
         m_kod->setFocus();
     }
-    if (!m_context.arguments.isEmpty() && QFileInfo(m_context.arguments.first()).isFile()) {
-        OpenDocument(m_context.arguments.first());
+    for (const QString &file : std::as_const(m_context.arguments)) {
+        if (QFileInfo(file).isFile()) {
+            guarded([this, &file] { OpenDocument(file); });
+        }
+    }
+    if (!m_context.unopened.isEmpty()) {
+        const QStringList names = std::exchange(m_context.unopened, {});
+        const QString text = m_messages.text(Msg::NeotvoreneSubory) + QLatin1Char('\n')
+                             + names.join(QLatin1Char('\n'));
+        m_context.prompts->messageBox(
+            makeBox(m_messages, Msg::Varovanie, text, BoxKind::Warning, {BoxResult::OK}));
     }
 }
 

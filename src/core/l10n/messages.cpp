@@ -84,6 +84,11 @@ constexpr std::array<MessageEntry, MessageCount> kMessages{{
     {Msg::TlZrusit, "TlZrusit", "   Cancel   ", "   Zrušiť   "},
     {Msg::Varovanie, "Varovanie", "Warning", "Varovanie"},
     {Msg::Verzia, "Verzia", "Version", "Verzia"},
+    {Msg::NeotvoreneSubory, "NeotvoreneSubory",
+     "These files named on the command line were not found, or their names are not valid "
+     "UTF-8, and were not opened:",
+     "Tieto súbory z príkazového riadka sa nenašli alebo ich názov nie je platný text UTF-8, "
+     "preto neboli otvorené:"},
 }};
 
 QString fromUtf8(std::string_view s)

@@ -53,9 +53,10 @@ enum class Msg {
     TlZrusit,
     Varovanie,
     Verzia,
+    NeotvoreneSubory,
 };
 
-inline constexpr int MessageCount = 42;
+inline constexpr int MessageCount = 43;
 
 // One row of the message table: key, English default and built-in (Slovak) text, all UTF-8.
 struct MessageEntry

@@ -40,13 +40,6 @@ TEST(Lifecycle, FolderAsFirstArgumentOpensNothing)
     EXPECT_TRUE(program.prompts.asked.isEmpty());
 }
 
-TEST(Lifecycle, RelativeArgumentIsResolvedAgainstTheStartFolder)
-{
-    EXPECT_EQ(resolveArgument("page.html", "/home/u/site"), "/home/u/site/page.html");
-    EXPECT_EQ(resolveArgument("../a b.htm", "/home/u/site"), "/home/u/a b.htm");
-    EXPECT_EQ(resolveArgument("/abs/x.php", "/home/u"), "/abs/x.php");
-}
-
 TEST(Lifecycle, ReadOnlySettingsFileIsReportedBeforeTheWindowShows)
 {
     Program program;

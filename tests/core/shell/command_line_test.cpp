@@ -1,0 +1,102 @@
+#include "core/shell/command_line.h"
+
+#include "support/param_name.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+using testing_support::TempFolder;
+
+// A start folder holding a.html, b.css, "-reverse", "two words.js" and the folder "sub".
+class CommandLineTest : public ::testing::Test, protected TempFolder
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *name : {"a.html", "b.css", "-reverse", "two words.js", "--help"}) {
+            put("x", QString::fromUtf8(name));
+        }
+        QDir(m_dir.path()).mkdir(QStringLiteral("sub"));
+    }
+    CommandLine parse(std::vector<QByteArray> arguments) const
+    {
+        return parseCommandLine(arguments, m_dir.path());
+    }
+    QString abs(const char *name) const { return path(QString::fromUtf8(name)); }
+};
+
+TEST_F(CommandLineTest, FilesOpenInTheOrderGivenRelativeToTheStartFolder)
+{
+    const CommandLine line = parse({"b.css", abs("a.html").toUtf8(), "two words.js"});
+    EXPECT_EQ(line.action, CommandLine::Action::Run);
+    EXPECT_EQ(line.files, QStringList({abs("b.css"), abs("a.html"), abs("two words.js")}));
+    EXPECT_TRUE(line.missing.isEmpty());
+}
+
+TEST_F(CommandLineTest, NamesGoingUpOrAbsoluteAreMadeClean)
+{
+    const QString site = path("sub");
+    EXPECT_EQ(parseCommandLine({"../a b.htm"}, site).missing, QStringList({"../a b.htm"}));
+    EXPECT_EQ(parseCommandLine({"../a.html"}, site).files, QStringList({abs("a.html")}));
+    EXPECT_EQ(parseCommandLine({"./../sub/../b.css"}, site).files, QStringList({abs("b.css")}));
+}
+
+TEST_F(CommandLineTest, ToolkitOptionsAreFileNames)
+{
+    // The toolkit would take "-reverse" and mirror the window; here it is a file like any other.
+    EXPECT_EQ(parse({"-reverse"}).files, QStringList({abs("-reverse")}));
+    EXPECT_EQ(parse({"-style", "a.html"}).missing, QStringList({"-style"}));
+}
+
+TEST_F(CommandLineTest, OptionsEndAtDoubleDash)
+{
+    EXPECT_EQ(parse({"--help"}).action, CommandLine::Action::ShowHelp);
+    EXPECT_EQ(parse({"a.html", "-h"}).action, CommandLine::Action::ShowHelp);
+    EXPECT_EQ(parse({"--version"}).action, CommandLine::Action::ShowVersion);
+    const CommandLine line = parse({"--", "--help", "--"});
+    EXPECT_EQ(line.action, CommandLine::Action::Run);
+    EXPECT_EQ(line.files, QStringList({abs("--help")}));
+    EXPECT_EQ(line.missing, QStringList({"--"}));
+}
+
+TEST_F(CommandLineTest, FileAddressesNameLocalFiles)
+{
+    const QByteArray url = QUrl::fromLocalFile(abs("two words.js")).toEncoded();
+    ASSERT_TRUE(url.contains("%20"));
+    EXPECT_EQ(parse({url}).files, QStringList({abs("two words.js")}));
+    EXPECT_EQ(parse({"file:///no/such/file.html"}).missing,
+              QStringList({"file:///no/such/file.html"}));
+}
+
+TEST_F(CommandLineTest, MissingFilesAreListedAndFoldersSkipped)
+{
+    const CommandLine line = parse({"gone.html", "sub", "a.html", ""});
+    EXPECT_EQ(line.files, QStringList({abs("a.html")}));
+    EXPECT_EQ(line.missing, QStringList({"gone.html"}));
+}
+
+TEST_F(CommandLineTest, NamesThatAreNotTextAreReportedWithTheirBytes)
+{
+    const CommandLine line = parse({QByteArray("caf\xe9.html"), "a.html"});
+    EXPECT_EQ(line.files, QStringList({abs("a.html")}));
+    EXPECT_EQ(line.undecodable, QStringList({"caf\\xe9.html"}));
+    EXPECT_TRUE(line.missing.isEmpty());
+}
+
+TEST(CommandLineHelp, NamesTheOptions)
+{
+    const QString help = commandLineHelp(QStringLiteral("korvane"));
+    EXPECT_TRUE(help.startsWith(QLatin1String("Usage: korvane ")));
+    for (const char *option : {"--help", "--version", "--"}) {
+        EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
+    }
+}
+
+} // namespace
+} // namespace korvane
