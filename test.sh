@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 # The end-to-end tests drive the program under a virtual display.
-./scripts/ensure-packages.sh xvfb xauth xdotool qt6-qpa-plugins
+./scripts/ensure-packages.sh xvfb xauth xdotool qt6-qpa-plugins desktop-file-utils xdg-utils
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -38,6 +39,12 @@ int main(int argc, char *argv[])
     }
     int toolkitArgc = std::min(argc, 1);
     KorvaneApplication app(toolkitArgc, argv);
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/korvane-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvane"));
     SourceEditor::installAccessibilityFactory();
 
     QtPrompts prompts;
@@ -46,9 +53,10 @@ int main(int argc, char *argv[])
     const ProgramFolder folder =
         chooseProgramFolder(QCoreApplication::applicationDirPath(),
                             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    ProgramContext context{
-        folder.path, line.files, &prompts, &launcher, &system, [] { QCoreApplication::exit(0); }};
-    context.unopened = line.missing + line.undecodable;
+    ProgramContext context{folder.path,  line.files,
+                           &prompts,     &launcher,
+                           &system,      [] { QCoreApplication::exit(0); },
+                           line.missing + line.undecodable};
 
     TF F(context);
     prompts.setParent(&F);

@@ -19,12 +19,13 @@ struct ProgramContext
 {
     QString programFolder;
     QStringList arguments;
-    QStringList unopened;
     Prompts *prompts = nullptr;
     Launcher *launcher = nullptr;
     SystemInfo *system = nullptr;
     // Ends the event loop at once (the exit command).
     std::function<void()> endEventLoop;
+    // Names from the command line that were not opened: reported once at the first show.
+    QStringList unopened;
 };
 
 } // namespace korvane

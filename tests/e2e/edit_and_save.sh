@@ -7,7 +7,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/program" "$work/site"
 cp "$build/korvane" "$work/program/"
-cp -r "$build/lang" "$work/program/" 2>/dev/null || true
+# A portable copy: the program with its data folders beside it keeps its files there.
+for folder in lang web templates palettes help; do
+  cp -r "$build/$folder" "$work/program/"
+done
 printf 'a\tb\nsecond' > "$work/site/page one.html"
 
 cat > "$work/drive.sh" <<'DRIVE'

@@ -11,8 +11,8 @@ namespace korvane::testing_support {
 
 TF &Program::create()
 {
-    ProgramContext context{folder.path(), arguments, &prompts,
-                           &launcher,     &system,   [this] { ++eventLoopEnds; }};
+    ProgramContext context{folder.path(), arguments, &prompts, &launcher, &system,
+                           [this] { ++eventLoopEnds; }, unopened};
     window = std::make_unique<TF>(context);
     return *window;
 }

@@ -20,6 +20,7 @@ struct Program
     FakeLauncher launcher;
     FakeSystemInfo system;
     QStringList arguments;
+    QStringList unopened; // names the command line could not open
     int eventLoopEnds = 0;
     std::unique_ptr<TF> window;
 

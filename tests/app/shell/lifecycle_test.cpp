@@ -40,6 +40,41 @@ TEST(Lifecycle, FolderAsFirstArgumentOpensNothing)
     EXPECT_TRUE(program.prompts.asked.isEmpty());
 }
 
+TEST(Lifecycle, EveryFileOfTheCommandLineOpensInItsOwnTabInOrder)
+{
+    Program program;
+    program.writeFile("site/c.css", "c");
+    program.writeFile("site/a.html", "a");
+    program.writeFile("site/b.js", "b");
+    program.arguments = {program.path("site/c.css"), program.path("site/a.html"),
+                         program.path("site/b.js")};
+    TF &window = program.createAndShow();
+    ASSERT_EQ(window.DocumentCount(), 4);
+    EXPECT_EQ(window.tabCaption(1), "c.css");
+    EXPECT_EQ(window.tabCaption(2), "a.html");
+    EXPECT_EQ(window.tabCaption(3), "b.js");
+    EXPECT_EQ(window.documentText(2), "a");
+    EXPECT_EQ(window.currentIndex(), 3);
+    EXPECT_TRUE(program.prompts.asked.isEmpty());
+}
+
+TEST(Lifecycle, NamesTheCommandLineCouldNotOpenAreReportedOnce)
+{
+    Program program;
+    program.writeFile("site/a.html", "a");
+    program.arguments = {program.path("site/a.html")};
+    program.unopened = {"gone.html", "caf\\xe9.html"};
+    TF &window = program.createAndShow();
+    EXPECT_EQ(window.DocumentCount(), 2);
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    const MessageBoxSpec box = program.prompts.boxes().first();
+    EXPECT_EQ(box.kind, BoxKind::Warning);
+    EXPECT_TRUE(box.text.endsWith("\ngone.html\ncaf\\xe9.html")) << box.text.toStdString();
+    window.hide();
+    window.show();
+    EXPECT_EQ(program.prompts.boxes().size(), 1);
+}
+
 TEST(Lifecycle, ReadOnlySettingsFileIsReportedBeforeTheWindowShows)
 {
     Program program;
