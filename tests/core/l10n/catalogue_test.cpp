@@ -25,7 +25,7 @@ std::map<std::string_view, int> keyCounts(const Table &table)
 
 TEST(Catalogue, TablesAreCompleteAndKeysRepeatOnlyWhereShared)
 {
-    EXPECT_EQ(messageTable().size(), 42u);
+    EXPECT_EQ(messageTable().size(), std::size_t(MessageCount));
     EXPECT_EQ(menuCatalogue().size(), 72u);
     EXPECT_EQ(elementCatalogue().size(), 184u);
 

@@ -11,7 +11,7 @@ using namespace korvane;
 
 namespace {
 
-TEST(Messages, TableHoldsFortyTwoDistinctKeysInEnumOrder)
+TEST(Messages, TableHoldsDistinctKeysInEnumOrder)
 {
     std::set<std::string_view> keys;
     int i = 0;
@@ -19,7 +19,9 @@ TEST(Messages, TableHoldsFortyTwoDistinctKeysInEnumOrder)
         EXPECT_EQ(int(e.id), i++) << e.key;
         keys.insert(e.key);
     }
-    EXPECT_EQ(keys.size(), 42u);
+    EXPECT_EQ(keys.size(), messageTable().size());
+    // The program's original 42 messages come first, in their order; later ones follow.
+    EXPECT_EQ(int(Msg::Verzia), 41);
     EXPECT_EQ(messageByKey(u"OtvMaxPocetDok"), Msg::OtvMaxPocetDok);
     EXPECT_EQ(messageByKey(u"otvmaxpocetdok"), std::nullopt);
 }
