@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -62,16 +65,54 @@ BoxResult QtPrompts::messageBox(const MessageBoxSpec &box)
     return BoxResult::Closed;
 }
 
+QString completedFileName(const QString &folder, const QString &typed, const QString &suffix)
+{
+    if (suffix.isEmpty() || typed.isEmpty() || typed.contains(QLatin1Char('.'))
+        || typed.contains(QLatin1Char('"'))) {
+        return typed;
+    }
+    const QDir dir(folder);
+    if (QFileInfo::exists(dir.filePath(typed))
+        || !QFileInfo::exists(dir.filePath(typed + QLatin1Char('.') + suffix))) {
+        return typed;
+    }
+    return typed + QLatin1Char('.') + suffix;
+}
+
 namespace {
+
+// An open dialog that completes a typed name without a dot with the default extension only when
+// no file of the typed name itself exists ("Makefile" opens Makefile, "index" opens index.html).
+class OpenFileDialog : public QFileDialog
+{
+public:
+    OpenFileDialog(QWidget *parent, const QString &caption, const QString &folder,
+                   const QString &suffix)
+        : QFileDialog(parent, caption, folder)
+        , m_suffix(suffix)
+    {}
+
+protected:
+    void accept() override
+    {
+        if (auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+            const QString completed =
+                completedFileName(directory().absolutePath(), edit->text(), m_suffix);
+            if (completed != edit->text()) {
+                edit->setText(completed);
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_suffix;
+};
 
 // Shows a file dialog set up from `spec`; the chosen files, or nullopt when cancelled.
 std::optional<QStringList> runFileDialog(QFileDialog &d, const FileDialogSpec &spec)
 {
-    d.setNameFilters(qtFileFilters(spec.filter));
-    d.setDefaultSuffix(spec.defaultSuffix);
-    if (!spec.fileName.isEmpty()) {
-        d.selectFile(spec.fileName);
-    }
+    setUpFileDialog(d, spec);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -80,9 +121,23 @@ std::optional<QStringList> runFileDialog(QFileDialog &d, const FileDialogSpec &s
 
 } // namespace
 
+void setUpFileDialog(QFileDialog &d, const FileDialogSpec &spec)
+{
+    // Every description of ours names its patterns already ("All Files (*.*)"); the patterns the
+    // dialog filters by follow it and are not shown a second time.
+    d.setOption(QFileDialog::HideNameFilterDetails);
+    d.setNameFilters(qtFileFilters(spec.filter));
+    if (d.acceptMode() == QFileDialog::AcceptSave) {
+        d.setDefaultSuffix(spec.defaultSuffix);
+    }
+    if (!spec.fileName.isEmpty()) {
+        d.selectFile(spec.fileName);
+    }
+}
+
 std::optional<QStringList> QtPrompts::openFiles(const FileDialogSpec &dialog)
 {
-    QFileDialog d(m_parent, dialog.title, dialog.folder);
+    OpenFileDialog d(m_parent, dialog.title, dialog.folder, dialog.defaultSuffix);
     d.setFileMode(QFileDialog::ExistingFiles);
     return runFileDialog(d, dialog);
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace korvane {
@@ -40,6 +41,13 @@ public:
 
 // Converts "description|pattern;pattern|..." into the filter list of a Qt file dialog.
 QStringList qtFileFilters(const QString &filter);
+
+// The name an open dialog takes for `typed` in `folder`: a name without a dot that names no file
+// while name.suffix exists becomes name.suffix; anything else stays as typed.
+QString completedFileName(const QString &folder, const QString &typed, const QString &suffix);
+
+// Sets up a Qt file dialog from `spec` (filters shown once, the typed name's completion).
+void setUpFileDialog(QFileDialog &dialog, const FileDialogSpec &spec);
 
 // The real dialogs, parented to a window.
 class QtPrompts : public Prompts

@@ -1,0 +1,77 @@
+#include "platform/prompts.h"
+
+#include "support/param_name.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+struct CompletionCase
+{
+    std::string name;
+    QString typed;
+    QString suffix;
+    QString expected;
+};
+
+class FileNameCompletion : public ::testing::TestWithParam<CompletionCase>
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *file : {"Makefile", "index.html", "both", "both.html", "notes.txt"}) {
+            QFile f(m_dir.filePath(QString::fromUtf8(file)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_P(FileNameCompletion, TakesTheFileTheUserMeant)
+{
+    const CompletionCase &c = GetParam();
+    EXPECT_EQ(completedFileName(m_dir.path(), c.typed, c.suffix), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Open, FileNameCompletion,
+    ::testing::Values(
+        CompletionCase{"existingNameWithoutDot", "Makefile", "html", "Makefile"},
+        CompletionCase{"nameOfAnHtmlFile", "index", "html", "index.html"},
+        CompletionCase{"bothExistTheTypedNameWins", "both", "html", "both"},
+        CompletionCase{"nameWithADot", "notes.txt", "html", "notes.txt"},
+        CompletionCase{"neitherExists", "missing", "html", "missing"},
+        CompletionCase{"noDefaultExtension", "index", "", "index"},
+        CompletionCase{"severalQuotedNames", "\"index\" \"Makefile\"", "html",
+                       "\"index\" \"Makefile\""}),
+    testing_support::ParamName());
+
+TEST(FileDialogSetUp, ShowsEachFilterOnceAndFiltersEveryFileForAllFiles)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    setUpFileDialog(dialog, {QStringLiteral("Open"),
+                             QStringLiteral("All Files (*.*)|*.*|HTML Files (*.htm;*.html)|"
+                                            "*.htm;*.html"),
+                             {},
+                             {},
+                             QStringLiteral("html")});
+    auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->count(), 2);
+    EXPECT_EQ(types->itemText(0), "All Files (*.*)");
+    EXPECT_EQ(types->itemText(1), "HTML Files (*.htm;*.html)");
+    // "*.*" stands for every file: files without a dot ("Makefile") are listed too.
+    EXPECT_EQ(dialog.nameFilters().first(), "All Files (*.*) (*)");
+    // An open dialog does not add the extension itself; the typed name's completion does.
+    EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
+}
+
+} // namespace
+} // namespace korvane
