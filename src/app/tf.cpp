@@ -55,6 +55,7 @@ TF::TF(ProgramContext context, QWidget *parent)
     buildLayout();
     buildMenus();
     wireEditor();
+    wireSettings();
     applyElementTexts(this, ElementWindow::Main, m_texts);
     guarded([this] { FCreate(); });
 }
@@ -180,8 +181,7 @@ void TF::FCreate()
     // files list must exist whatever happens, since every open adds to it.
     std::exception_ptr settingsError;
     try {
-        m_settingsIni =
-            std::make_unique<IniFile>(programPath(QStringLiteral("settings/settings.ini")));
+        m_settings.open(programPath(QStringLiteral("settings/settings.ini")));
     } catch (const Exception &) {
         settingsError = std::current_exception();
     }
@@ -245,7 +245,7 @@ void TF::FShow()
     OpenInterfaceLanguage();
     if (isEnabled() && m_firstShow) {
         m_firstShow = false;
-        if (m_settingsIni) {
+        if (m_settings.isOpen()) {
             guarded([this] { ApplyStartSettings(); });
         }
         m_kod->setFocus();
@@ -274,9 +274,7 @@ bool TF::FCloseQuery()
 
 void TF::FClose()
 {
-    if (m_settingsIni) {
-        guarded([this] { WriteSettings(); });
-    }
+    guarded([this] { m_settings.SaveSettings(); });
     QDir temp(programPath(QStringLiteral("temp")));
     const QStringList previews =
         temp.entryList({QStringLiteral("*.html")}, QDir::Files | QDir::Hidden);

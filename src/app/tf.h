@@ -7,7 +7,7 @@
 #include "core/documents/save_answer.h"
 #include "core/l10n/interface_language.h"
 #include "core/l10n/messages.h"
-#include "core/settings/settings_model.h"
+#include "core/settings/program_settings.h"
 
 #include <QMainWindow>
 
@@ -111,7 +111,8 @@ public:
     void cmbAktualnyZvyraznovacChange();
     // Chooses the current document's colouring by its file name and applies it.
     void ChooseHighlighterByExtension();
-    const SettingsModel &settings() const { return m_settings; }
+    const SettingsModel &settings() const { return m_settings.model(); }
+    ProgramSettings &programSettings() { return m_settings; }
     SyntaxHighlighting *highlighting() const { return m_highlighting; }
 
     void UpdateStatusBar();
@@ -173,9 +174,10 @@ private:
     // then all of them written back.
     void ApplyStartSettings();
     void ApplyEditorSettings();
-    // Copies what the window holds (placement, panels, search options) into the settings.
-    void CollectWindowSettings();
-    void WriteSettings();
+    // The values the window holds while it runs (placement, panels), for the settings passes.
+    void wireSettings();
+    void loadWindowValues(const SettingsModel &s);
+    void storeWindowValues(SettingsModel &s) const;
     void showHighlighter(Highlighter highlighter);
     QString programPath(const QString &relative) const;
 
@@ -199,8 +201,7 @@ private:
     std::optional<InterfaceLanguage> m_language;
     DocumentSet m_documents;
     std::unique_ptr<RecentFiles> m_recent;
-    std::unique_ptr<IniFile> m_settingsIni;
-    SettingsModel m_settings;
+    ProgramSettings m_settings;
     std::unique_ptr<SearchSession> m_searchSession;
     quint64 m_searchRevision = 0;
     Document *m_shown = nullptr; // the document whose text the editor holds

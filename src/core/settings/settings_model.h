@@ -35,25 +35,26 @@ struct IntRange
     int clamp(int v) const { return v < min ? min : (v > max ? max : v); }
 };
 
+// The ranges of the number fields; the key table and the editor take them from here.
 inline constexpr IntRange kGutterWidthRange{0, 1000};
 inline constexpr IntRange kLineNumberDigitsRange{2, 9};
 inline constexpr IntRange kRightEdgeRange{1, 9999};
 inline constexpr IntRange kLineSpacingRange{0, 100};
+inline constexpr IntRange kCharsetRange{0, 255};
 inline constexpr int kToolPageCount = 8;
 
 // Every value of "settings/settings.ini" and the four colouring schemes. Each field is named after
 // the control that edits it (settings dialog or main window), so the dialog can take this as its
 // working copy; the initial values are the settings of a first start.
 //
-// The three passes move values between this model and the files; every read takes the field's
-// current value as its default, so a missing key leaves the field as it is. Booleans are "1"/"0"
-// and read true only for text starting with "1"; integers that are not numbers read as the
-// default; colours are ColorToText texts. Pairs of option buttons keep their exclusiveness:
-// checking one unchecks the other. The scheme files are read and written beside the settings file.
+// The three passes move values between this model and the files, key by key as the key table
+// (settings_keys.h) describes them; every read takes the field's current value as its default, so a
+// missing key leaves the field as it is. The scheme files are read and written beside the settings
+// file.
 //
-// Errors: a colour text that is not a colour raises EConvertError from load() and ends it at that
-// key (the values before it stay read). A failed write raises EFCreateError from save() and ends
-// it at that key; nothing after it is written.
+// Errors: a colour text that is not a colour leaves its field as it was, and load() goes on with
+// every other key; at the end it raises one EConvertError naming each bad key. A failed write
+// raises EFCreateError from save() and ends it at that key; nothing after it is written.
 struct SettingsModel
 {
     // [Hlavne]
@@ -121,7 +122,7 @@ struct SettingsModel
     void loadWindowState(const IniFile &ini);
     // Every other setting, in the order the settings dialog shows them, with the scheme files.
     // Numbers are brought into the ranges of their fields; a character set outside 0 to 255 is
-    // ignored.
+    // ignored. A bad colour text is reported after everything else was read.
     void load(const IniFile &ini);
     // Everything, the scheme files included. An empty extension list is written as one blank so
     // that it stays empty at the next start; an empty browser path removes its key. The schemes

@@ -67,6 +67,38 @@ TEST(SettingsWindow, ABrokenValueIsReportedAndTheProgramStarts)
     EXPECT_EQ(window.DocumentCount(), 1);
 }
 
+TEST(SettingsWindow, OneMistypedColourIsReportedOnceAndEverythingElseSurvivesAStart)
+{
+    Program program;
+    program.writeFile("settings/settings.ini", "[Editor]\r\n"
+                                               "FarbaPravehoOkraja=clSilverr\r\n"
+                                               "MedzeryMedziRiadkami=6\r\n"
+                                               "[Zvyraznovanie]\r\n"
+                                               "FilterHTML=xhtml\r\n"
+                                               "[Ostatne]\r\n"
+                                               "FarbaPozadiaOkna=$00336699\r\n");
+    program.writeFile("settings/html.kvh", "[Asp]\r\nBackground=255\r\nForeground=65280\r\n"
+                                           "Style=3\r\n");
+    {
+        TF &window = program.createAndShow();
+        ASSERT_EQ(program.prompts.boxes().size(), 1);
+        EXPECT_TRUE(program.prompts.boxes().first().text.contains("FarbaPravehoOkraja"));
+        EXPECT_EQ(window.editor()->extraLineSpacing(), 6);
+        EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
+        EXPECT_TRUE(window.close());
+    }
+    const IniFile ini(program.path("settings/settings.ini"));
+    EXPECT_EQ(ini.readString("Editor", "MedzeryMedziRiadkami"), "6");
+    EXPECT_EQ(ini.readString("Zvyraznovanie", "FilterHTML"), "xhtml");
+    EXPECT_EQ(ini.readString("Ostatne", "FarbaPozadiaOkna"), "$00336699");
+    const IniFile html(program.path("settings/html.kvh"));
+    EXPECT_EQ(html.readString("Asp", "Background"), "255");
+    EXPECT_EQ(html.readString("Asp", "Foreground"), "65280");
+    EXPECT_EQ(html.readString("Asp", "Style"), "3");
+    // The mistyped key takes the value in force, so the next start says nothing.
+    EXPECT_EQ(ini.readString("Editor", "FarbaPravehoOkraja"), "clSilver");
+}
+
 TEST(SettingsWindow, ASettingsFileThatCannotBeWrittenWarnsReportsAndKeepsItsText)
 {
     Program program;

@@ -1,6 +1,7 @@
 #include "core/errors/errors.h"
 #include "core/ini/ini_file.h"
 #include "core/settings/scheme_file.h"
+#include "core/settings/settings_keys.h"
 #include "core/settings/settings_model.h"
 
 #include "support/param_name.h"
@@ -298,22 +299,45 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     testing_support::ParamName{});
 
-TEST_F(Settings, AColourThatIsNoColourEndsTheLoadAtThatKey)
+TEST_F(Settings, AMistypedColourIsReportedOnceAndEveryOtherKeyIsStillRead)
 {
-    put("[Editor]\r\nFarbaTextu=clRed\r\nFarbaPozadiaEditora=nonsense\r\nViditelnyLavyOkraj=0\r\n"
-        "[Zvyraznovanie]\r\nFilterHTML=x\r\n");
+    put("[Editor]\r\nFarbaTextu=clRed\r\nFarbaPravehoOkraja=clSilverr\r\nMedzeryMedziRiadkami=7\r\n"
+        "FarbaPozadiaEditora=nonsense\r\n"
+        "[Zvyraznovanie]\r\nFilterHTML=xhtml\r\n[Ostatne]\r\nFarbaPozadiaOkna=clTeal\r\n");
     ColorScheme changed(Highlighter::Html);
     changed.attribute(TokenKind::Asp)->foreground = 0x123456;
     SaveSchemeFile(changed, path("html.kvh"));
 
-    const IniFile ini(path());
+    IniFile ini(path());
     SettingsModel model;
-    EXPECT_THROW(model.load(ini), EConvertError);
-    EXPECT_EQ(model.clbFarbaTextu, colors::clRed);
+    model.clbFarbaPravehoOkraja = colors::clBlack;
+    try {
+        model.load(ini);
+        ADD_FAILURE() << "no error";
+    } catch (const EConvertError &e) {
+        // One error that names both bad keys.
+        EXPECT_TRUE(e.message().contains("FarbaPravehoOkraja")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("clSilverr")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("FarbaPozadiaEditora")) << e.message().toStdString();
+    }
+    // The bad keys keep what their fields held; everything else is read.
+    EXPECT_EQ(model.clbFarbaPravehoOkraja, colors::clBlack);
     EXPECT_EQ(model.clbFarbaPozadiaEditora, colors::clWindow);
-    EXPECT_TRUE(model.cbViditelnyLavyOkraj);
-    EXPECT_EQ(model.filters.html, "htm;html");
-    EXPECT_EQ(model.schemes.shlHTML, ColorScheme(Highlighter::Html));
+    EXPECT_EQ(model.clbFarbaTextu, colors::clRed);
+    EXPECT_EQ(model.sedMedzeryMedziRiadkami, 7);
+    EXPECT_EQ(model.filters.html, "xhtml");
+    EXPECT_EQ(model.clbFarbaPozadiaOkna, 0x808000);
+    EXPECT_EQ(model.schemes.shlHTML, changed);
+
+    // So the save that follows keeps what the user had.
+    model.save(ini);
+    const IniFile back(path());
+    EXPECT_EQ(back.readString("Editor", "MedzeryMedziRiadkami"), "7");
+    EXPECT_EQ(back.readString("Zvyraznovanie", "FilterHTML"), "xhtml");
+    EXPECT_EQ(back.readString("Ostatne", "FarbaPozadiaOkna"), "clTeal");
+    ColorScheme reread(Highlighter::Html);
+    LoadSchemeFile(reread, path("html.kvh"));
+    EXPECT_EQ(reread, changed);
 }
 
 TEST_F(Settings, AnEmptyColourIsAConversionErrorToo)
@@ -387,6 +411,38 @@ TEST_F(Settings, AnEmptyBrowserPathLeavesTheFileAndComesBackAsItsDefault)
     next.load(ini);
     EXPECT_EQ(next.fneInternetExplorer, SettingsModel().fneInternetExplorer);
     EXPECT_EQ(next.fneOpera, "");
+}
+
+// ---- the key table ----------------------------------------------------------------------------
+
+TEST(SettingKeys, EachKeyOnceWithItsPartnerAndARange)
+{
+    QStringList seen;
+    for (const SettingKey &k : settingKeys()) {
+        const QString name = QLatin1String(k.section) + "/" + QLatin1String(k.key);
+        EXPECT_FALSE(seen.contains(name, Qt::CaseInsensitive)) << name.toStdString();
+        seen.append(name);
+        EXPECT_EQ(findSettingKey(QString::fromLatin1(k.section).toLower(),
+                                 QString::fromLatin1(k.key).toUpper()),
+                  &k);
+        if (k.rule == SettingRule::Option) {
+            const SettingKey *partner = findSettingKey(k.section, k.partner);
+            ASSERT_NE(partner, nullptr) << name.toStdString();
+            EXPECT_STREQ(partner->partner, k.key);
+            EXPECT_EQ(k.kind, SettingKind::Boolean);
+        }
+        if (k.rule == SettingRule::Clamped || k.rule == SettingRule::InRangeOnly) {
+            EXPECT_EQ(k.kind, SettingKind::Integer) << name.toStdString();
+            EXPECT_LT(k.range.min, k.range.max) << name.toStdString();
+            // The first-start value lies inside its own range.
+            const SettingsModel first;
+            const int v = std::get<int>(k.access.get(first));
+            EXPECT_EQ(k.range.clamp(v), v) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(seen.size(), 50);
+    EXPECT_EQ(findSettingField("sedPocetCislicNaOkraji")->range.max, 9);
+    EXPECT_EQ(findSettingKey("Editor", "nothing"), nullptr);
 }
 
 // ---- the main window's size and state -------------------------------------------------------

@@ -1,0 +1,77 @@
+#include "core/settings/program_settings.h"
+
+#include "core/errors/errors.h"
+#include "core/ini/ini_file.h"
+
+#include <exception>
+
+namespace korvane {
+
+ProgramSettings::ProgramSettings(QObject *parent)
+    : QObject(parent)
+{}
+
+ProgramSettings::~ProgramSettings() = default;
+
+void ProgramSettings::open(const QString &settingsPath)
+{
+    m_store.reset();
+    m_store = std::make_unique<IniFile>(settingsPath);
+}
+
+void ProgramSettings::addHolder(QObject *context, LoadValues load, StoreValues store)
+{
+    m_holders.push_back({context, std::move(load), std::move(store)});
+}
+
+void ProgramSettings::collectFromHolders()
+{
+    for (const Holder &h : m_holders) {
+        if (h.context && h.store) {
+            h.store(m_model);
+        }
+    }
+}
+
+void ProgramSettings::LoadWindowState()
+{
+    if (!m_store) {
+        return;
+    }
+    // What the widgets hold now is the default of every key the file lacks.
+    collectFromHolders();
+    m_model.loadWindowState(*m_store);
+    for (const Holder &h : m_holders) {
+        if (h.context && h.load) {
+            h.load(m_model);
+        }
+    }
+}
+
+void ProgramSettings::LoadSettings()
+{
+    if (!m_store) {
+        return;
+    }
+    std::exception_ptr badValues;
+    try {
+        m_model.load(*m_store);
+    } catch (const EConvertError &) {
+        badValues = std::current_exception();
+    }
+    Q_EMIT changed();
+    if (badValues) {
+        std::rethrow_exception(badValues);
+    }
+}
+
+void ProgramSettings::SaveSettings()
+{
+    if (!m_store) {
+        return;
+    }
+    collectFromHolders();
+    m_model.save(*m_store);
+}
+
+} // namespace korvane

@@ -1,0 +1,58 @@
+#include "platform/editor_settings.h"
+
+#include "platform/colors.h"
+#include "platform/source_editor.h"
+#include "platform/syntax_highlighting.h"
+
+#include <QFontDatabase>
+
+#include <algorithm>
+
+namespace korvane {
+
+QFont editorFont(const WorkingFont &font, int dpi)
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (font.name.compare(QLatin1String("default"), Qt::CaseInsensitive) != 0 &&
+        font.name.compare(QLatin1String("courier"), Qt::CaseInsensitive) != 0) {
+        f.setFamily(font.name);
+    }
+    if (font.size > 0) {
+        f.setPointSize(font.size);
+    } else {
+        f.setPointSizeF(14 * 72.0 / std::max(1, dpi));
+    }
+    return f;
+}
+
+void applyEditorLook(SourceEditor &editor, SyntaxHighlighting &highlighting,
+                     const SettingsModel &settings)
+{
+    highlighting.setEditorFont(editorFont(settings.dlgFont, editor.logicalDpiY()));
+    highlighting.setEditorColors(colorFromValue(settings.clbFarbaTextu),
+                                 colorFromValue(settings.clbFarbaPozadiaEditora));
+    editor.setSelectionForegroundColor(colorFromValue(settings.clbFarbaOznacenehoTextu));
+    editor.setSelectionBackgroundColor(colorFromValue(settings.clbFarbaPozadiaOznacenehoTextu));
+}
+
+void applyEditorSettings(SourceEditor &editor, SyntaxHighlighting &highlighting,
+                         const SettingsModel &settings, Highlighter colouring)
+{
+    applyEditorLook(editor, highlighting, settings);
+    highlighting.apply(colouring, settings.schemes);
+
+    // After the font: the gutter's width is measured in it.
+    editor.setGutterVisible(settings.cbViditelnyLavyOkraj);
+    editor.setGutterColor(colorFromValue(settings.clbFarbaLavehoOkraja));
+    editor.setLineNumbersVisible(settings.rbZobrazitCislaRiadkov);
+    editor.setGutterWidth(settings.sedSirkaLavehoOkraja);
+    editor.setGutterDigits(settings.sedPocetCislicNaOkraji);
+    editor.setGutterAutoSize(settings.cbPrisposobitVelkostOkraja);
+    editor.setLineNumbersFromZero(settings.cbZacatNulou);
+    editor.setLineNumbersLeadingZeros(settings.cbZobrazitZaciatocneNuly);
+    editor.setRightEdgeColumn(settings.sedZnakyDoPravehoOkraja);
+    editor.setRightEdgeColor(colorFromValue(settings.clbFarbaPravehoOkraja));
+    editor.setExtraLineSpacing(settings.sedMedzeryMedziRiadkami);
+}
+
+} // namespace korvane
