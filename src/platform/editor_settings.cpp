@@ -42,14 +42,14 @@ void applyEditorSettings(SourceEditor &editor, SyntaxHighlighting &highlighting,
     highlighting.apply(colouring, settings.schemes);
 
     // After the font: the gutter's width is measured in it.
-    editor.setGutterVisible(settings.cbViditelnyLavyOkraj);
-    editor.setGutterColor(colorFromValue(settings.clbFarbaLavehoOkraja));
-    editor.setLineNumbersVisible(settings.rbZobrazitCislaRiadkov);
-    editor.setGutterWidth(settings.sedSirkaLavehoOkraja);
-    editor.setGutterDigits(settings.sedPocetCislicNaOkraji);
-    editor.setGutterAutoSize(settings.cbPrisposobitVelkostOkraja);
-    editor.setLineNumbersFromZero(settings.cbZacatNulou);
-    editor.setLineNumbersLeadingZeros(settings.cbZobrazitZaciatocneNuly);
+    editor.gutter().setVisible(settings.cbViditelnyLavyOkraj);
+    editor.gutter().setColor(colorFromValue(settings.clbFarbaLavehoOkraja));
+    editor.gutter().setNumbersVisible(settings.rbZobrazitCislaRiadkov);
+    editor.gutter().setWidth(settings.sedSirkaLavehoOkraja);
+    editor.gutter().setDigits(settings.sedPocetCislicNaOkraji);
+    editor.gutter().setAutoSize(settings.cbPrisposobitVelkostOkraja);
+    editor.gutter().setFromZero(settings.cbZacatNulou);
+    editor.gutter().setLeadingZeros(settings.cbZobrazitZaciatocneNuly);
     editor.setRightEdgeColumn(settings.sedZnakyDoPravehoOkraja);
     editor.setRightEdgeColor(colorFromValue(settings.clbFarbaPravehoOkraja));
     editor.setExtraLineSpacing(settings.sedMedzeryMedziRiadkami);

@@ -20,10 +20,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kGutterMinimumDigits = 2;
-constexpr int kGutterMaximumDigits = 12;
-// Room around the digits under automatic width, besides one spare digit.
-constexpr int kGutterPadding = 10;
 constexpr int kFontPixelSize = 14;
 constexpr int kTabWidth = 8;
 
@@ -62,11 +58,9 @@ SourceEditor::SourceEditor(QWidget *parent)
     setFont(font);
     setMarginsFont(font);
 
-    setMarginType(0, NumberMargin);
-    setMarginLineNumbers(0, true);
     setMarginWidth(1, 0);
-    updateGutterWidth();
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { refreshNumberTexts(); });
+    // Sized in the font just set.
+    m_gutter.refresh();
 
     setAutoIndent(true);
     setTabWidth(kTabWidth);
@@ -176,9 +170,8 @@ void SourceEditor::loadBytes(const QByteArray &editorText)
     m_lastCaretLine = 0;
     m_caretLineEdited = false;
     m_lastLineCount = lineCount();
-    // Lines may have been replaced without the count changing.
-    m_numberTextsStale = true;
-    updateGutterWidth();
+    m_gutter.linesReplaced();
+    m_gutter.textChanged();
 }
 
 void SourceEditor::loadBytesAsPendingChange(const QByteArray &editorText)
@@ -222,9 +215,8 @@ void SourceEditor::applySilently(const std::vector<TextEdit> &edits)
     // A state brought back is not an edit of the caret's line.
     m_caretLineEdited = false;
     m_lastLineCount = lineCount();
-    // Lines may have been replaced without the count changing.
-    m_numberTextsStale = true;
-    updateGutterWidth();
+    m_gutter.linesReplaced();
+    m_gutter.textChanged();
 }
 
 qsizetype SourceEditor::positionOf(TextPosition p, int *virtualSpace) const
@@ -495,7 +487,7 @@ void SourceEditor::onModified(int position, int type, int length)
             reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, position, length));
         QByteArray removed(raw, length);
         if (removed.contains('\n')) {
-            m_numberTextsStale = true;
+            m_gutter.linesReplaced();
         }
         m_edits.add({position, std::move(removed), {}});
     }
@@ -559,134 +551,6 @@ void SourceEditor::trimLineLeft()
     }
 }
 
-void SourceEditor::updateGutterWidth(bool force)
-{
-    const int lines = lineCount();
-    const int highest = m_gutter.fromZero ? lines - 1 : lines;
-    int digits = m_gutter.digits;
-    if (m_gutter.autoSize) {
-        digits = std::max(digits, int(QString::number(highest).size()));
-    }
-    if (force || digits != m_gutterDigits) {
-        m_gutterDigits = digits;
-        int width = 0;
-        if (m_gutter.visible) {
-            width = m_gutter.width;
-            if (m_gutter.autoSize && m_gutter.numbers) {
-                const QByteArray widest(digits + 1, '9');
-                const int needed = int(send(SCI_TEXTWIDTH, STYLE_LINENUMBER,
-                                            reinterpret_cast<long>(widest.constData())));
-                width = std::max(width, needed + kGutterPadding);
-            }
-        }
-        setMarginWidth(0, width);
-    }
-    refreshNumberTexts(force);
-}
-
-bool SourceEditor::numbersAsText() const
-{
-    return m_gutter.visible && m_gutter.numbers && (m_gutter.fromZero || m_gutter.leadingZeros);
-}
-
-void SourceEditor::refreshNumberTexts(bool force)
-{
-    if (!numbersAsText()) {
-        return;
-    }
-    const int lines = lineCount();
-    const long firstVisible = send(SCI_GETFIRSTVISIBLELINE);
-    const int first = int(send(SCI_DOCLINEFROMVISIBLE, firstVisible));
-    // One line more than fits, for the partly shown line at the bottom.
-    const int last = std::min(
-        lines - 1, int(send(SCI_DOCLINEFROMVISIBLE, firstVisible + send(SCI_LINESONSCREEN) + 1)));
-    const NumberTextsView view{first, last, lines, m_gutterDigits};
-    if (!force && !m_numberTextsStale && view.firstLine == m_numberTexts.firstLine &&
-        view.lastLine == m_numberTexts.lastLine && view.lineCount == m_numberTexts.lineCount &&
-        view.digits == m_numberTexts.digits) {
-        return;
-    }
-    m_numberTexts = view;
-    m_numberTextsStale = false;
-    const int offset = m_gutter.fromZero ? 0 : 1;
-    for (int line = first; line <= last; ++line) {
-        QByteArray number = QByteArray::number(line + offset);
-        if (m_gutter.leadingZeros && number.size() < m_gutterDigits) {
-            number.prepend(QByteArray(m_gutterDigits - number.size(), '0'));
-        }
-        send(SCI_MARGINSETTEXT, line, reinterpret_cast<long>(number.constData()));
-        send(SCI_MARGINSETSTYLE, line, STYLE_LINENUMBER);
-    }
-}
-
-void SourceEditor::applyGutter()
-{
-    // The component's own numbers always count from 1 without padding; anything else, and a
-    // gutter without numbers, is a right-justified text margin in the same style.
-    const bool ownNumbers = m_gutter.numbers && !numbersAsText();
-    const bool wasOwnNumbers = marginType(0) == NumberMargin;
-    if (ownNumbers != wasOwnNumbers || !m_gutter.numbers) {
-        send(SCI_MARGINTEXTCLEARALL);
-        setMarginType(0, ownNumbers ? NumberMargin : TextMarginRightJustified);
-    }
-    m_numberTexts = {};
-    updateGutterWidth(true);
-}
-
-void SourceEditor::setGutterVisible(bool visible)
-{
-    m_gutter.visible = visible;
-    applyGutter();
-}
-
-void SourceEditor::setGutterColor(const QColor &color)
-{
-    if (color.isValid()) {
-        setMarginsBackgroundColor(color);
-    }
-}
-
-void SourceEditor::setLineNumbersVisible(bool visible)
-{
-    m_gutter.numbers = visible;
-    applyGutter();
-}
-
-void SourceEditor::setGutterWidth(int pixels)
-{
-    m_gutter.width = std::max(0, pixels);
-    applyGutter();
-}
-
-void SourceEditor::setGutterDigits(int digits)
-{
-    m_gutter.digits = std::clamp(digits, kGutterMinimumDigits, kGutterMaximumDigits);
-    applyGutter();
-}
-
-void SourceEditor::setGutterAutoSize(bool autoSize)
-{
-    m_gutter.autoSize = autoSize;
-    applyGutter();
-}
-
-void SourceEditor::setLineNumbersFromZero(bool fromZero)
-{
-    m_gutter.fromZero = fromZero;
-    applyGutter();
-}
-
-void SourceEditor::setLineNumbersLeadingZeros(bool leadingZeros)
-{
-    m_gutter.leadingZeros = leadingZeros;
-    applyGutter();
-}
-
-int SourceEditor::gutterPixelWidth() const
-{
-    return marginWidth(0);
-}
-
 void SourceEditor::setRightEdgeColumn(int column)
 {
     if (column <= 0) {
@@ -715,13 +579,13 @@ void SourceEditor::setExtraLineSpacing(int pixels)
 void SourceEditor::resizeEvent(QResizeEvent *event)
 {
     QsciScintilla::resizeEvent(event);
-    refreshNumberTexts();
+    m_gutter.viewChanged();
 }
 
 void SourceEditor::endAction()
 {
     trimLineLeft();
-    updateGutterWidth();
+    m_gutter.textChanged();
     if (hasChanges()) {
         Q_EMIT changed();
     }

@@ -2,6 +2,7 @@
 
 #include "core/documents/text_delta.h"
 #include "core/text/text_position.h"
+#include "platform/line_number_gutter.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -82,30 +83,10 @@ public:
     bool hasChanges() const { return !m_edits.isEmpty() || m_pendingInsertLength > 0; }
     TextDelta takeChanges();
 
-    // The gutter: the band left of the text that holds the line numbers. Widths are in pixels,
-    // digits count the places of a line number. With automatic width the gutter is at least
-    // gutterWidth() wide and grows so that the digits fit, and the digits grow with the highest
-    // line number; without it the gutter keeps gutterWidth() and numbers may be cut. Numbering
-    // from 0 or with leading zeros goes through per-line margin texts kept only for the visible
-    // lines, so no setting costs in proportion to the document on a key or a caret move.
-    void setGutterVisible(bool visible);
-    bool gutterVisible() const { return m_gutter.visible; }
-    // An invalid colour keeps the current one.
-    void setGutterColor(const QColor &color);
-    void setLineNumbersVisible(bool visible);
-    bool lineNumbersVisible() const { return m_gutter.numbers; }
-    void setGutterWidth(int pixels); // negative counts as 0
-    int gutterWidth() const { return m_gutter.width; }
-    void setGutterDigits(int digits); // brought into 2..12
-    int gutterDigits() const { return m_gutter.digits; }
-    void setGutterAutoSize(bool autoSize);
-    bool gutterAutoSize() const { return m_gutter.autoSize; }
-    void setLineNumbersFromZero(bool fromZero);
-    bool lineNumbersFromZero() const { return m_gutter.fromZero; }
-    void setLineNumbersLeadingZeros(bool leadingZeros);
-    bool lineNumbersLeadingZeros() const { return m_gutter.leadingZeros; }
-    // The width the gutter has now, in pixels (0 when hidden).
-    int gutterPixelWidth() const;
+    // The line numbers left of the text.
+    LineNumberGutter &gutter() { return m_gutter; }
+    const LineNumberGutter &gutter() const { return m_gutter; }
+    int gutterPixelWidth() const { return m_gutter.pixelWidth(); }
 
     // A vertical line after `column` characters; a column of 0 or less shows no line. An
     // invalid colour keeps the current one.
@@ -151,16 +132,6 @@ private:
     void trimLineLeft();
     // Notes the caret's line (from 0); moving to another line forgets that the last one was edited.
     void followCaretLine(int line);
-    // Sets the gutter's width from the settings and the line count, then the visible numbers; with
-    // `force` even when the digits needed did not change.
-    void updateGutterWidth(bool force = false);
-    // Chooses the kind of margin for the gutter settings and sizes it again.
-    void applyGutter();
-    // Whether line numbers are drawn as margin texts instead of the component's own numbers.
-    bool numbersAsText() const;
-    // Gives the visible lines their number texts when the view or the line count changed since
-    // the last time (or always, with `force`).
-    void refreshNumberTexts(bool force = false);
     void scrollCaretIntoView();
     // The lines (from 0) the selection touches; a selection ending at the start of a line leaves
     // that line out. Without a selection, the caret's line.
@@ -176,28 +147,7 @@ private:
     int m_lastCaretLine = 0;
     bool m_caretLineEdited = false; // an edit touched m_lastCaretLine since the caret came there
     int m_lastLineCount = 1;
-    int m_gutterDigits = 0;
-    struct GutterSettings
-    {
-        bool visible = true;
-        bool numbers = true;
-        int width = 50;
-        int digits = 3;
-        bool autoSize = true;
-        bool fromZero = false;
-        bool leadingZeros = false;
-    };
-    GutterSettings m_gutter;
-    // What the number texts were last made for; a change of any means the visible texts are stale.
-    struct NumberTextsView
-    {
-        int firstLine = -1;
-        int lastLine = -1;
-        int lineCount = -1;
-        int digits = -1;
-    };
-    NumberTextsView m_numberTexts;
-    bool m_numberTextsStale = false; // lines were removed: texts may sit on the wrong lines
+    LineNumberGutter m_gutter{*this};
     int m_extraLineSpacing = 0;
     quint64 m_revision = 0;
 };

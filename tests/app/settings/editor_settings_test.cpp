@@ -48,13 +48,13 @@ TEST(EditorSettings, TheStoredGutterEdgeSpacingAndWindowColourReachTheWindowAtFi
     ASSERT_TRUE(program.prompts.boxes().isEmpty());
     const SourceEditor &editor = *window.editor();
 
-    EXPECT_TRUE(editor.gutterVisible());
+    EXPECT_TRUE(editor.gutter().isVisible());
     EXPECT_EQ(gutterBackground(editor), 0x563412);
-    EXPECT_TRUE(editor.lineNumbersVisible());
+    EXPECT_TRUE(editor.gutter().numbersVisible());
     EXPECT_EQ(editor.gutterPixelWidth(), 70);
     // The settings allow at most 9 digits.
-    EXPECT_EQ(editor.gutterDigits(), 9);
-    EXPECT_FALSE(editor.gutterAutoSize());
+    EXPECT_EQ(editor.gutter().digits(), 9);
+    EXPECT_FALSE(editor.gutter().autoSize());
     EXPECT_EQ(marginText(editor, 0), "000000000");
 
     EXPECT_EQ(editor.edgeMode(), QsciScintilla::EdgeLine);

@@ -1,3 +1,4 @@
+#include "platform/line_number_gutter.h"
 #include "platform/source_editor.h"
 
 #include "support/param_name.h"
@@ -24,7 +25,7 @@ QByteArray numberedLines(int count)
     return text;
 }
 
-QByteArray marginText(const SourceEditor &editor, int line)
+QByteArray marginText(const QsciScintilla &editor, int line)
 {
     const long length =
         editor.SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, static_cast<unsigned long>(line),
@@ -35,7 +36,7 @@ QByteArray marginText(const SourceEditor &editor, int line)
     return text;
 }
 
-int lineNumberTextWidth(const SourceEditor &editor, const QByteArray &text)
+int lineNumberTextWidth(const QsciScintilla &editor, const QByteArray &text)
 {
     return int(editor.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
                                     static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER),
@@ -46,10 +47,10 @@ TEST(EditorGutter, StartsAsTheDesignedFiftyPixelNumberMargin)
 {
     SourceEditor editor;
     editor.loadBytes("a\nb");
-    EXPECT_TRUE(editor.gutterVisible());
-    EXPECT_TRUE(editor.lineNumbersVisible());
-    EXPECT_EQ(editor.gutterDigits(), 3);
-    EXPECT_TRUE(editor.gutterAutoSize());
+    EXPECT_TRUE(editor.gutter().isVisible());
+    EXPECT_TRUE(editor.gutter().numbersVisible());
+    EXPECT_EQ(editor.gutter().digits(), 3);
+    EXPECT_TRUE(editor.gutter().autoSize());
     EXPECT_EQ(editor.gutterPixelWidth(), 50);
     EXPECT_EQ(editor.marginType(0), QsciScintilla::NumberMargin);
 }
@@ -65,7 +66,7 @@ struct WidthCase
     int lines;
     int exactWidth; // -1: not fixed
     int fitsDigits; // the gutter holds this many digits with room to spare; 0: no check
-    int keptDigits; // what gutterDigits() reports
+    int keptDigits; // what gutter().digits() reports
 };
 
 class GutterWidthTest : public ::testing::TestWithParam<WidthCase>
@@ -76,12 +77,12 @@ TEST_P(GutterWidthTest, FollowsTheSettings)
     const WidthCase &c = GetParam();
     SourceEditor editor;
     editor.loadBytes(numberedLines(c.lines));
-    editor.setGutterVisible(c.visible);
-    editor.setLineNumbersVisible(c.numbers);
-    editor.setGutterWidth(c.width);
-    editor.setGutterDigits(c.digits);
-    editor.setGutterAutoSize(c.autoSize);
-    EXPECT_EQ(editor.gutterDigits(), c.keptDigits);
+    editor.gutter().setVisible(c.visible);
+    editor.gutter().setNumbersVisible(c.numbers);
+    editor.gutter().setWidth(c.width);
+    editor.gutter().setDigits(c.digits);
+    editor.gutter().setAutoSize(c.autoSize);
+    EXPECT_EQ(editor.gutter().digits(), c.keptDigits);
     if (c.exactWidth >= 0) {
         EXPECT_EQ(editor.gutterPixelWidth(), c.exactWidth);
     }
@@ -95,15 +96,16 @@ TEST_P(GutterWidthTest, FollowsTheSettings)
 INSTANTIATE_TEST_SUITE_P(
     EditorGutter, GutterWidthTest,
     ::testing::Values(
-        WidthCase{"FixedWidthIgnoresTheDigits", true, true, 40, 12, false, 1, 40, 0, 12},
-        WidthCase{"AutoSizeMakesRoomForTwelveDigits", true, true, 20, 12, true, 1, -1, 12, 12},
+        WidthCase{"FixedWidthIgnoresTheDigits", true, true, 40, 9, false, 1, 40, 0, 9},
+        WidthCase{"AutoSizeMakesRoomForNineDigits", true, true, 20, 9, true, 1, -1, 9, 9},
         WidthCase{"AutoSizeGrowsWithTheLineCount", true, true, 10, 2, true, 12345, -1, 5, 2},
         WidthCase{"AutoSizeKeepsAWiderSetting", true, true, 300, 3, true, 1, 300, 3, 3},
         WidthCase{"NegativeWidthIsZero", true, true, -5, 3, false, 1, 0, 0, 3},
-        WidthCase{"TooManyDigitsAreTwelve", true, true, 10, 20, true, 1, -1, 12, 12},
+        // The digits setting's own range holds here too.
+        WidthCase{"TooManyDigitsAreNine", true, true, 10, 20, true, 1, -1, 9, 9},
         WidthCase{"TooFewDigitsAreTwo", true, true, 0, -4, false, 1, 0, 0, 2},
-        WidthCase{"HiddenGutterTakesNoRoom", false, true, 80, 12, true, 500, 0, 0, 12},
-        WidthCase{"NoNumbersKeepsTheSetWidth", true, false, 35, 12, true, 500, 35, 0, 12}),
+        WidthCase{"HiddenGutterTakesNoRoom", false, true, 80, 9, true, 500, 0, 0, 9},
+        WidthCase{"NoNumbersKeepsTheSetWidth", true, false, 35, 9, true, 500, 35, 0, 9}),
     ParamName{});
 
 struct NumberTextCase
@@ -126,10 +128,10 @@ TEST_P(NumberTextTest, ShowsTheNumberOfAVisibleLine)
     SourceEditor editor;
     editor.resize(400, 300);
     editor.loadBytes(numberedLines(120));
-    editor.setGutterDigits(c.digits);
-    editor.setGutterAutoSize(c.autoSize);
-    editor.setLineNumbersFromZero(c.fromZero);
-    editor.setLineNumbersLeadingZeros(c.leadingZeros);
+    editor.gutter().setDigits(c.digits);
+    editor.gutter().setAutoSize(c.autoSize);
+    editor.gutter().setFromZero(c.fromZero);
+    editor.gutter().setLeadingZeros(c.leadingZeros);
     EXPECT_EQ(editor.marginType(0), QsciScintilla::TextMarginRightJustified);
     EXPECT_EQ(marginText(editor, c.line), c.expected);
 }
@@ -150,8 +152,8 @@ TEST(EditorGutter, NumberTextsFollowScrollingAndLineChanges)
     editor.resize(400, 200);
     editor.show();
     editor.loadBytes(numberedLines(3000));
-    editor.setLineNumbersFromZero(true);
-    editor.setLineNumbersLeadingZeros(true);
+    editor.gutter().setFromZero(true);
+    editor.gutter().setLeadingZeros(true);
     EXPECT_EQ(marginText(editor, 0), "0000");
     // Only what is on screen gets a text.
     EXPECT_EQ(marginText(editor, 2500), "");
@@ -173,8 +175,8 @@ TEST(EditorGutter, NumberTextsFollowScrollingAndLineChanges)
     EXPECT_EQ(marginText(editor, 2503), "2503");
 
     // Back to the component's own numbers: no texts left behind.
-    editor.setLineNumbersFromZero(false);
-    editor.setLineNumbersLeadingZeros(false);
+    editor.gutter().setFromZero(false);
+    editor.gutter().setLeadingZeros(false);
     EXPECT_EQ(editor.marginType(0), QsciScintilla::NumberMargin);
     EXPECT_EQ(marginText(editor, 2502), "");
 }
@@ -184,8 +186,8 @@ TEST(EditorGutter, HiddenNumbersLeaveAnEmptyGutterOfTheSameStyle)
     SourceEditor editor;
     editor.resize(400, 200);
     editor.loadBytes(numberedLines(10));
-    editor.setLineNumbersLeadingZeros(true);
-    editor.setLineNumbersVisible(false);
+    editor.gutter().setLeadingZeros(true);
+    editor.gutter().setNumbersVisible(false);
     EXPECT_NE(editor.marginType(0), QsciScintilla::NumberMargin);
     EXPECT_EQ(marginText(editor, 0), "");
     EXPECT_EQ(editor.gutterPixelWidth(), 50);
@@ -194,11 +196,11 @@ TEST(EditorGutter, HiddenNumbersLeaveAnEmptyGutterOfTheSameStyle)
 TEST(EditorGutter, GutterColourIsTheLineNumberBackground)
 {
     SourceEditor editor;
-    editor.setGutterColor(QColor(0x12, 0x34, 0x56));
+    editor.gutter().setColor(QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK,
                                    static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER)),
               0x563412);
-    editor.setGutterColor(QColor());
+    editor.gutter().setColor(QColor());
     EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK,
                                    static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER)),
               0x563412);
@@ -232,6 +234,31 @@ TEST(EditorLineSpacing, AddsExactlyThePixelsAndNeverLessThanNothing)
     editor.setExtraLineSpacing(-3);
     EXPECT_EQ(height(), plain);
     EXPECT_EQ(editor.extraLineSpacing(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The gutter needs nothing of SourceEditor: a printout or a preview can number its lines too.
+TEST(LineNumberGutter, NumbersAnyEditorOfTheComponent)
+{
+    QsciScintilla plain;
+    plain.resize(400, 300);
+    LineNumberGutter gutter(plain);
+    plain.setText(QString::fromLatin1(numberedLines(120)));
+    gutter.setFromZero(true);
+    gutter.setLeadingZeros(true);
+    gutter.setDigits(2);
+    gutter.setAutoSize(true);
+    EXPECT_EQ(plain.marginType(0), QsciScintilla::TextMarginRightJustified);
+    EXPECT_EQ(marginText(plain, 0), "000");
+    EXPECT_GT(gutter.pixelWidth(), lineNumberTextWidth(plain, "999"));
+
+    plain.setText(QStringLiteral("one"));
+    gutter.linesReplaced();
+    gutter.textChanged();
+    EXPECT_EQ(marginText(plain, 0), "00");
 }
 
 } // namespace
