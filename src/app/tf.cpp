@@ -12,6 +12,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -39,6 +42,18 @@ constexpr std::pair<const char *, const char *> kToolPages[] = {
 };
 
 constexpr int kStatusPanelWidth = 100;
+
+// The dropped paths that are files; folders and vanished entries are passed over.
+QStringList regularFiles(const QStringList &paths)
+{
+    QStringList files;
+    for (const QString &path : paths) {
+        if (QFileInfo(path).isFile()) {
+            files.append(path);
+        }
+    }
+    return files;
+}
 constexpr int kTabButtonSize = 22;
 
 } // namespace
@@ -141,6 +156,11 @@ void TF::wireEditor()
     connect(m_panely, &QTabBar::currentChanged, this,
             [this](int) { guarded([this] { PanelyChange(); }); });
     connect(m_kod, &SourceEditor::changed, this, [this] { guarded([this] { KodChange(m_kod); }); });
+    connect(m_kod, &SourceEditor::filesDropped, this,
+            [this](const QStringList &files) {
+                guarded([this, &files] { OpenFiles(regularFiles(files)); });
+            });
+    setAcceptDrops(true);
     connect(m_kod, &SourceEditor::keyUp, this, [this](QKeyEvent *) {
         guarded([this] {
             KodChange(m_kod);
@@ -310,6 +330,22 @@ void TF::hideEvent(QHideEvent *event)
     QMainWindow::hideEvent(event);
     if (!event->spontaneous()) {
         guarded([this] { FHide(); });
+    }
+}
+
+void TF::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TF::dropEvent(QDropEvent *event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (!files.isEmpty()) {
+        event->acceptProposedAction();
+        guarded([this, &files] { OpenFiles(regularFiles(files)); });
     }
 }
 

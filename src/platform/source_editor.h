@@ -10,10 +10,16 @@
 #include <QColor>
 #include <QKeySequence>
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 
+class QMimeData;
+
 namespace korvane {
+
+// The local files a drag carries (absolute paths, in order); empty for a drag of text.
+QStringList droppedFiles(const QMimeData *data);
 
 // The source editor every document is shown in. Its text is held in the program's editor form:
 // UTF-8, lines separated by LF. The component's own undo is off (the program keeps its own
@@ -111,6 +117,9 @@ Q_SIGNALS:
     void mouseMoved(QMouseEvent *event);
     void mouseUp(QMouseEvent *event);
     void contextMenuWanted(const QPoint &globalPosition);
+    // Files dragged from a file manager were dropped on the editor (absolute paths, in order);
+    // dropped text still moves or copies text.
+    void filesDropped(const QStringList &paths);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -119,6 +128,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -7,7 +7,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -249,6 +252,47 @@ TEST(ErrorReport, AnErrorEscapingAnEventHandlerIsCaughtByTheApplication)
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_EQ(program.prompts.boxes().first().text,
               window.messages().text(Msg::NemoznoOtvoritSubor) + "\rgone");
+}
+
+} // namespace
+
+namespace {
+
+// Drops the files on `target` the way a file manager's drag does.
+void dropFiles(QWidget *target, const QStringList &paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &path : paths) {
+        urls.append(QUrl::fromLocalFile(path));
+    }
+    data.setUrls(urls);
+    const QPoint at(30, 30);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
+TEST(Lifecycle, FilesDroppedOnTheEditorOrTheWindowOpenAsDocuments)
+{
+    Program program;
+    program.writeFile("site/a.html", "<p>a</p>");
+    program.writeFile("site/b.css", "b{}");
+    QDir().mkpath(program.path("site/folder"));
+    TF &window = program.createAndShow();
+    window.InsertAtCursor("untouched");
+
+    dropFiles(window.editor()->viewport(),
+              {program.path("site/a.html"), program.path("site/folder"), program.path("site/b.css")});
+    ASSERT_EQ(window.DocumentCount(), 3);
+    EXPECT_EQ(window.documentText(0), "untouched");
+    EXPECT_EQ(window.tabCaption(1), "a.html");
+    EXPECT_EQ(window.documentText(2), "b{}");
+
+    dropFiles(&window, {program.path("site/a.html")});
+    EXPECT_EQ(window.DocumentCount(), 4);
+    EXPECT_TRUE(program.prompts.asked.isEmpty());
 }
 
 } // namespace
