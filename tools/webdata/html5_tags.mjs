@@ -1,16 +1,22 @@
 // Writes the tag file "HTML 5" from the WHATWG HTML standard as published in npm data packages:
 // @webref/elements (the elements), html-element-attributes (attributes per element and the global
-// ones), html-event-attributes (event handler attributes, global too) and html-void-elements.
+// ones), @webref/idl (the event handlers of the standard and of the CSS animation, CSS transition,
+// pointer, touch and selection specifications), aria-query (the ARIA attributes) and
+// html-void-elements.
+// Each element lists its own attributes first, then the global attributes, the ARIA attributes
+// and last the event handlers; the window's handlers only on body.
 // Usage: node html5_tags.mjs NPM_FOLDER OUTPUT_FOLDER (NPM_FOLDER holds node_modules with them).
 import fs from 'node:fs';
 import path from 'node:path';
+import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
+
+import {eventHandlers} from './event_handlers.mjs';
 
 const [npmFolder, outFolder] = process.argv.slice(2);
 const load = async (name) =>
     import(pathToFileURL(path.join(npmFolder, 'node_modules', name, 'index.js')).href);
 const {htmlElementAttributes} = await load('html-element-attributes');
-const {htmlEventAttributes} = await load('html-event-attributes');
 const {htmlVoidElements} = await load('html-void-elements');
 const webref = JSON.parse(
     fs.readFileSync(path.join(npmFolder, 'node_modules/@webref/elements/html.json'), 'utf8'));
@@ -32,22 +38,24 @@ const obsolete = {
     head: 'profile',
     hr: 'align color noshade size width',
     html: 'manifest version',
-    iframe: 'align allowtransparency frameborder framespacing hspace longdesc marginheight ' +
-            'marginwidth scrolling vspace',
+    form: 'accept',
+    iframe: 'align allowpaymentrequest allowtransparency allowusermedia frameborder framespacing ' +
+            'hspace longdesc marginheight marginwidth scrolling vspace',
     img: 'align border hspace longdesc lowsrc name vspace',
     input: 'align hspace ismap usemap vspace',
+    label: 'form',
     legend: 'align',
     li: 'type',
     link: 'charset methods rev target urn',
     menu: 'compact',
     meta: 'scheme',
     object: 'align archive border classid code codebase codetype declare hspace standby ' +
-            'typemustmatch vspace',
+            'typemustmatch usemap vspace',
     ol: 'compact',
     p: 'align',
     pre: 'width',
     script: 'charset event for language',
-    table: 'align bgcolor cellpadding cellspacing frame rules summary width',
+    table: 'align bgcolor border cellpadding cellspacing frame rules summary width',
     tbody: 'align char charoff valign', thead: 'align char charoff valign',
     tfoot: 'align char charoff valign', tr: 'align bgcolor char charoff valign',
     td: 'abbr align axis bgcolor char charoff height nowrap scope valign width',
@@ -70,21 +78,44 @@ const usual = {
     select: ['name'], source: ['src'], textarea: ['name'], track: ['src'],
 };
 
+// Attributes of the standard that html-element-attributes does not list yet.
+const missing = {form: ['rel']};
+
+// The ARIA attributes a page author uses most, checked against the ARIA data.
+const aria = ['aria-atomic', 'aria-busy', 'aria-checked', 'aria-controls', 'aria-current',
+    'aria-describedby', 'aria-disabled', 'aria-expanded', 'aria-haspopup', 'aria-hidden',
+    'aria-invalid', 'aria-label', 'aria-labelledby', 'aria-live', 'aria-modal', 'aria-pressed',
+    'aria-required', 'aria-selected'];
+const require = createRequire(path.join(npmFolder, 'package.json'));
+const ariaNames = new Set(require('aria-query').aria.keys());
+for (const name of aria) {
+    if (!ariaNames.has(name)) throw new Error(`${name} is no ARIA attribute`);
+}
+
+// Event handler attributes: those every element takes, and the window's, which belong on body.
+const {element: elementHandlers, window: windowHandlers} = await eventHandlers(npmFolder);
+
 const elements = webref.elements.filter((e) => !e.obsolete).map((e) => e.name).sort();
-const global = [...htmlElementAttributes['*'], ...htmlEventAttributes];
-const out = ['; HTML 5: the elements of the current HTML standard with their own attributes,',
-             '; the global attributes and the event handler attributes on every element.',
+const global = [...htmlElementAttributes['*'], 'role'].sort();
+const out = ['; HTML 5: the elements of the current HTML standard. Each lists its own attributes,',
+             '; then the global attributes, the common ARIA attributes and the event handler',
+             '; attributes; the window\'s event handlers are on body only.',
              '; A key ending in \u00f7 takes a value; the value \u00d7 ticks it in advance.',
              '; Written by tools/webdata/html5_tags.mjs.'];
+const sorted = (list) => [...new Set(list)].sort();
 elements.forEach((element, index) => {
     if (index > 0) out.push('');
     out.push(htmlVoidElements.includes(element) ? `[<${element}>]` : `[<${element}></${element}>]`);
     const dropped = new Set((obsolete[element] || '').split(' '));
-    const own = (htmlElementAttributes[element] || []).filter((a) => !dropped.has(a));
-    for (const attribute of [...new Set([...own, ...global])].sort()) {
+    const own = sorted([...(htmlElementAttributes[element] || []), ...(missing[element] || [])]
+        .filter((a) => !dropped.has(a) && !global.includes(a)));
+    const events = element === 'body' ? sorted([...elementHandlers, ...windowHandlers])
+                                      : elementHandlers;
+    for (const attribute of [...own, ...global, ...aria, ...events]) {
         const key = booleans.has(attribute) ? attribute : attribute + '\u00f7';
         out.push(`${key}=${(usual[element] || []).includes(attribute) ? '\u00d7' : ''}`);
     }
 });
 fs.writeFileSync(path.join(outFolder, 'HTML 5.kvw'), out.join('\n') + '\n');
-console.log(`HTML 5: ${elements.length} elements`);
+console.log(`HTML 5: ${elements.length} elements, ${elementHandlers.length} event handlers, ` +
+            `${windowHandlers.length} more on body`);
