@@ -3,8 +3,10 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
-# The end-to-end tests drive the program under a virtual display.
-./scripts/ensure-packages.sh xvfb xauth xdotool qt6-qpa-plugins desktop-file-utils xdg-utils
+# The end-to-end tests drive the program under a virtual display; the template tests check the
+# shipped pages with OpenSP and the W3C DTDs, xmllint, HTML Tidy and PHP.
+./scripts/ensure-packages.sh xvfb xauth xdotool qt6-qpa-plugins desktop-file-utils xdg-utils \
+  w3c-sgml-lib opensp libxml2-utils tidy php-cli
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
