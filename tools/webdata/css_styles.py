@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the style files "CSS 1", "CSS 2" and "CSS 3".
 
-CSS 1 and CSS 2 come from the property tables of the W3C recommendations, written out below.
-CSS 3 comes from the mdn-data npm package (the properties and selectors of the current standards).
+CSS 1 and CSS 2 come from the property tables of the W3C recommendations, written out below; CSS 2
+also offers the values of CSS 2.1 that pages written to it use. CSS 3 lists the properties that
+current browsers ship, as the browser-compat data of @mdn/browser-compat-data records them, with
+the value syntax of the mdn-data npm package.
 Usage: css_styles.py NPM_FOLDER OUTPUT_FOLDER
 
 Each property is spelled with its colon, as inserted; its value lists the keywords separated by
@@ -118,10 +120,10 @@ CSS2_PSEUDO = [":first-child", ":link", ":visited", ":hover", ":active", ":focus
 
 SIDES = ("top", "right", "bottom", "left")
 CSS2 = {k: v for k, v in CSS1.items()}
-CSS2["display"] = ("inline|block|list-item|run-in|compact|marker|table|inline-table|"
+CSS2["display"] = ("inline|block|inline-block|list-item|run-in|compact|marker|table|inline-table|"
                    "table-row-group|table-header-group|table-footer-group|table-row|"
                    "table-column-group|table-column|table-cell|table-caption|none")
-CSS2["white-space"] = "normal|pre|nowrap"
+CSS2["white-space"] = "normal|pre|nowrap|pre-wrap|pre-line"
 CSS2["height"] = "auto|<length>|<percentage>"
 CSS2["background-color"] = "transparent|<color>|" + COLORS
 CSS2["font-family"] = "<generic-family>|<family-name>"
@@ -151,7 +153,7 @@ CSS2.update({
     "cue-before": "none|<url>",
     "cue": "*",
     "cursor": "auto|crosshair|default|pointer|move|e-resize|ne-resize|nw-resize|n-resize|"
-              "se-resize|sw-resize|s-resize|w-resize|text|wait|help|<url>",
+              "se-resize|sw-resize|s-resize|w-resize|text|wait|help|progress|<url>",
     "direction": "ltr|rtl",
     "elevation": "below|level|above|higher|lower|<angle>",
     "empty-cells": "show|hide",
@@ -201,29 +203,96 @@ CSS2.update({
 })
 
 
-def style_file(title, source, pseudo, properties):
+# CSS 2.1 added orange to the colour keywords; every CSS 2 property takes inherit.
+COLORS21 = COLORS + "|orange"
+for _name, _value in CSS2.items():
+    CSS2[_name] = _value.replace(COLORS, COLORS21) + "|inherit"
+
+
+def style_file(title, source, pseudo, properties, expanded=False):
     lines = [f"; {title}: the properties, pseudo-classes and pseudo-elements of {source}.",
              "; A property is inserted with its colon; its suggested values are separated by |,",
-             "; and a * marks the part to type. Written by tools/webdata/css_styles.py.",
-             "[pseudo]"]
+             "; and a * marks the part to type. Written by tools/webdata/css_styles.py."]
+    lines += ["[pseudo]"]
     lines += [f"{p}=" for p in pseudo]
     lines += ["", "[vlastnosti]"]
-    lines += [f"{name}:={expand(value)}" for name, value in sorted(properties.items())]
+    lines += [f"{name}:={value if expanded else expand(value)}"
+              for name, value in sorted(properties.items())]
     return "\n".join(lines) + "\n"
 
 
+# The engines whose shipping decides which CSS 3 properties are listed: a property two of them
+# ship, without a prefix or a flag, in their current release according to the compat data.
+ENGINES = ("chrome", "firefox", "safari")
+
+LENGTHS = ["*px", "*em", "*rem", "*vw", "*vh", "*ch", "*pt"]
+GRADIENTS = ["linear-gradient(*)", "radial-gradient(*)", "conic-gradient(*)",
+             "repeating-linear-gradient(*)", "repeating-radial-gradient(*)",
+             "repeating-conic-gradient(*)"]
+# The predefined counter styles of CSS Counter Styles, which list-style-type names.
+COUNTER_STYLES = ["disc", "circle", "square", "decimal", "decimal-leading-zero", "lower-roman",
+                  "upper-roman", "lower-greek", "lower-alpha", "lower-latin", "upper-alpha",
+                  "upper-latin", "armenian", "georgian", "hebrew", "cjk-ideographic", "hiragana",
+                  "hiragana-iroha", "katakana", "katakana-iroha", "disclosure-open",
+                  "disclosure-closed", "symbols(*)"]
+# Value types whose properties take the math functions.
+NUMERIC = {"length", "percentage", "length-percentage", "number", "integer", "angle", "time",
+           "frequency", "resolution", "flex", "dimension", "angle-percentage",
+           "time-percentage", "frequency-percentage", "alpha-value"}
+MATH = ["calc(*)", "min(*)", "max(*)", "clamp(*)"]
+GLOBAL_KEYWORDS = ["inherit", "initial", "unset", "revert"]
+
+
+def version_tuple(text):
+    return tuple(int(part) for part in text.split("."))
+
+
+def shipping_engines(compat, browsers):
+    engines = []
+    for engine in ENGINES:
+        current = next(v for v, r in browsers[engine]["releases"].items()
+                       if r["status"] == "current")
+        statements = compat["support"].get(engine, [])
+        if isinstance(statements, dict):
+            statements = [statements]
+        for st in statements:
+            added = st.get("version_added")
+            if (not isinstance(added, str) or added == "preview" or st.get("flags") or
+                    st.get("prefix") or st.get("alternative_name") or st.get("version_removed")):
+                continue
+            if version_tuple(added.lstrip("≤")) <= version_tuple(current):
+                engines.append(engine)
+                break
+    return engines
+
+
 def css3(npm_folder):
-    base = os.path.join(npm_folder, "node_modules", "mdn-data", "css")
+    modules = os.path.join(npm_folder, "node_modules")
+    base = os.path.join(modules, "mdn-data", "css")
     with open(os.path.join(base, "properties.json")) as f:
         props = json.load(f)
     with open(os.path.join(base, "syntaxes.json")) as f:
         syntaxes = json.load(f)
     with open(os.path.join(base, "selectors.json")) as f:
         selectors = json.load(f)
+    with open(os.path.join(modules, "@mdn", "browser-compat-data", "data.json")) as f:
+        compat = json.load(f)
 
-    types = dict(TYPES, color="#*|rgb(*)|hsl(*)|currentcolor|transparent")
+    named = re.findall(r"[a-z]+", syntaxes["named-color"]["syntax"])
+    types = dict(TYPES)
+    types.update({
+        "length": "|".join(LENGTHS),
+        "length-percentage": "|".join(LENGTHS + ["*%"]),
+        "color": "|".join(["#*", "rgb(*)", "hsl(*)", "currentcolor", "transparent"] + named),
+        "image": "|".join(["url(*)"] + GRADIENTS + ["image-set(*)"]),
+        "angle": "*deg|*turn",
+        "flex": "*fr",
+        "resolution": "*dppx|*dpi",
+        "dashed-ident": "--*",
+        "counter-style": "|".join(COUNTER_STYLES),
+    })
 
-    def values(syntax, depth):
+    def values(syntax, depth, seen_types):
         found = []
         for token in re.findall(r"<'[^']+'>|<[^>]+>|[a-zA-Z-]+\(|[a-zA-Z][a-zA-Z0-9-]*", syntax):
             if token.endswith("("):
@@ -231,28 +300,32 @@ def css3(npm_folder):
             elif token.startswith("<'"):
                 name = token[2:-2]
                 if depth < 2 and name in props:
-                    found += values(props[name]["syntax"], depth + 1)
+                    found += values(props[name]["syntax"], depth + 1, seen_types)
             elif token.endswith("()>"):
                 found.append(token[1:-3] + "(*)")
             elif token.startswith("<"):
                 name = re.sub(r"\s*\[.*$", "", token[1:-1])
+                seen_types.add(name)
                 if name in types:
                     found += types[name].split("|")
                 elif depth < 3 and name in syntaxes:
-                    found += values(syntaxes[name]["syntax"], depth + 1)
-            else:
+                    found += values(syntaxes[name]["syntax"], depth + 1, seen_types)
+            elif token != "currentColor":
                 found.append(token)
         return found
 
     properties = {}
     for name, prop in props.items():
-        if prop.get("status") != "standard" or name.startswith("-") or name == "--*":
+        entry = compat["css"]["properties"].get(name, {}).get("__compat")
+        if (name.startswith("-") or not entry or entry["status"]["deprecated"] or
+                len(shipping_engines(entry, compat["browsers"])) < 2):
             continue
-        result = []
-        for v in values(prop["syntax"], 0):
-            if v not in result:
-                result.append(v)
-        properties[name] = "|".join(result[:40]) or "*"
+        seen_types = set()
+        result = values(prop["syntax"], 0, seen_types) or ["*"]
+        if seen_types & NUMERIC:
+            result += MATH
+        result += ["var(*)"] + GLOBAL_KEYWORDS
+        properties[name] = "|".join(dict.fromkeys(result))
     pseudo = []
     for name, selector in selectors.items():
         if selector.get("status") != "standard" or not name.startswith(":"):
@@ -266,9 +339,10 @@ def main():
     pseudo3, props3 = css3(npm_folder)
     files = {
         "CSS 1": style_file("CSS 1", "the W3C recommendation CSS level 1", CSS1_PSEUDO, CSS1),
-        "CSS 2": style_file("CSS 2", "the W3C recommendation CSS level 2", CSS2_PSEUDO, CSS2),
-        "CSS 3": style_file("CSS 3", "today's CSS standards (from MDN's open web data)", pseudo3,
-                            props3),
+        "CSS 2": style_file("CSS 2", "CSS level 2 and the values of CSS 2.1",
+                            CSS2_PSEUDO, CSS2),
+        "CSS 3": style_file("CSS 3", "today's CSS, as current browsers ship it", pseudo3, props3,
+                            expanded=True),
     }
     for name, text in files.items():
         with open(os.path.join(folder, name + ".kvw"), "w", encoding="utf-8", newline="\n") as f:
