@@ -1,24 +1,31 @@
-// Writes the outline "JavaScript ES2023": the ECMAScript 2023 built-in objects as this machine's
-// Node.js lists them (members added after ES2023 left out), the main DOM interfaces of the web
-// platform from the @webref/idl npm package, and the event handlers from html-event-attributes.
+// Writes the outline "JavaScript ES2023": the ECMAScript 2023 built-in objects (and Intl) as V8
+// 11.3, the engine of Node.js 20, lists them, with the members added after ES2023 and the legacy
+// web features of Annex B left out; the main interfaces of the web platform from @webref/idl; the
+// event handlers and events of the platform.
 // Usage: node js_modern_outline.mjs NPM_FOLDER OUTPUT_FOLDER
 import fs from 'node:fs';
 import path from 'node:path';
 import {createRequire} from 'node:module';
-import {pathToFileURL} from 'node:url';
+
+import {eventHandlers} from './event_handlers.mjs';
+
+// Another engine has other built-ins: the output must not depend on the Node.js that runs this.
+if (!process.versions.v8.startsWith('11.3.')) {
+    console.error(`js_modern_outline.mjs: needs Node.js 20 (V8 11.3), not V8 ${process.versions.v8}`);
+    process.exit(1);
+}
 
 const [npmFolder, outFolder] = process.argv.slice(2);
 const require = createRequire(path.join(npmFolder, 'package.json'));
 const idl = require('@webref/idl');
-const {htmlEventAttributes} = await import(
-    pathToFileURL(path.join(npmFolder, 'node_modules/html-event-attributes/index.js')).href);
 
 const functions = ['decodeURI', 'decodeURIComponent', 'encodeURI', 'encodeURIComponent', 'eval',
                    'isFinite', 'isNaN', 'parseFloat', 'parseInt'];
 const values = ['globalThis', 'Infinity', 'NaN', 'undefined'];
 const builtins = ['AggregateError', 'Array', 'ArrayBuffer', 'Atomics', 'BigInt', 'BigInt64Array',
     'BigUint64Array', 'Boolean', 'DataView', 'Date', 'Error', 'EvalError', 'FinalizationRegistry',
-    'Float32Array', 'Float64Array', 'Function', 'Int8Array', 'Int16Array', 'Int32Array', 'JSON',
+    'Float32Array', 'Float64Array', 'Function', 'Int8Array', 'Int16Array', 'Int32Array', 'Intl',
+    'JSON',
     'Map', 'Math', 'Number', 'Object', 'Promise', 'Proxy', 'RangeError', 'ReferenceError',
     'Reflect', 'RegExp', 'Set', 'SharedArrayBuffer', 'String', 'Symbol', 'SyntaxError', 'TypeError',
     'Uint8Array', 'Uint8ClampedArray', 'Uint16Array', 'Uint32Array', 'URIError', 'WeakMap',
@@ -34,7 +41,18 @@ const later = new Set(['Object.groupBy', 'Map.groupBy', 'Promise.withResolvers',
     'Set.prototype.union', 'Set.prototype.intersection', 'Set.prototype.difference',
     'Set.prototype.symmetricDifference', 'Set.prototype.isSubsetOf', 'Set.prototype.isSupersetOf',
     'Set.prototype.isDisjointFrom', 'Math.f16round', 'Promise.try', 'RegExp.escape',
-    'Error.captureStackTrace', 'Error.stackTraceLimit', 'Error.prepareStackTrace']);
+    'Error.captureStackTrace', 'Error.stackTraceLimit', 'Error.prepareStackTrace',
+    'Symbol.dispose', 'Symbol.asyncDispose']);
+// Annex B: the legacy features kept for old pages only.
+const legacy = new Set(['String.prototype.anchor', 'String.prototype.big', 'String.prototype.blink',
+    'String.prototype.bold', 'String.prototype.fixed', 'String.prototype.fontcolor',
+    'String.prototype.fontsize', 'String.prototype.italics', 'String.prototype.link',
+    'String.prototype.small', 'String.prototype.strike', 'String.prototype.sub',
+    'String.prototype.sup', 'String.prototype.substr', 'String.prototype.trimLeft',
+    'String.prototype.trimRight', 'Date.prototype.getYear', 'Date.prototype.setYear',
+    'Date.prototype.toGMTString', 'RegExp.prototype.compile', 'RegExp.input', 'RegExp.lastMatch',
+    'RegExp.lastParen', 'RegExp.leftContext', 'RegExp.rightContext']);
+const isLegacy = (qualified) => legacy.has(qualified) || /^RegExp\.\$/.test(qualified);
 
 const skipped = ['length', 'name', 'prototype', 'caller', 'arguments', 'constructor'];
 const member = (owner, name) => {
@@ -43,8 +61,11 @@ const member = (owner, name) => {
 };
 const names = (owner, prefix) => Object.getOwnPropertyNames(owner)
     .filter((n) => !skipped.includes(n))
-    .filter((n) => !later.has(prefix + n) && !n.startsWith('__'))
+    .filter((n) => !later.has(prefix + n) && !isLegacy(prefix + n) && !n.startsWith('__'))
     .sort().map((n) => member(owner, n));
+
+// The typed arrays share their methods through one hidden parent, %TypedArray%.
+const TypedArray = Object.getPrototypeOf(Int8Array);
 
 const lines = ['Global functions', ...functions.map((f) => ` ${f}()`),
                'Global values', ...values.map((v) => ` ${v}`), 'Built-in objects'];
@@ -52,17 +73,23 @@ for (const name of builtins) {
     const object = globalThis[name];
     lines.push(` ${name}`);
     for (const n of names(object, `${name}.`)) lines.push(`  ${name}.${n}`);
+    const typed = Object.getPrototypeOf(object) === TypedArray;
+    if (typed) {
+        for (const n of names(TypedArray, 'TypedArray.')) lines.push(`  ${name}.${n}`);
+    }
     if (typeof object === 'function' && object.prototype) {
-        for (const n of names(object.prototype, `${name}.prototype.`)) lines.push(`  ${n}`);
+        const members = names(object.prototype, `${name}.prototype.`);
+        if (typed) members.push(...names(TypedArray.prototype, 'TypedArray.prototype.'));
+        for (const n of [...new Set(members)].sort()) lines.push(`  ${n}`);
     }
 }
 lines.push('Statements and keywords');
 for (const k of ['async function', 'await', 'break', 'case', 'catch', 'class', 'const', 'continue',
-                 'debugger', 'default', 'delete', 'do', 'else', 'export', 'extends', 'finally',
-                 'for', 'for...in', 'for...of', 'function', 'function*', 'if', 'import',
-                 'import.meta', 'in', 'instanceof', 'let', 'new', 'new.target', 'return',
-                 'static', 'super', 'switch', 'this', 'throw', 'try', 'typeof', 'var', 'void',
-                 'while', 'with', 'yield', 'yield*']) {
+                 'debugger', 'default', 'delete', 'do', 'else', 'export', 'extends', 'false',
+                 'finally', 'for', 'for...in', 'for...of', 'function', 'function*', 'get', 'if',
+                 'import', 'import.meta', 'in', 'instanceof', 'let', 'new', 'new.target', 'null',
+                 'of', 'return', 'set', 'static', 'super', 'switch', 'this', 'throw', 'true',
+                 'try', 'typeof', 'var', 'void', 'while', 'with', 'yield', 'yield*']) {
     lines.push(` ${k.replace('...', ' ... ')}`);
 }
 
@@ -102,12 +129,14 @@ for (const name of dom) {
     }
 }
 lines.push('DOM interfaces');
-for (const name of ['EventTarget', 'Node', 'Element', 'HTMLElement', 'HTMLInputElement',
-                    'HTMLFormElement', 'HTMLSelectElement', 'HTMLCanvasElement',
-                    'HTMLMediaElement', 'Event', 'MouseEvent', 'KeyboardEvent', 'NodeList',
-                    'DOMTokenList', 'CSSStyleDeclaration', 'XMLHttpRequest', 'Response',
-                    'Request', 'Headers', 'URL', 'URLSearchParams', 'FormData', 'AbortController',
-                    'WebSocket', 'Worker', 'IntersectionObserver', 'MutationObserver']) {
+for (const name of ['AbortController', 'Blob', 'CanvasRenderingContext2D', 'CSSStyleDeclaration',
+                    'CustomEvent', 'DOMTokenList', 'Element', 'Event', 'EventTarget', 'File',
+                    'FileReader', 'FormData', 'Headers', 'HTMLCanvasElement', 'HTMLElement',
+                    'HTMLFormElement', 'HTMLInputElement', 'HTMLMediaElement',
+                    'HTMLSelectElement', 'IntersectionObserver', 'KeyboardEvent', 'MouseEvent',
+                    'MutationObserver', 'Node', 'NodeList', 'PointerEvent', 'Request',
+                    'ResizeObserver', 'Response', 'TouchEvent', 'URL', 'URLSearchParams',
+                    'WebSocket', 'Worker', 'XMLHttpRequest']) {
     lines.push(` ${name}`);
     for (const m of [...interfaces.get(name).members].sort()) lines.push(`  ${m}`);
 }
@@ -118,7 +147,12 @@ for (const f of ['alert', 'atob', 'btoa', 'cancelAnimationFrame', 'clearInterval
                  'structuredClone']) {
     lines.push(` ${f}()`);
 }
-lines.push('Event handlers', ...[...htmlEventAttributes].sort().map((e) => ` ${e}`));
-lines.push('Events', ...[...htmlEventAttributes].sort().map((e) => ` '${e.slice(2)}'`));
+// The events: those with a handler attribute, and those only addEventListener reaches.
+const handlers = await eventHandlers(npmFolder);
+const handlerNames = [...handlers.element, ...handlers.window].sort();
+const events = [...handlerNames.map((h) => h.slice(2)), 'DOMContentLoaded', 'focusin', 'focusout',
+    'fullscreenchange', 'readystatechange', 'visibilitychange'];
+lines.push('Event handlers', ...handlerNames.map((e) => ` ${e}`));
+lines.push('Events', ...[...new Set(events)].sort().map((e) => ` '${e}'`));
 fs.writeFileSync(path.join(outFolder, 'JavaScript ES2023.kvw'), lines.join('\n') + '\n');
 console.log(`JavaScript ES2023: ${lines.length} lines`);
