@@ -136,7 +136,7 @@ VARIABLES = """$GLOBALS $HTTP_COOKIE_VARS $HTTP_ENV_VARS $HTTP_GET_VARS $HTTP_PO
  $HTTP_POST_FILES+ $HTTP_SERVER_VARS+ $HTTP_SESSION_VARS+ $_COOKIE+ $_ENV+ $_FILES+ $_GET+
  $_POST+ $_REQUEST+ $_SERVER+ $_SESSION+ $PHP_SELF $argv $argc $php_errormsg"""
 
-KEYWORDS = """and array as break case class const+ continue declare+ default do echo else elseif
+KEYWORDS = """and array as+ break case class const+ continue declare+ default do echo else elseif
  empty endfor endforeach+ endif endswitch endwhile extends for foreach+ function global if
  include include_once+ isset list new old_function or print require require_once+ return
  static switch unset var while xor"""
