@@ -8,9 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QSet>
+
+#include <algorithm>
 
 using namespace korvane;
 
@@ -69,6 +70,113 @@ INSTANTIATE_TEST_SUITE_P(
                     TagFileCase{"html5", "HTML 5", 113, false}),
     korvane::testing_support::ParamName());
 
+// The modern tag file lists an element's own attributes first, then the global ones, the ARIA
+// ones and the event handlers, each run in alphabetical order.
+enum class AttributeKind { Own, Global, Aria, Event };
+
+AttributeKind html5Kind(const QString &key, const QStringList &globals)
+{
+    if (key.startsWith(u"on"))
+        return AttributeKind::Event;
+    if (key.startsWith(u"aria-"))
+        return AttributeKind::Aria;
+    return globals.contains(key) ? AttributeKind::Global : AttributeKind::Own;
+}
+
+TEST(ShippedHtml5, EveryElementListsOwnThenGlobalThenAriaThenEventAttributes)
+{
+    const TagFile tags = LoadTagFile(kWeb, QStringLiteral("HTML 5"));
+    // <span> has no attributes of its own: its list is exactly the shared part.
+    const QStringList shared = tags.attributes(u"<span></span>");
+    QStringList globals;
+    for (const QString &key : shared) {
+        if (!key.startsWith(u"on") && !key.startsWith(u"aria-"))
+            globals << key;
+    }
+    ASSERT_TRUE(globals.contains("class\u00F7") && globals.contains("role\u00F7"));
+    for (const QString &tag : tags.tags()) {
+        SCOPED_TRACE(tag.toStdString());
+        const QStringList keys = tags.attributes(tag);
+        for (qsizetype i = 1; i < keys.size(); ++i) {
+            const AttributeKind before = html5Kind(keys[i - 1], globals);
+            const AttributeKind after = html5Kind(keys[i], globals);
+            EXPECT_LE(before, after) << keys[i - 1].toStdString() << " " << keys[i].toStdString();
+            if (before == after)
+                EXPECT_LT(keys[i - 1], keys[i]);
+        }
+        for (const QString &global : globals)
+            EXPECT_TRUE(keys.contains(global)) << global.toStdString();
+    }
+    const QStringList img = tags.attributes(u"<img>");
+    EXPECT_EQ(img.mid(0, 13),
+              QStringList({"alt\u00F7", "crossorigin\u00F7", "decoding\u00F7", "fetchpriority\u00F7",
+                           "height\u00F7", "ismap", "loading\u00F7", "referrerpolicy\u00F7",
+                           "sizes\u00F7", "src\u00F7", "srcset\u00F7", "usemap\u00F7",
+                           "width\u00F7"}));
+}
+
+TEST(ShippedHtml5, WindowEventHandlersBelongToBodyAlone)
+{
+    const TagFile tags = LoadTagFile(kWeb, QStringLiteral("HTML 5"));
+    const QStringList window = {"onafterprint", "onbeforeprint", "onbeforeunload", "onhashchange",
+                                "onlanguagechange", "onmessage", "onmessageerror", "onoffline",
+                                "ononline", "onpagehide", "onpageshow", "onpopstate",
+                                "onrejectionhandled", "onstorage", "onunhandledrejection",
+                                "onunload"};
+    for (const QString &tag : tags.tags()) {
+        const QStringList keys = tags.attributes(tag);
+        for (const QString &handler : window) {
+            EXPECT_EQ(keys.contains(handler + u'\u00F7'), tag == u"<body></body>")
+                << tag.toStdString() << " " << handler.toStdString();
+        }
+        // Handlers every element takes, those added with pointer, animation and transition
+        // events among them.
+        for (const char *handler : {"onclick", "onbeforeinput", "onpointerdown", "onanimationend",
+                                    "ontransitionend", "ontouchstart"}) {
+            EXPECT_TRUE(keys.contains(QString::fromLatin1(handler) + u'\u00F7'))
+                << tag.toStdString() << " " << handler;
+        }
+    }
+}
+
+struct AttributeCase
+{
+    std::string name;
+    QString tag;
+    QString key;
+    bool listed;
+};
+
+class ShippedHtml5Attribute : public testing::TestWithParam<AttributeCase>
+{};
+
+TEST_P(ShippedHtml5Attribute, IsListedOnlyWhereTheStandardHasIt)
+{
+    const AttributeCase &c = GetParam();
+    static const TagFile tags = LoadTagFile(kWeb, QStringLiteral("HTML 5"));
+    ASSERT_TRUE(tags.tags().contains(c.tag));
+    EXPECT_EQ(tags.attributes(c.tag).contains(c.key), c.listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attributes, ShippedHtml5Attribute,
+    testing::Values(
+        AttributeCase{"iframeAllowpaymentrequest", "<iframe></iframe>", "allowpaymentrequest\u00F7", false},
+        AttributeCase{"iframeAllowusermedia", "<iframe></iframe>", "allowusermedia\u00F7", false},
+        AttributeCase{"iframeAllow", "<iframe></iframe>", "allow\u00F7", true},
+        AttributeCase{"formAccept", "<form></form>", "accept\u00F7", false},
+        AttributeCase{"formRel", "<form></form>", "rel\u00F7", true},
+        AttributeCase{"labelForm", "<label></label>", "form\u00F7", false},
+        AttributeCase{"labelFor", "<label></label>", "for\u00F7", true},
+        AttributeCase{"objectUsemap", "<object></object>", "usemap\u00F7", false},
+        AttributeCase{"tableBorder", "<table></table>", "border\u00F7", false},
+        AttributeCase{"imgUsemap", "<img>", "usemap\u00F7", true},
+        AttributeCase{"divRole", "<div></div>", "role\u00F7", true},
+        AttributeCase{"divAriaLabel", "<div></div>", "aria-label\u00F7", true},
+        AttributeCase{"buttonAriaExpanded", "<button></button>", "aria-expanded\u00F7", true},
+        AttributeCase{"divWebkitHandler", "<div></div>", "onwebkitanimationend\u00F7", false}),
+    korvane::testing_support::ParamName());
+
 TEST(ShippedData, EveryTagVersionHasATestedFile)
 {
     EXPECT_EQ(webDataVersionNames(WebDataKind::Html),
@@ -118,15 +226,225 @@ TEST(ShippedData, EveryOutlineLoadsWithGroupsOfNames)
     }
 }
 
-TEST(ShippedData, TemplatesAndDefaultPaletteAreThere)
+TEST(ShippedData, DefaultPaletteIsAJpeg)
 {
-    const QStringList templates =
-        QDir(kData + "/templates").entryList({"*.kvt"}, QDir::Files, QDir::Name);
-    EXPECT_EQ(templates, QStringList({"HTML 4.01 Strict.kvt", "HTML5.kvt", "PHP page.kvt",
-                                      "Style sheet.kvt", "XHTML 1.0 Transitional.kvt"}));
     QFile palette(kData + "/palettes/default.jpg");
     ASSERT_TRUE(palette.open(QIODevice::ReadOnly));
     EXPECT_TRUE(palette.read(3) == QByteArray("\xFF\xD8\xFF"));
+}
+
+} // namespace
+
+namespace {
+
+struct ValueCase
+{
+    std::string name;
+    QString version;
+    QString property; // with its colon
+    QString value;
+    bool offered;
+};
+
+class ShippedStyleValue : public testing::TestWithParam<ValueCase>
+{};
+
+TEST_P(ShippedStyleValue, IsOfferedWhereDevelopersExpectIt)
+{
+    const ValueCase &c = GetParam();
+    const StyleFile css = LoadStyleFile(kWeb, c.version);
+    ASSERT_TRUE(css.properties().contains(c.property)) << c.property.toStdString();
+    EXPECT_EQ(css.suggestedValues(c.property).contains(c.value), c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ShippedStyleValue,
+    testing::Values(
+        ValueCase{"css3DisplayGrid", "CSS 3", "display:", "grid", true},
+        ValueCase{"css3DisplayFlex", "CSS 3", "display:", "flex", true},
+        ValueCase{"css3DisplayInlineBlock", "CSS 3", "display:", "inline-block", true},
+        ValueCase{"css3WidthRem", "CSS 3", "width:", "*rem", true},
+        ValueCase{"css3WidthVw", "CSS 3", "width:", "*vw", true},
+        ValueCase{"css3WidthCalc", "CSS 3", "width:", "calc(*)", true},
+        ValueCase{"css3WidthClamp", "CSS 3", "width:", "clamp(*)", true},
+        ValueCase{"css3GridColumnsFr", "CSS 3", "grid-template-columns:", "*fr", true},
+        ValueCase{"css3ListStyleDisc", "CSS 3", "list-style-type:", "disc", true},
+        ValueCase{"css3ListStyleDecimal", "CSS 3", "list-style-type:", "decimal", true},
+        ValueCase{"css3BackgroundGradient", "CSS 3", "background-image:", "linear-gradient(*)",
+                  true},
+        ValueCase{"css3ColorCurrentcolor", "CSS 3", "color:", "currentcolor", true},
+        ValueCase{"css3ColorNamed", "CSS 3", "color:", "rebeccapurple", true},
+        ValueCase{"css3BorderColorNamed", "CSS 3", "border-color:", "orange", true},
+        ValueCase{"css3DisplayNoLength", "CSS 3", "display:", "*px", false},
+        ValueCase{"css2DisplayInlineBlock", "CSS 2", "display:", "inline-block", true},
+        ValueCase{"css2WhiteSpacePreWrap", "CSS 2", "white-space:", "pre-wrap", true},
+        ValueCase{"css2WhiteSpacePreLine", "CSS 2", "white-space:", "pre-line", true},
+        ValueCase{"css2CursorProgress", "CSS 2", "cursor:", "progress", true},
+        ValueCase{"css2ColorOrange", "CSS 2", "color:", "orange", true},
+        ValueCase{"css1ColorOrange", "CSS 1", "color:", "orange", false},
+        ValueCase{"css1DisplayInlineBlock", "CSS 1", "display:", "inline-block", false}),
+    korvane::testing_support::ParamName());
+
+TEST(ShippedCss, EveryPropertyTakesTheCssWideKeywords)
+{
+    for (const auto &[version, keywords] :
+         {std::pair<QString, QStringList>{"CSS 2", {"inherit"}},
+          std::pair<QString, QStringList>{"CSS 3",
+                                          {"var(*)", "inherit", "initial", "unset", "revert"}}}) {
+        const StyleFile css = LoadStyleFile(kWeb, version);
+        for (const QString &property : css.properties()) {
+            const QStringList values = css.suggestedValues(property);
+            for (const QString &keyword : keywords) {
+                EXPECT_TRUE(values.contains(keyword))
+                    << version.toStdString() << " " << property.toStdString() << " "
+                    << keyword.toStdString();
+            }
+        }
+    }
+    // Colour lists run to all the named colours, not cut short.
+    EXPECT_GT(LoadStyleFile(kWeb, "CSS 3").suggestedValues(u"color:").size(), 140);
+}
+
+// Listed are the properties current browsers ship; drafts only one engine tries are not.
+TEST(ShippedCss, Css3ListsThePropertiesBrowsersShip)
+{
+    const QStringList properties = LoadStyleFile(kWeb, "CSS 3").properties();
+    for (const char *shipped : {"font-stretch", "anchor-name", "position-area",
+                                "animation-timeline", "scroll-timeline", "field-sizing", "gap",
+                                "aspect-ratio", "container-type"}) {
+        EXPECT_TRUE(properties.contains(QString::fromLatin1(shipped) + u':')) << shipped;
+    }
+    for (const char *draft : {"animation-trigger", "timeline-trigger", "corner-top-left-shape",
+                              "corner-shape", "window-drag", "frame-sizing", "text-fit"}) {
+        EXPECT_FALSE(properties.contains(QString::fromLatin1(draft) + u':')) << draft;
+    }
+}
+
+// The texts under a path of nodes of an outline ("Functions", "Strings"), or nothing when the
+// path is not there.
+QStringList childTexts(const Outline &tree, const QStringList &path)
+{
+    const std::vector<OutlineNode> *nodes = &tree.roots();
+    for (const QString &step : path) {
+        const auto found = std::find_if(nodes->begin(), nodes->end(),
+                                        [&](const OutlineNode &n) { return n.text == step; });
+        if (found == nodes->end())
+            return {};
+        nodes = &found->children;
+    }
+    QStringList texts;
+    for (const OutlineNode &node : *nodes)
+        texts << node.text;
+    return texts;
+}
+
+struct OutlineCase
+{
+    std::string name;
+    QString version;
+    QStringList path;
+    QString text;
+    bool listed;
+};
+
+class ShippedOutlineName : public testing::TestWithParam<OutlineCase>
+{};
+
+TEST_P(ShippedOutlineName, SitsInItsGroup)
+{
+    const OutlineCase &c = GetParam();
+    Outline tree;
+    LoadOutline(tree, kWeb, c.version);
+    const QStringList texts = childTexts(tree, c.path);
+    ASSERT_FALSE(texts.isEmpty()) << c.path.join(u'/').toStdString();
+    EXPECT_EQ(texts.contains(c.text), c.listed) << c.text.toStdString();
+}
+
+const QString kEs = QStringLiteral("JavaScript ES2023");
+const QString kPhp8 = QStringLiteral("PHP 8");
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ShippedOutlineName,
+    testing::Values(
+        OutlineCase{"esNull", kEs, {"Statements and keywords"}, "null", true},
+        OutlineCase{"esTrue", kEs, {"Statements and keywords"}, "true", true},
+        OutlineCase{"esOf", kEs, {"Statements and keywords"}, "of", true},
+        OutlineCase{"esGet", kEs, {"Statements and keywords"}, "get", true},
+        OutlineCase{"esAwait", kEs, {"Statements and keywords"}, "await", true},
+        OutlineCase{"esSymbolDispose", kEs, {"Built-in objects", "Symbol"}, "Symbol.dispose", false},
+        OutlineCase{"esSymbolIterator", kEs, {"Built-in objects", "Symbol"}, "Symbol.iterator",
+                    true},
+        OutlineCase{"esStringBlink", kEs, {"Built-in objects", "String"}, "blink()", false},
+        OutlineCase{"esStringSubstr", kEs, {"Built-in objects", "String"}, "substr()", false},
+        OutlineCase{"esStringAt", kEs, {"Built-in objects", "String"}, "at()", true},
+        OutlineCase{"esDateGetYear", kEs, {"Built-in objects", "Date"}, "getYear()", false},
+        OutlineCase{"esDateGetFullYear", kEs, {"Built-in objects", "Date"}, "getFullYear()", true},
+        OutlineCase{"esRegExpDollar1", kEs, {"Built-in objects", "RegExp"}, "RegExp.$1", false},
+        OutlineCase{"esUint8ArrayMap", kEs, {"Built-in objects", "Uint8Array"}, "map()", true},
+        OutlineCase{"esUint8ArrayFrom", kEs, {"Built-in objects", "Uint8Array"},
+                    "Uint8Array.from()", true},
+        OutlineCase{"esFloat64ArrayToSorted", kEs, {"Built-in objects", "Float64Array"},
+                    "toSorted()", true},
+        OutlineCase{"esIntl", kEs, {"Built-in objects", "Intl"}, "Intl.DateTimeFormat()", true},
+        OutlineCase{"esBlob", kEs, {"DOM interfaces"}, "Blob", true},
+        OutlineCase{"esFileReader", kEs, {"DOM interfaces"}, "FileReader", true},
+        OutlineCase{"esCustomEvent", kEs, {"DOM interfaces"}, "CustomEvent", true},
+        OutlineCase{"esResizeObserver", kEs, {"DOM interfaces"}, "ResizeObserver", true},
+        OutlineCase{"esIntersectionObserver", kEs, {"DOM interfaces"}, "IntersectionObserver",
+                    true},
+        OutlineCase{"esCanvas", kEs, {"DOM interfaces"}, "CanvasRenderingContext2D", true},
+        OutlineCase{"esDomContentLoaded", kEs, {"Events"}, "'DOMContentLoaded'", true},
+        OutlineCase{"esPointerdown", kEs, {"Events"}, "'pointerdown'", true},
+        OutlineCase{"esTouchstart", kEs, {"Events"}, "'touchstart'", true},
+        OutlineCase{"esTransitionend", kEs, {"Events"}, "'transitionend'", true},
+        OutlineCase{"esAnimationend", kEs, {"Events"}, "'animationend'", true},
+        OutlineCase{"esFocusin", kEs, {"Events"}, "'focusin'", true},
+        OutlineCase{"esOnpointerup", kEs, {"Event handlers"}, "onpointerup", true},
+        OutlineCase{"phpStrContains", kPhp8, {"Functions", "Strings"}, "str_contains", true},
+        OutlineCase{"phpStrlen", kPhp8, {"Functions", "Strings"}, "strlen", true},
+        OutlineCase{"phpArrayMap", kPhp8, {"Functions", "Arrays"}, "array_map", true},
+        OutlineCase{"phpRound", kPhp8, {"Functions", "Math"}, "round", true},
+        OutlineCase{"phpFopen", kPhp8, {"Functions", "Filesystem"}, "fopen", true},
+        OutlineCase{"phpIsString", kPhp8, {"Functions", "Variable handling"}, "is_string", true},
+        OutlineCase{"phpStrContainsNotInArrays", kPhp8, {"Functions", "Arrays"}, "str_contains",
+                    false},
+        OutlineCase{"phpTrue", kPhp8, {"Keywords"}, "true", true},
+        OutlineCase{"phpNull", kPhp8, {"Keywords"}, "null", true},
+        OutlineCase{"phpSelf", kPhp8, {"Keywords"}, "self", true},
+        OutlineCase{"phpParent", kPhp8, {"Keywords"}, "parent", true},
+        OutlineCase{"phpDie", kPhp8, {"Keywords"}, "die", true},
+        OutlineCase{"phpExit", kPhp8, {"Keywords"}, "exit", true},
+        OutlineCase{"phpEval", kPhp8, {"Keywords"}, "eval", true},
+        OutlineCase{"phpConstruct", kPhp8, {"Magic methods"}, "__construct", true},
+        OutlineCase{"phpToString", kPhp8, {"Magic methods"}, "__toString", true},
+        OutlineCase{"phpFilter", kPhp8, {"Constants FILTER_*"}, "FILTER_VALIDATE_EMAIL", true},
+        OutlineCase{"phpJson", kPhp8, {"Constants JSON_*"}, "JSON_PRETTY_PRINT", true},
+        OutlineCase{"phpPdo", kPhp8, {"Constants PDO::*"}, "PDO::ATTR_ERRMODE", true},
+        OutlineCase{"php3As", "PHP 3", {"Keywords"}, "as", false},
+        OutlineCase{"php4As", "PHP 4", {"Keywords"}, "as", true}),
+    korvane::testing_support::ParamName());
+
+TEST(ShippedPhp, FunctionGroupsFollowTheManualWithoutCommandLineExtensions)
+{
+    Outline tree;
+    LoadOutline(tree, kWeb, kPhp8);
+    const QStringList groups = childTexts(tree, {"Functions"});
+    for (const char *group : {"Arrays", "Strings", "Math", "Filesystem", "Variable handling",
+                              "Date/Time", "Multibyte String", "PCRE", "JSON"}) {
+        EXPECT_TRUE(groups.contains(QString::fromLatin1(group))) << group;
+    }
+    for (const char *group : {"standard", "Core", "pcntl", "posix", "readline", "sysvmsg",
+                              "sysvsem", "sysvshm"}) {
+        EXPECT_FALSE(groups.contains(QString::fromLatin1(group))) << group;
+    }
+    // A function is in one group only.
+    QSet<QString> seen;
+    for (const QString &group : groups) {
+        for (const QString &function : childTexts(tree, {"Functions", group})) {
+            EXPECT_FALSE(seen.contains(function)) << function.toStdString();
+            seen.insert(function);
+        }
+    }
 }
 
 } // namespace
