@@ -76,11 +76,19 @@ enum class AttributeKind { Own, Global, Aria, Event };
 
 AttributeKind html5Kind(const QString &key, const QStringList &globals)
 {
-    if (key.startsWith(u"on"))
+    if (key.startsWith(u"on")) {
         return AttributeKind::Event;
-    if (key.startsWith(u"aria-"))
+    }
+    if (key.startsWith(u"aria-")) {
         return AttributeKind::Aria;
+    }
     return globals.contains(key) ? AttributeKind::Global : AttributeKind::Own;
+}
+
+// The attribute's name, without the mark of one that takes a value.
+QString attributeName(const QString &key)
+{
+    return key.endsWith(u'\u00F7') ? key.chopped(1) : key;
 }
 
 TEST(ShippedHtml5, EveryElementListsOwnThenGlobalThenAriaThenEventAttributes)
@@ -90,8 +98,9 @@ TEST(ShippedHtml5, EveryElementListsOwnThenGlobalThenAriaThenEventAttributes)
     const QStringList shared = tags.attributes(u"<span></span>");
     QStringList globals;
     for (const QString &key : shared) {
-        if (!key.startsWith(u"on") && !key.startsWith(u"aria-"))
+        if (!key.startsWith(u"on") && !key.startsWith(u"aria-")) {
             globals << key;
+        }
     }
     ASSERT_TRUE(globals.contains("class\u00F7") && globals.contains("role\u00F7"));
     for (const QString &tag : tags.tags()) {
@@ -101,28 +110,30 @@ TEST(ShippedHtml5, EveryElementListsOwnThenGlobalThenAriaThenEventAttributes)
             const AttributeKind before = html5Kind(keys[i - 1], globals);
             const AttributeKind after = html5Kind(keys[i], globals);
             EXPECT_LE(before, after) << keys[i - 1].toStdString() << " " << keys[i].toStdString();
-            if (before == after)
-                EXPECT_LT(keys[i - 1], keys[i]);
+            if (before == after) {
+                EXPECT_LT(attributeName(keys[i - 1]), attributeName(keys[i]));
+            }
         }
-        for (const QString &global : globals)
+        for (const QString &global : globals) {
             EXPECT_TRUE(keys.contains(global)) << global.toStdString();
+        }
     }
     const QStringList img = tags.attributes(u"<img>");
-    EXPECT_EQ(img.mid(0, 13),
-              QStringList({"alt\u00F7", "crossorigin\u00F7", "decoding\u00F7", "fetchpriority\u00F7",
-                           "height\u00F7", "ismap", "loading\u00F7", "referrerpolicy\u00F7",
-                           "sizes\u00F7", "src\u00F7", "srcset\u00F7", "usemap\u00F7",
-                           "width\u00F7"}));
+    EXPECT_EQ(
+        img.mid(0, 13),
+        QStringList({"alt\u00F7", "crossorigin\u00F7", "decoding\u00F7", "fetchpriority\u00F7",
+                     "height\u00F7", "ismap", "loading\u00F7", "referrerpolicy\u00F7",
+                     "sizes\u00F7", "src\u00F7", "srcset\u00F7", "usemap\u00F7", "width\u00F7"}));
 }
 
 TEST(ShippedHtml5, WindowEventHandlersBelongToBodyAlone)
 {
     const TagFile tags = LoadTagFile(kWeb, QStringLiteral("HTML 5"));
-    const QStringList window = {"onafterprint", "onbeforeprint", "onbeforeunload", "onhashchange",
-                                "onlanguagechange", "onmessage", "onmessageerror", "onoffline",
-                                "ononline", "onpagehide", "onpageshow", "onpopstate",
-                                "onrejectionhandled", "onstorage", "onunhandledrejection",
-                                "onunload"};
+    const QStringList window = {
+        "onafterprint",       "onbeforeprint", "onbeforeunload",       "onhashchange",
+        "onlanguagechange",   "onmessage",     "onmessageerror",       "onoffline",
+        "ononline",           "onpagehide",    "onpageshow",           "onpopstate",
+        "onrejectionhandled", "onstorage",     "onunhandledrejection", "onunload"};
     for (const QString &tag : tags.tags()) {
         const QStringList keys = tags.attributes(tag);
         for (const QString &handler : window) {
@@ -161,7 +172,8 @@ TEST_P(ShippedHtml5Attribute, IsListedOnlyWhereTheStandardHasIt)
 INSTANTIATE_TEST_SUITE_P(
     Attributes, ShippedHtml5Attribute,
     testing::Values(
-        AttributeCase{"iframeAllowpaymentrequest", "<iframe></iframe>", "allowpaymentrequest\u00F7", false},
+        AttributeCase{"iframeAllowpaymentrequest", "<iframe></iframe>", "allowpaymentrequest\u00F7",
+                      false},
         AttributeCase{"iframeAllowusermedia", "<iframe></iframe>", "allowusermedia\u00F7", false},
         AttributeCase{"iframeAllow", "<iframe></iframe>", "allow\u00F7", true},
         AttributeCase{"formAccept", "<form></form>", "accept\u00F7", false},
@@ -259,30 +271,30 @@ TEST_P(ShippedStyleValue, IsOfferedWhereDevelopersExpectIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ShippedStyleValue,
-    testing::Values(
-        ValueCase{"css3DisplayGrid", "CSS 3", "display:", "grid", true},
-        ValueCase{"css3DisplayFlex", "CSS 3", "display:", "flex", true},
-        ValueCase{"css3DisplayInlineBlock", "CSS 3", "display:", "inline-block", true},
-        ValueCase{"css3WidthRem", "CSS 3", "width:", "*rem", true},
-        ValueCase{"css3WidthVw", "CSS 3", "width:", "*vw", true},
-        ValueCase{"css3WidthCalc", "CSS 3", "width:", "calc(*)", true},
-        ValueCase{"css3WidthClamp", "CSS 3", "width:", "clamp(*)", true},
-        ValueCase{"css3GridColumnsFr", "CSS 3", "grid-template-columns:", "*fr", true},
-        ValueCase{"css3ListStyleDisc", "CSS 3", "list-style-type:", "disc", true},
-        ValueCase{"css3ListStyleDecimal", "CSS 3", "list-style-type:", "decimal", true},
-        ValueCase{"css3BackgroundGradient", "CSS 3", "background-image:", "linear-gradient(*)",
-                  true},
-        ValueCase{"css3ColorCurrentcolor", "CSS 3", "color:", "currentcolor", true},
-        ValueCase{"css3ColorNamed", "CSS 3", "color:", "rebeccapurple", true},
-        ValueCase{"css3BorderColorNamed", "CSS 3", "border-color:", "orange", true},
-        ValueCase{"css3DisplayNoLength", "CSS 3", "display:", "*px", false},
-        ValueCase{"css2DisplayInlineBlock", "CSS 2", "display:", "inline-block", true},
-        ValueCase{"css2WhiteSpacePreWrap", "CSS 2", "white-space:", "pre-wrap", true},
-        ValueCase{"css2WhiteSpacePreLine", "CSS 2", "white-space:", "pre-line", true},
-        ValueCase{"css2CursorProgress", "CSS 2", "cursor:", "progress", true},
-        ValueCase{"css2ColorOrange", "CSS 2", "color:", "orange", true},
-        ValueCase{"css1ColorOrange", "CSS 1", "color:", "orange", false},
-        ValueCase{"css1DisplayInlineBlock", "CSS 1", "display:", "inline-block", false}),
+    testing::Values(ValueCase{"css3DisplayGrid", "CSS 3", "display:", "grid", true},
+                    ValueCase{"css3DisplayFlex", "CSS 3", "display:", "flex", true},
+                    ValueCase{"css3DisplayInlineBlock", "CSS 3", "display:", "inline-block", true},
+                    ValueCase{"css3WidthRem", "CSS 3", "width:", "*rem", true},
+                    ValueCase{"css3WidthVw", "CSS 3", "width:", "*vw", true},
+                    ValueCase{"css3WidthCalc", "CSS 3", "width:", "calc(*)", true},
+                    ValueCase{"css3WidthClamp", "CSS 3", "width:", "clamp(*)", true},
+                    ValueCase{"css3GridColumnsFr", "CSS 3", "grid-template-columns:", "*fr", true},
+                    ValueCase{"css3ListStyleDisc", "CSS 3", "list-style-type:", "disc", true},
+                    ValueCase{"css3ListStyleDecimal", "CSS 3", "list-style-type:", "decimal", true},
+                    ValueCase{"css3BackgroundGradient", "CSS 3",
+                              "background-image:", "linear-gradient(*)", true},
+                    ValueCase{"css3ColorCurrentcolor", "CSS 3", "color:", "currentcolor", true},
+                    ValueCase{"css3ColorNamed", "CSS 3", "color:", "rebeccapurple", true},
+                    ValueCase{"css3BorderColorNamed", "CSS 3", "border-color:", "orange", true},
+                    ValueCase{"css3DisplayNoLength", "CSS 3", "display:", "*px", false},
+                    ValueCase{"css2DisplayInlineBlock", "CSS 2", "display:", "inline-block", true},
+                    ValueCase{"css2WhiteSpacePreWrap", "CSS 2", "white-space:", "pre-wrap", true},
+                    ValueCase{"css2WhiteSpacePreLine", "CSS 2", "white-space:", "pre-line", true},
+                    ValueCase{"css2CursorProgress", "CSS 2", "cursor:", "progress", true},
+                    ValueCase{"css2ColorOrange", "CSS 2", "color:", "orange", true},
+                    ValueCase{"css1ColorOrange", "CSS 1", "color:", "orange", false},
+                    ValueCase{"css1DisplayInlineBlock", "CSS 1", "display:", "inline-block",
+                              false}),
     korvane::testing_support::ParamName());
 
 TEST(ShippedCss, EveryPropertyTakesTheCssWideKeywords)
@@ -309,9 +321,9 @@ TEST(ShippedCss, EveryPropertyTakesTheCssWideKeywords)
 TEST(ShippedCss, Css3ListsThePropertiesBrowsersShip)
 {
     const QStringList properties = LoadStyleFile(kWeb, "CSS 3").properties();
-    for (const char *shipped : {"font-stretch", "anchor-name", "position-area",
-                                "animation-timeline", "scroll-timeline", "field-sizing", "gap",
-                                "aspect-ratio", "container-type"}) {
+    for (const char *shipped :
+         {"font-stretch", "anchor-name", "position-area", "animation-timeline", "scroll-timeline",
+          "field-sizing", "gap", "aspect-ratio", "container-type"}) {
         EXPECT_TRUE(properties.contains(QString::fromLatin1(shipped) + u':')) << shipped;
     }
     for (const char *draft : {"animation-trigger", "timeline-trigger", "corner-top-left-shape",
@@ -328,13 +340,15 @@ QStringList childTexts(const Outline &tree, const QStringList &path)
     for (const QString &step : path) {
         const auto found = std::find_if(nodes->begin(), nodes->end(),
                                         [&](const OutlineNode &n) { return n.text == step; });
-        if (found == nodes->end())
+        if (found == nodes->end()) {
             return {};
+        }
         nodes = &found->children;
     }
     QStringList texts;
-    for (const OutlineNode &node : *nodes)
+    for (const OutlineNode &node : *nodes) {
         texts << node.text;
+    }
     return texts;
 }
 
@@ -371,9 +385,10 @@ INSTANTIATE_TEST_SUITE_P(
         OutlineCase{"esOf", kEs, {"Statements and keywords"}, "of", true},
         OutlineCase{"esGet", kEs, {"Statements and keywords"}, "get", true},
         OutlineCase{"esAwait", kEs, {"Statements and keywords"}, "await", true},
-        OutlineCase{"esSymbolDispose", kEs, {"Built-in objects", "Symbol"}, "Symbol.dispose", false},
-        OutlineCase{"esSymbolIterator", kEs, {"Built-in objects", "Symbol"}, "Symbol.iterator",
-                    true},
+        OutlineCase{
+            "esSymbolDispose", kEs, {"Built-in objects", "Symbol"}, "Symbol.dispose", false},
+        OutlineCase{
+            "esSymbolIterator", kEs, {"Built-in objects", "Symbol"}, "Symbol.iterator", true},
         OutlineCase{"esStringBlink", kEs, {"Built-in objects", "String"}, "blink()", false},
         OutlineCase{"esStringSubstr", kEs, {"Built-in objects", "String"}, "substr()", false},
         OutlineCase{"esStringAt", kEs, {"Built-in objects", "String"}, "at()", true},
@@ -381,17 +396,20 @@ INSTANTIATE_TEST_SUITE_P(
         OutlineCase{"esDateGetFullYear", kEs, {"Built-in objects", "Date"}, "getFullYear()", true},
         OutlineCase{"esRegExpDollar1", kEs, {"Built-in objects", "RegExp"}, "RegExp.$1", false},
         OutlineCase{"esUint8ArrayMap", kEs, {"Built-in objects", "Uint8Array"}, "map()", true},
-        OutlineCase{"esUint8ArrayFrom", kEs, {"Built-in objects", "Uint8Array"},
-                    "Uint8Array.from()", true},
-        OutlineCase{"esFloat64ArrayToSorted", kEs, {"Built-in objects", "Float64Array"},
-                    "toSorted()", true},
+        OutlineCase{
+            "esUint8ArrayFrom", kEs, {"Built-in objects", "Uint8Array"}, "Uint8Array.from()", true},
+        OutlineCase{"esFloat64ArrayToSorted",
+                    kEs,
+                    {"Built-in objects", "Float64Array"},
+                    "toSorted()",
+                    true},
         OutlineCase{"esIntl", kEs, {"Built-in objects", "Intl"}, "Intl.DateTimeFormat()", true},
         OutlineCase{"esBlob", kEs, {"DOM interfaces"}, "Blob", true},
         OutlineCase{"esFileReader", kEs, {"DOM interfaces"}, "FileReader", true},
         OutlineCase{"esCustomEvent", kEs, {"DOM interfaces"}, "CustomEvent", true},
         OutlineCase{"esResizeObserver", kEs, {"DOM interfaces"}, "ResizeObserver", true},
-        OutlineCase{"esIntersectionObserver", kEs, {"DOM interfaces"}, "IntersectionObserver",
-                    true},
+        OutlineCase{
+            "esIntersectionObserver", kEs, {"DOM interfaces"}, "IntersectionObserver", true},
         OutlineCase{"esCanvas", kEs, {"DOM interfaces"}, "CanvasRenderingContext2D", true},
         OutlineCase{"esDomContentLoaded", kEs, {"Events"}, "'DOMContentLoaded'", true},
         OutlineCase{"esPointerdown", kEs, {"Events"}, "'pointerdown'", true},
@@ -406,8 +424,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutlineCase{"phpRound", kPhp8, {"Functions", "Math"}, "round", true},
         OutlineCase{"phpFopen", kPhp8, {"Functions", "Filesystem"}, "fopen", true},
         OutlineCase{"phpIsString", kPhp8, {"Functions", "Variable handling"}, "is_string", true},
-        OutlineCase{"phpStrContainsNotInArrays", kPhp8, {"Functions", "Arrays"}, "str_contains",
-                    false},
+        OutlineCase{
+            "phpStrContainsNotInArrays", kPhp8, {"Functions", "Arrays"}, "str_contains", false},
         OutlineCase{"phpTrue", kPhp8, {"Keywords"}, "true", true},
         OutlineCase{"phpNull", kPhp8, {"Keywords"}, "null", true},
         OutlineCase{"phpSelf", kPhp8, {"Keywords"}, "self", true},
@@ -433,8 +451,8 @@ TEST(ShippedPhp, FunctionGroupsFollowTheManualWithoutCommandLineExtensions)
                               "Date/Time", "Multibyte String", "PCRE", "JSON"}) {
         EXPECT_TRUE(groups.contains(QString::fromLatin1(group))) << group;
     }
-    for (const char *group : {"standard", "Core", "pcntl", "posix", "readline", "sysvmsg",
-                              "sysvsem", "sysvshm"}) {
+    for (const char *group :
+         {"standard", "Core", "pcntl", "posix", "readline", "sysvmsg", "sysvsem", "sysvshm"}) {
         EXPECT_FALSE(groups.contains(QString::fromLatin1(group))) << group;
     }
     // A function is in one group only.

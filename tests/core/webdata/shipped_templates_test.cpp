@@ -22,8 +22,7 @@ namespace {
 const QString kData = QStringLiteral(KORVANE_SOURCE_DIR "/data");
 const QString kTemplates = kData + QStringLiteral("/templates");
 // Where Debian's w3c-sgml-lib puts the SGML catalog of the W3C DTDs.
-const QString kW3cSgmlCatalog =
-    QStringLiteral("/usr/share/xml/w3c-sgml-lib/schema/dtd/sgml.soc");
+const QString kW3cSgmlCatalog = QStringLiteral("/usr/share/xml/w3c-sgml-lib/schema/dtd/sgml.soc");
 
 enum class Checker { Html4, Xhtml, Html5, Php, Css };
 
@@ -34,7 +33,7 @@ struct TemplateCase
     Checker checker;
 };
 
-struct Run
+struct ToolRun
 {
     int exitCode = -1;
     QString output;
@@ -42,26 +41,28 @@ struct Run
 
 // Runs a checker program on a file (or on the given input), all its output in one text. A program
 // that is not installed fails the test with the package to install.
-Run runTool(const QString &program, const QStringList &arguments, const QString &package,
-            const QByteArray &input = {}, const QProcessEnvironment &environment = {})
+ToolRun runTool(const QString &program, const QStringList &arguments, const QString &package,
+                const QByteArray &input = {}, const QProcessEnvironment &environment = {})
 {
-    Run run;
+    ToolRun run;
     if (QStandardPaths::findExecutable(program).isEmpty()) {
         ADD_FAILURE() << program.toStdString() << " is missing: install the Debian package "
                       << package.toStdString() << " (scripts/ensure-packages.sh)";
         return run;
     }
     QProcess process;
-    if (!environment.isEmpty())
+    if (!environment.isEmpty()) {
         process.setProcessEnvironment(environment);
+    }
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     if (!process.waitForStarted(10000)) {
         ADD_FAILURE() << program.toStdString() << " does not start";
         return run;
     }
-    if (!input.isNull())
+    if (!input.isNull()) {
         process.write(input);
+    }
     process.closeWriteChannel();
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -77,8 +78,8 @@ Run runTool(const QString &program, const QStringList &arguments, const QString 
 void expectTidyAccepts(const QString &file, const QByteArray &input = {})
 {
     const QStringList arguments = {"-q", "-e", "--gnu-emacs", "yes"};
-    const Run run = input.isNull() ? runTool("tidy", arguments + QStringList{file}, "tidy")
-                                   : runTool("tidy", arguments, "tidy", input);
+    const ToolRun run = input.isNull() ? runTool("tidy", arguments + QStringList{file}, "tidy")
+                                       : runTool("tidy", arguments, "tidy", input);
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
 }
 
@@ -115,13 +116,13 @@ TEST_P(ShippedTemplate, IsAcceptedByItsChecker)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("SP_CHARSET_FIXED", "YES");
         environment.insert("SP_ENCODING", "utf-8");
-        const Run run = runTool("onsgmls", {"-s", "-c", kW3cSgmlCatalog, file}, "opensp", {},
-                                environment);
+        const ToolRun run =
+            runTool("onsgmls", {"-s", "-c", kW3cSgmlCatalog, file}, "opensp", {}, environment);
         EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
         break;
     }
     case Checker::Xhtml: {
-        const Run run =
+        const ToolRun run =
             runTool("xmllint", {"--valid", "--nonet", "--noout", file}, "libxml2-utils");
         EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
         break;
@@ -130,9 +131,9 @@ TEST_P(ShippedTemplate, IsAcceptedByItsChecker)
         expectTidyAccepts(file);
         break;
     case Checker::Php: {
-        const Run lint = runTool("php", {"-l", file}, "php-cli");
+        const ToolRun lint = runTool("php", {"-l", file}, "php-cli");
         EXPECT_EQ(lint.exitCode, 0) << lint.output.toStdString();
-        const Run output = runTool("php", {"-n", file}, "php-cli");
+        const ToolRun output = runTool("php", {"-n", file}, "php-cli");
         ASSERT_EQ(output.exitCode, 0) << output.output.toStdString();
         EXPECT_TRUE(output.output.startsWith(u"<!DOCTYPE html>")) << output.output.toStdString();
         expectTidyAccepts({}, output.output.toUtf8());
@@ -160,8 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Templates, ShippedTemplate, testing::ValuesIn(kTemplate
 TEST(ShippedTemplates, EveryTemplateHasAChecker)
 {
     QStringList checked;
-    for (const TemplateCase &c : kTemplateCases)
+    for (const TemplateCase &c : kTemplateCases) {
         checked << c.file;
+    }
     EXPECT_EQ(QDir(kTemplates).entryList({"*.kvt"}, QDir::Files, QDir::Name), checked);
 }
 
