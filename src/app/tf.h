@@ -209,6 +209,7 @@ private:
     quint64 m_searchRevision = 0;
     Document *m_shown = nullptr; // the document whose text the editor holds
     bool m_shownAhead = false;   // the editor holds edits not yet copied into m_shown->text
+    QString m_lastDialogFolder; // the folder of the last file chosen in a file dialog
     bool m_firstShow = true;
     bool m_closing = false;
 

@@ -5,6 +5,7 @@
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
 
+#include <QDir>
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,8 +21,15 @@ FileDialogSpec TF::dialogSpec(const char *dialog) const
     };
     // The open dialog completes a typed name with ".html"; the save dialog adds nothing.
     const bool open = qstrcmp(dialog, "dlgOtvorit") == 0;
-    return {text(ElementTextKind::Title), text(ElementTextKind::Filter), {}, {},
-            open ? QStringLiteral("html") : QString()};
+    // Start where the user works: the current document's folder, else the folder of the last file
+    // dialog, else the home folder (the program folder is not the user's).
+    const QString &current = m_shown != nullptr ? m_shown->fileName : QString();
+    QString folder = current.isEmpty() ? m_lastDialogFolder : QFileInfo(current).absolutePath();
+    if (folder.isEmpty()) {
+        folder = QDir::homePath();
+    }
+    return {text(ElementTextKind::Title), text(ElementTextKind::Filter), folder,
+            open ? QString() : fileNamePart(current), open ? QStringLiteral("html") : QString()};
 }
 
 void TF::setCaption(int index, const QString &caption)
@@ -65,7 +73,8 @@ void TF::OpenWithDialog()
     QCoreApplication::processEvents();
     const std::optional<QStringList> chosen =
         m_context.prompts->openFiles(dialogSpec("dlgOtvorit"));
-    if (chosen) {
+    if (chosen && !chosen->isEmpty()) {
+        m_lastDialogFolder = QFileInfo(chosen->first()).absolutePath();
         OpenFiles(*chosen);
     }
 }
@@ -93,6 +102,7 @@ void TF::SaveDocumentAs()
     if (!chosen) {
         return;
     }
+    m_lastDialogFolder = QFileInfo(*chosen).absolutePath();
     Document &d = CurrentDocument();
     saveDocumentFile(*chosen, documentText(currentIndex()), d.encoding);
     d.fileName = *chosen;

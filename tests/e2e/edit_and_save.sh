@@ -25,7 +25,11 @@ for _ in $(seq 200); do
   [ -f "$1/program/settings/settings.ini" ] && break
   sleep 0.1
 done
-xdotool windowfocus --sync "$window"
+# The window may be found before it can take the focus (BadMatch): try until it does.
+for _ in $(seq 100); do
+  xdotool windowfocus --sync "$window" 2>/dev/null && break
+  sleep 0.1
+done
 xdotool key --delay 50 ctrl+End
 xdotool type --delay 50 'X'
 xdotool key --delay 50 ctrl+Home

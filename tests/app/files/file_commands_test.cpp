@@ -184,6 +184,35 @@ TEST_F(FileCommands, OpenDialogUsesItsTitleAndFilterAndOpensEveryChosenFile)
     EXPECT_EQ(dialog.defaultSuffix, "html");
 }
 
+TEST_F(FileCommands, FileDialogsStartWhereTheUserWorks)
+{
+    program.prompts.openAnswers.enqueue(std::nullopt);
+    window->action("mnOtvorit")->trigger();
+    EXPECT_EQ(program.prompts.asked.last().dialog.folder, QDir::homePath());
+
+    QDir().mkpath(program.path("site"));
+    const QString page = program.path("site/page.html");
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    program.prompts.openAnswers.enqueue(QStringList{page});
+    window->action("mnOtvorit")->trigger();
+    ASSERT_EQ(window->DocumentCount(), 2);
+
+    // Save As starts in the document's folder with its name filled in.
+    program.prompts.saveAnswers.enqueue(std::nullopt);
+    window->action("mnUlozitAko")->trigger();
+    EXPECT_EQ(program.prompts.asked.last().dialog.folder, program.path("site"));
+    EXPECT_EQ(program.prompts.asked.last().dialog.fileName, "page.html");
+
+    // An untitled document's dialogs start in the folder of the last file dialog.
+    window->GoToFirstDocument();
+    program.prompts.saveAnswers.enqueue(std::nullopt);
+    window->action("mnUlozitAko")->trigger();
+    EXPECT_EQ(program.prompts.asked.last().dialog.folder, program.path("site"));
+    EXPECT_TRUE(program.prompts.asked.last().dialog.fileName.isEmpty());
+}
+
 struct AskCase
 {
     const char *name;
