@@ -1,12 +1,10 @@
 #include "dialogs/secondary_window.h"
 
-#include "app/tf.h"
-
 #include <QHideEvent>
 
 namespace korvane {
 
-SecondaryWindow::SecondaryWindow(TF *mainWindow, const char *name)
+SecondaryWindow::SecondaryWindow(QWidget *mainWindow, const char *name)
     : QDialog(mainWindow)
     , m_main(mainWindow)
 {

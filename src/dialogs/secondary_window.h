@@ -4,8 +4,6 @@
 
 namespace korvane {
 
-class TF;
-
 // A window that lives for the whole run beside the main window. It is shown without a modal
 // loop: open() disables the main window, and hiding this one, however it happens, enables the
 // main window again.
@@ -14,16 +12,16 @@ class SecondaryWindow : public QDialog
     Q_OBJECT
 
 public:
-    SecondaryWindow(TF *mainWindow, const char *name);
+    SecondaryWindow(QWidget *mainWindow, const char *name);
 
     void open() override;
 
 protected:
     void hideEvent(QHideEvent *event) override;
-    TF *mainWindow() const { return m_main; }
+    QWidget *mainWindow() const { return m_main; }
 
 private:
-    TF *m_main;
+    QWidget *m_main;
 };
 
 } // namespace korvane

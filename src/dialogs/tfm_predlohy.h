@@ -10,7 +10,7 @@ class TfmPredlohy : public SecondaryWindow
     Q_OBJECT
 
 public:
-    explicit TfmPredlohy(TF *mainWindow)
+    explicit TfmPredlohy(QWidget *mainWindow)
         : SecondaryWindow(mainWindow, "fmPredlohy")
     {}
 };

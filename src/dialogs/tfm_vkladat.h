@@ -10,7 +10,7 @@ class TfmVkladat : public SecondaryWindow
     Q_OBJECT
 
 public:
-    explicit TfmVkladat(TF *mainWindow)
+    explicit TfmVkladat(QWidget *mainWindow)
         : SecondaryWindow(mainWindow, "fmVkladat")
     {}
 };

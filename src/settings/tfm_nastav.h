@@ -10,7 +10,7 @@ class TfmNastav : public SecondaryWindow
     Q_OBJECT
 
 public:
-    explicit TfmNastav(TF *mainWindow)
+    explicit TfmNastav(QWidget *mainWindow)
         : SecondaryWindow(mainWindow, "fmNastav")
     {}
 };
