@@ -40,8 +40,9 @@ int main(int argc, char *argv[])
     int toolkitArgc = std::min(argc, 1);
     KorvaneApplication app(toolkitArgc, argv);
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/korvane-%1.png").arg(size), QSize(size, size));
+    // Every size the build put into the program's resources.
+    for (const QString &picture : QDir(QStringLiteral(":/icons")).entryList(QDir::Files)) {
+        icon.addFile(QStringLiteral(":/icons/") + picture);
     }
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("korvane"));

@@ -12,13 +12,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -42,6 +42,7 @@ constexpr std::pair<const char *, const char *> kToolPages[] = {
 };
 
 constexpr int kStatusPanelWidth = 100;
+constexpr int kTabButtonSize = 22;
 
 // The dropped paths that are files; folders and vanished entries are passed over.
 QStringList regularFiles(const QStringList &paths)
@@ -54,7 +55,6 @@ QStringList regularFiles(const QStringList &paths)
     }
     return files;
 }
-constexpr int kTabButtonSize = 22;
 
 } // namespace
 

@@ -25,13 +25,23 @@ bool dragAndDrop(SourceEditor &editor, QMimeData &data)
     return drop.isAccepted();
 }
 
-TEST(FileDrop, DroppedFilesAreHandedOnAndTheTextStaysAsItWas)
+// An editor holding `text`, watching what it hands on as dropped files.
+class FileDrop : public ::testing::Test
 {
+protected:
+    void load(const QByteArray &text)
+    {
+        editor.resize(400, 300);
+        editor.loadBytes(text);
+    }
     SourceEditor editor;
-    editor.resize(400, 300);
-    editor.loadBytes("kept");
-    QSignalSpy dropped(&editor, &SourceEditor::filesDropped);
+    QSignalSpy dropped{&editor, &SourceEditor::filesDropped};
     QMimeData data;
+};
+
+TEST_F(FileDrop, DroppedFilesAreHandedOnAndTheTextStaysAsItWas)
+{
+    load("kept");
     data.setUrls({QUrl::fromLocalFile("/site/a b.html"), QUrl::fromLocalFile("/site/c.css")});
     EXPECT_TRUE(dragAndDrop(editor, data));
     ASSERT_EQ(dropped.count(), 1);
@@ -40,20 +50,16 @@ TEST(FileDrop, DroppedFilesAreHandedOnAndTheTextStaysAsItWas)
     EXPECT_EQ(editor.bytes(), "kept");
 }
 
-TEST(FileDrop, DroppedTextIsStillInserted)
+TEST_F(FileDrop, DroppedTextIsStillInserted)
 {
-    SourceEditor editor;
-    editor.resize(400, 300);
-    editor.loadBytes("");
-    QSignalSpy dropped(&editor, &SourceEditor::filesDropped);
-    QMimeData data;
+    load("");
     data.setText("dropped");
     dragAndDrop(editor, data);
     EXPECT_EQ(dropped.count(), 0);
     EXPECT_EQ(editor.bytes(), "dropped");
 }
 
-TEST(FileDrop, OnlyLocalFilesCount)
+TEST(DroppedFiles, OnlyLocalFilesCount)
 {
     QMimeData remote;
     remote.setUrls({QUrl("https://example.org/page.html")});
