@@ -42,14 +42,11 @@ void applyEditorSettings(SourceEditor &editor, SyntaxHighlighting &highlighting,
     highlighting.apply(colouring, settings.schemes);
 
     // After the font: the gutter's width is measured in it.
-    editor.gutter().setVisible(settings.cbViditelnyLavyOkraj);
     editor.gutter().setColor(colorFromValue(settings.clbFarbaLavehoOkraja));
-    editor.gutter().setNumbersVisible(settings.rbZobrazitCislaRiadkov);
-    editor.gutter().setWidth(settings.sedSirkaLavehoOkraja);
-    editor.gutter().setDigits(settings.sedPocetCislicNaOkraji);
-    editor.gutter().setAutoSize(settings.cbPrisposobitVelkostOkraja);
-    editor.gutter().setFromZero(settings.cbZacatNulou);
-    editor.gutter().setLeadingZeros(settings.cbZobrazitZaciatocneNuly);
+    editor.gutter().setSettings({settings.cbViditelnyLavyOkraj, settings.rbZobrazitCislaRiadkov,
+                                 settings.sedSirkaLavehoOkraja, settings.sedPocetCislicNaOkraji,
+                                 settings.cbPrisposobitVelkostOkraja, settings.cbZacatNulou,
+                                 settings.cbZobrazitZaciatocneNuly});
     editor.setRightEdgeColumn(settings.sedZnakyDoPravehoOkraja);
     editor.setRightEdgeColor(colorFromValue(settings.clbFarbaPravehoOkraja));
     editor.setExtraLineSpacing(settings.sedMedzeryMedziRiadkami);

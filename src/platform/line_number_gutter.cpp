@@ -119,6 +119,14 @@ void LineNumberGutter::apply()
     updateWidth(true);
 }
 
+void LineNumberGutter::setSettings(Settings settings)
+{
+    settings.width = std::max(0, settings.width);
+    settings.digits = kLineNumberDigitsRange.clamp(settings.digits);
+    m_settings = settings;
+    apply();
+}
+
 void LineNumberGutter::setVisible(bool visible)
 {
     m_settings.visible = visible;

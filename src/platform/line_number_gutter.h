@@ -21,9 +21,22 @@ class LineNumberGutter : public QObject
     Q_OBJECT
 
 public:
+    struct Settings
+    {
+        bool visible = true;
+        bool numbers = true;
+        int width = 50;  // negative counts as 0
+        int digits = 3;  // brought into the range of the digits setting
+        bool autoSize = true;
+        bool fromZero = false;
+        bool leadingZeros = false;
+    };
+
     // Takes the editor's first margin as a number margin; the editor outlives the gutter.
     explicit LineNumberGutter(QsciScintilla &editor);
 
+    // Every setting at once, the margin laid out once.
+    void setSettings(Settings settings);
     void setVisible(bool visible);
     bool isVisible() const { return m_settings.visible; }
     // An invalid colour keeps the current one.
@@ -64,16 +77,6 @@ private:
     void refreshTexts(bool force);
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
 
-    struct Settings
-    {
-        bool visible = true;
-        bool numbers = true;
-        int width = 50;
-        int digits = 3;
-        bool autoSize = true;
-        bool fromZero = false;
-        bool leadingZeros = false;
-    };
     // What the number texts were last made for; a change of any means the visible texts are stale.
     struct TextsView
     {
