@@ -90,29 +90,11 @@ void TF::buildLayout()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *tabRow = new QHBoxLayout;
-    tabRow->setSpacing(0);
-    m_panely = new QTabBar(pnlHlavny);
-    m_panely->setObjectName(QStringLiteral("Panely"));
-    m_panely->setExpanding(false);
-    m_panely->setUsesScrollButtons(true);
-    m_panely->setDocumentMode(true);
-    m_panely->setContextMenuPolicy(Qt::CustomContextMenu);
-    tabRow->addWidget(m_panely, 1);
-    m_btnPrvyPanel = new QToolButton(pnlHlavny);
-    m_btnPrvyPanel->setObjectName(QStringLiteral("btnPrvyPanel"));
-    m_btnPrvyPanel->setArrowType(Qt::LeftArrow);
-    m_btnPrvyPanel->setFixedSize(kTabButtonSize, kTabButtonSize);
-    m_btnPoslednyPanel = new QToolButton(pnlHlavny);
-    m_btnPoslednyPanel->setObjectName(QStringLiteral("btnPoslednyPanel"));
-    m_btnPoslednyPanel->setArrowType(Qt::RightArrow);
-    m_btnPoslednyPanel->setFixedSize(kTabButtonSize, kTabButtonSize);
-    tabRow->addWidget(m_btnPrvyPanel);
-    tabRow->addWidget(m_btnPoslednyPanel);
-    column->addLayout(tabRow);
-
     m_kod = new SourceEditor(pnlHlavny);
     m_kod->setObjectName(QStringLiteral("Kod"));
+    m_documents = new DocumentTabs(m_kod, pnlHlavny, m_messages, *m_context.prompts, m_errors);
+    column->addWidget(m_documents->strip());
+
     m_highlighting = new SyntaxHighlighting(m_kod);
     column->addWidget(m_kod, 1);
     row->addWidget(pnlHlavny, 1);
@@ -153,31 +135,25 @@ void TF::buildLayout()
 
 void TF::wireEditor()
 {
-    connect(m_panely, &QTabBar::currentChanged, this,
-            [this](int) { guarded([this] { PanelyChange(); }); });
-    connect(m_kod, &SourceEditor::changed, this, [this] { guarded([this] { KodChange(m_kod); }); });
     connect(m_kod, &SourceEditor::filesDropped, this,
             [this](const QStringList &files) {
                 guarded([this, &files] { OpenFiles(regularFiles(files)); });
             });
     setAcceptDrops(true);
-    connect(m_kod, &SourceEditor::keyUp, this, [this](QKeyEvent *) {
-        guarded([this] {
-            KodChange(m_kod);
-            UpdateStatusBar();
-        });
+    connect(m_documents, &DocumentTabs::caretRecorded, this, [this](TextPosition caret) {
+        m_statusLine->setText(m_messages.text(Msg::Riadok) + QLatin1Char(' ') +
+                              QString::number(caret.line));
+        m_statusColumn->setText(m_messages.text(Msg::Stlpec) + QLatin1Char(' ') +
+                                QString::number(caret.column));
     });
+    connect(m_documents, &DocumentTabs::documentShown, this,
+            [this](int index) { showHighlighter(m_documents->at(index).highlighter); });
     connect(m_kod, &SourceEditor::keyDown, this, [this](QKeyEvent *e) {
         guarded([this, e] {
             KodKeyDown(e);
             UpdateStatusBar();
         });
     });
-    for (auto signal :
-         {&SourceEditor::mouseDown, &SourceEditor::mouseMoved, &SourceEditor::mouseUp}) {
-        connect(m_kod, signal, this,
-                [this](QMouseEvent *) { guarded([this] { UpdateStatusBar(); }); });
-    }
 }
 
 QString TF::programPath(const QString &relative) const
@@ -190,11 +166,7 @@ void TF::FCreate()
     QDir::setCurrent(m_context.programFolder);
     CheckSettingsFilesWritable();
 
-    m_documents.append();
-    m_panely->blockSignals(true);
-    m_panely->addTab(QStringLiteral("NovySubor"));
-    m_panely->blockSignals(false);
-    m_shown = &m_documents.at(0);
+    m_documents->createFirst();
 
     QDir(m_context.programFolder).mkpath(QStringLiteral("settings"));
     // A settings file that cannot be read is reported once the window is complete; the recent

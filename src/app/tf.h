@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/command_table.h"
+#include "app/document_tabs.h"
 #include "app/error_reporter.h"
 #include "app/program_context.h"
-#include "core/documents/document_set.h"
 #include "core/documents/recent_files.h"
 #include "core/documents/save_answer.h"
 #include "core/l10n/interface_language.h"
@@ -45,22 +46,21 @@ public:
     explicit TF(ProgramContext context, QWidget *parent = nullptr);
     ~TF() override;
 
-    // Documents and tabs.
-    void NewDocument();
-    void CloseCurrentDocument();
-    void PanelyChange();
-    void KodChange(QObject *sender);
-    void GoToFirstDocument();
-    void GoToPreviousDocument();
-    void GoToMiddleDocument();
-    void GoToNextDocument();
-    void GoToLastDocument();
-    int DocumentCount() const { return m_documents.count(); }
-    int currentIndex() const;
-    Document &CurrentDocument();
-    // A document's text in editor form; the shown document's comes from the editor.
-    QByteArray documentText(int index) const;
-    QString tabCaption(int index) const;
+    // Documents and tabs, owned by documents().
+    DocumentTabs &documents() const { return *m_documents; }
+    void NewDocument() { m_documents->NewDocument(); }
+    void CloseCurrentDocument() { m_documents->CloseCurrentDocument(); }
+    void KodChange(ChangeReason reason = ChangeReason::Edit) { m_documents->KodChange(reason); }
+    void GoToFirstDocument() { m_documents->GoToFirstDocument(); }
+    void GoToPreviousDocument() { m_documents->GoToPreviousDocument(); }
+    void GoToLastDocument() { m_documents->GoToLastDocument(); }
+    void Undo(bool mark) { m_documents->Undo(mark); }
+    void Redo() { m_documents->Redo(); }
+    int DocumentCount() const { return m_documents->count(); }
+    int currentIndex() const { return m_documents->currentIndex(); }
+    Document &CurrentDocument() { return m_documents->current(); }
+    QByteArray documentText(int index) const { return m_documents->text(index); }
+    QString tabCaption(int index) const { return m_documents->caption(index); }
 
     // Editing (tf_edit.cpp).
     void InsertAtCursor(const QString &text);
@@ -77,8 +77,6 @@ public:
     void ApplyToolBarVisibility();
     void ApplyRightPanelVisibility();
     void ShowToolPage(QWidget *page, QWidget *first, QWidget *second);
-    void Undo(bool mark);
-    void Redo();
 
     // Files (tf_files.cpp).
     void OpenDocument(const QString &path);
@@ -115,7 +113,8 @@ public:
     ProgramSettings &programSettings() { return m_settings; }
     SyntaxHighlighting *highlighting() const { return m_highlighting; }
 
-    void UpdateStatusBar();
+    // Shows the caret on the status bar and stores it in the current document's caret history.
+    void UpdateStatusBar() { m_documents->recordCaret(); }
     // The Left-arrow rule: from column 1, Left goes to the end of the previous line.
     void KodKeyDown(QKeyEvent *event);
     void ExitProgram();
@@ -126,14 +125,15 @@ public:
     {
         m_errors.run(std::forward<F>(f));
     }
-    // Adds a command: an action named `name` (its caption from the menu catalogue) that runs
-    // `operation` through the error guard.
-    QAction *addCommand(QMenu *menu, const char *name, const QKeySequence &shortcut,
+    // Adds a command outside the table: an action named `name` (its caption from the menu
+    // catalogue) in the menu of that name, or in none, that runs `operation` through the guard.
+    QAction *addCommand(const char *menu, const char *name, const QKeySequence &shortcut,
                         std::function<void()> operation);
+    // The command or menu of that name; nullptr when there is none.
     QAction *action(const QString &name) const;
 
     SourceEditor *editor() const { return m_kod; }
-    QTabBar *tabs() const { return m_panely; }
+    QTabBar *tabs() const { return m_documents->tabBar(); }
     QTabWidget *toolPanel() const { return m_pgcNastroje; }
     QString statusText(int panel) const;
     Messages &messages() { return m_messages; }
@@ -155,16 +155,12 @@ protected:
 private:
     void buildLayout();
     void buildMenus();
-    void buildToolBar();
-    void buildPopups();
-    QAction *toolButton(const char *name, int picture, QAction *command);
-    void setCaption(int index, const QString &caption);
+    // Every menu, pop-up and tool bar row of the window (tf_commands.cpp).
+    std::vector<CommandRow> commandRows();
     // The tool panel's width when shown; hidden, it keeps a narrow strip.
     static constexpr int ToolPanelWidth = 168;
     static constexpr int HiddenToolPanelWidth = 2;
     FileDialogSpec dialogSpec(const char *dialog) const;
-    // Shows a text from the history in the editor without it counting as an edit.
-    void showHistoryText(const TextDelta *stepped, bool back);
     void wireEditor();
     void FCreate();
     void FShow();
@@ -184,7 +180,6 @@ private:
     void showHighlighter(Highlighter highlighter);
     QString programPath(const QString &relative) const;
 
-    void selectTab(int index);
     // The search view of the shown text, kept while the text does not change.
     const SearchSession &searchSession();
     void showNotFound();
@@ -193,40 +188,23 @@ private:
     // Asks the replace question when the page wants confirmations; true to go on.
     bool confirmReplacing(Msg question);
     void runReplaceAll(TextPosition from, bool downward);
-    void markModified(int index);
-    // Copies the shown document's live text out of the editor before the editor lets go of it.
-    void releaseShownDocument();
 
     ProgramContext m_context;
     Messages m_messages;
     ErrorReporter m_errors;
     InterfaceTexts m_texts = InterfaceTexts::builtIn();
     std::optional<InterfaceLanguage> m_language;
-    DocumentSet m_documents;
+    DocumentTabs *m_documents = nullptr;
     std::unique_ptr<RecentFiles> m_recent;
     ProgramSettings m_settings;
     std::unique_ptr<SearchSession> m_searchSession;
     quint64 m_searchRevision = 0;
-    Document *m_shown = nullptr; // the document whose text the editor holds
-    bool m_shownAhead = false;   // the editor holds edits not yet copied into m_shown->text
     QString m_lastDialogFolder; // the folder of the last file chosen in a file dialog
     bool m_firstShow = true;
     bool m_closing = false;
 
-    QMenu *m_mnSubor = nullptr;
-    QMenu *m_mnUpravy = nullptr;
-    QMenu *m_mnZobrazit = nullptr;
-    QMenu *m_mnVlozit = nullptr;
-    QMenu *m_mnNastroje = nullptr;
-    QMenu *m_mnNahlad = nullptr;
-    QMenu *m_mnPomocnik = nullptr;
-    QMenu *m_pmPanelov = nullptr;
-    QMenu *m_pmTextu = nullptr;
-    QMenu *m_mnOtvoritNedavny = nullptr;
+    CommandTable *m_commands = nullptr;
     QToolBar *m_tbrHlavnaLista = nullptr;
-    QTabBar *m_panely = nullptr;
-    QToolButton *m_btnPrvyPanel = nullptr;
-    QToolButton *m_btnPoslednyPanel = nullptr;
     SourceEditor *m_kod = nullptr;
     QTabWidget *m_pgcNastroje = nullptr;
     SearchPage *m_searchPage = nullptr;

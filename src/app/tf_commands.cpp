@@ -1,205 +1,143 @@
-// The command surface: menus, pop-up menus and the tool bar, each item wired to its operation.
+// The command surface: every menu, pop-up and tool bar row of the main window with what it runs.
 #include "app/tf.h"
 
-#include "app/tool_icons.h"
-#include "core/l10n/menu_catalogue.h"
+#include "app/command_table.h"
+#include "core/settings/highlighter_choice.h"
 #include "panels/search_page.h"
 #include "platform/source_editor.h"
 
-#include "core/settings/highlighter_choice.h"
-
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QPushButton>
-
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
-#include <QMenuBar>
+#include <QPushButton>
 #include <QTabBar>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace korvane {
 
-QAction *TF::addCommand(QMenu *menu, const char *name, const QKeySequence &shortcut,
-                        std::function<void()> operation)
-{
-    auto *a = new QAction(builtInMenuCaption(name), this);
-    a->setObjectName(QLatin1String(name));
-    a->setShortcut(shortcut);
-    a->setShortcutContext(Qt::WindowShortcut);
-    connect(a, &QAction::triggered, this, [this, op = std::move(operation)] { guarded(op); });
-    if (menu) {
-        menu->addAction(a);
-    }
-    addAction(a);
-    return a;
-}
+namespace {
 
-QAction *TF::action(const QString &name) const
+constexpr const char *kRecentItems[] = {
+    "mnNedavnySubor1", "mnNedavnySubor2", "mnNedavnySubor3", "mnNedavnySubor4", "mnNedavnySubor5",
+    "mnNedavnySubor6", "mnNedavnySubor7", "mnNedavnySubor8", "mnNedavnySubor9", "mnNedavnySubor10",
+};
+static_assert(std::size(kRecentItems) == RecentFiles::MenuItems);
+
+} // namespace
+
+std::vector<CommandRow> TF::commandRows()
 {
-    return findChild<QAction *>(name);
+    using namespace CommandPlace;
+    DocumentTabs *docs = m_documents;
+    // A tool bar button runs the menu command of the same operation.
+    const auto same = [this](const char *command) {
+        return [this, command] { m_commands->trigger(QLatin1String(command)); };
+    };
+    std::vector<CommandRow> rows = {
+        {MenuBar, "mnSubor"},
+        {"mnSubor", "mnNovy", Qt::CTRL | Qt::Key_N, [docs] { docs->NewDocument(); }, 0},
+        {"mnSubor", "mnOtvorit", Qt::CTRL | Qt::Key_O, [this] { OpenWithDialog(); }, 1},
+        {"mnSubor", "mnOtvoritNedavny", {}, {}, 1},
+        {"mnSubor", "mnZnovuNacitat", {}, [this] { ReloadDocument(); }, 1},
+        {"mnSubor", "mnUlozit", Qt::CTRL | Qt::Key_S, [this] { SaveDocument(); }, 2},
+        {"mnSubor", "mnUlozitAko", Qt::CTRL | Qt::Key_E, [this] { SaveDocumentAs(); }, 2},
+        {"mnSubor", "mnUlozitVsetky", {}, [this] { SaveAllDocuments(); }, 2},
+        {"mnSubor", "mnZatvorit", Qt::CTRL | Qt::Key_F4, [this] { CloseDocument(); }, 3},
+        {"mnSubor", "mnZatvoritVsetky", {}, [this] { CloseAllDocuments(); }, 3},
+        {"mnSubor", "mnKoniec", Qt::ALT | Qt::Key_F4, [this] { ExitProgram(); }, 4},
+
+        {MenuBar, "mnUpravy"},
+        {"mnUpravy", "mnSpat", Qt::CTRL | Qt::Key_Z, [docs] { docs->Undo(true); }, 0},
+        {"mnUpravy", "mnDopredu", Qt::CTRL | Qt::Key_Y, [docs] { docs->Redo(); }, 0},
+        {"mnUpravy", "mnVystrihnut", Qt::CTRL | Qt::Key_X, [this] { CutToClipboard(); }, 1},
+        {"mnUpravy", "mnKopirovat", Qt::CTRL | Qt::Key_C, [this] { CopyToClipboard(); }, 1},
+        {"mnUpravy", "mnPrilepit", Qt::CTRL | Qt::Key_V, [this] { PasteFromClipboard(); }, 1},
+        {"mnUpravy", "mnOznacZatvorkyPriKurzore", {}, [this] { MarkBracketsAtCursor(); }, 2},
+        {"mnUpravy", "mnOznacitVsetko", Qt::CTRL | Qt::Key_A, [this] { SelectAllText(); }, 2},
+        {"mnUpravy", "mnUpravitOznacenyText", {}, {}, 2},
+        {"mnUpravitOznacenyText", "mnMalePismena", {}, [this] { SelectionToLowerCase(); }},
+        {"mnUpravitOznacenyText", "mnVelkePismena", {}, [this] { SelectionToUpperCase(); }},
+        {"mnUpravitOznacenyText", "mnOdsadit", {}, [this] { IndentSelection(); }},
+        {"mnUpravitOznacenyText", "mnZrusitOdsadenie", {}, [this] { UnindentSelection(); }},
+        {"mnUpravy", "mnZmazat", {}, [this] { DeleteSelection(); }, 2},
+        {"mnUpravy", "mnHladat", Qt::CTRL | Qt::Key_F, [this] { ShowSearchPage(); }, 3},
+        {"mnUpravy", "mnHladatDalej", Qt::Key_F3,
+         [this] {
+             FindNext(SearchPage::lines(m_searchPage->snmHladanyText), true,
+                      m_searchPage->downward());
+         },
+         3},
+        {"mnUpravy", "mnNahradit", Qt::CTRL | Qt::Key_H, [this] { ShowReplacePage(); }, 3},
+        {"mnUpravy", "mnIstNaRiadok", {}, [this] { GoToLine(); }, 3},
+
+        {MenuBar, "mnZobrazit"},
+        {"mnZobrazit", "mnHlavnyPanelSNastrojmi", {}, [this] { ApplyToolBarVisibility(); }, 0},
+        {"mnZobrazit", "mnPravyPanel", {}, [this] { ApplyRightPanelVisibility(); }, 0},
+        {"mnZobrazit", "mnPrvyDokument", {}, [docs] { docs->GoToFirstDocument(); }, 1},
+        {"mnZobrazit", "mnPredchadzajuciSubor", {}, [docs] { docs->GoToPreviousDocument(); }, 1},
+        {"mnZobrazit", "mnStrednyDokument", {}, [docs] { docs->GoToMiddleDocument(); }, 1},
+        {"mnZobrazit", "mnNasledujuciSubor", {}, [docs] { docs->GoToNextDocument(); }, 1},
+        {"mnZobrazit", "mnPoslednyDokument", {}, [docs] { docs->GoToLastDocument(); }, 1},
+
+        {MenuBar, "mnVlozit"},
+        {MenuBar, "mnNastroje"},
+        {MenuBar, "mnNahlad"},
+        {MenuBar, "mnPomocnik"},
+
+        {PopUp, "pmPanelov"},
+        {"pmPanelov", "pmNovy", {}, [docs] { docs->NewDocument(); }},
+        {"pmPanelov", "pmUlozit", {}, [this] { SaveDocument(); }},
+        {"pmPanelov", "pmZatvorit", {}, [this] { CloseDocument(); }},
+        {"pmPanelov", "pmZatvoritVsetky", {}, [this] { CloseAllDocuments(); }},
+
+        {PopUp, "pmTextu"},
+        {"pmTextu", "pmSpat", {}, [docs] { docs->Undo(true); }, 0},
+        {"pmTextu", "pmDopredu", {}, [docs] { docs->Redo(); }, 0},
+        {"pmTextu", "pmVystrihnut", {}, [this] { CutToClipboard(); }, 1},
+        {"pmTextu", "pmKopirovat", {}, [this] { CopyToClipboard(); }, 1},
+        {"pmTextu", "pmPrilepit", {}, [this] { PasteFromClipboard(); }, 1},
+        {"pmTextu", "pmOznacitVsetko", {}, [this] { SelectAllText(); }, 2},
+
+        {ToolBar, "tbtNovySubor", {}, same("mnNovy"), 1},
+        {ToolBar, "tbtOtvoritSubor", {}, same("mnOtvorit"), 1},
+        {ToolBar, "tbtUlozitSubor", {}, same("mnUlozit"), 1},
+        {ToolBar, "tbtUlozitAko", {}, same("mnUlozitAko"), 1},
+        {ToolBar, "tbtZatvoritSubor", {}, same("mnZatvorit"), 1},
+        {ToolBar, "tbtSpat", {}, same("mnSpat"), 2},
+        {ToolBar, "tbtDopredu", {}, same("mnDopredu"), 2},
+        {ToolBar, "tbtVystrihnut", {}, same("mnVystrihnut"), 2},
+        {ToolBar, "tbtKopirovat", {}, same("mnKopirovat"), 2},
+        {ToolBar, "tbtPrilepit", {}, same("mnPrilepit"), 2},
+        {ToolBar, "tbtHladat", {}, same("mnHladat"), 2},
+    };
+    for (int n = 1; n <= RecentFiles::MenuItems; ++n) {
+        rows.push_back({"mnOtvoritNedavny", kRecentItems[n - 1], {}, [this, n] { OpenRecent(n); }});
+    }
+    return rows;
 }
 
 void TF::buildMenus()
 {
-    auto menu = [this](QMenu *parent, const char *name) {
-        QMenu *m = parent ? parent->addMenu(builtInMenuCaption(name))
-                          : menuBar()->addMenu(builtInMenuCaption(name));
-        m->setObjectName(QLatin1String(name));
-        m->menuAction()->setObjectName(QLatin1String(name));
-        return m;
-    };
-    m_mnSubor = menu(nullptr, "mnSubor");
-    m_mnUpravy = menu(nullptr, "mnUpravy");
-    m_mnZobrazit = menu(nullptr, "mnZobrazit");
-    m_mnVlozit = menu(nullptr, "mnVlozit");
-    m_mnNastroje = menu(nullptr, "mnNastroje");
-    m_mnNahlad = menu(nullptr, "mnNahlad");
-    m_mnPomocnik = menu(nullptr, "mnPomocnik");
+    m_commands = new CommandTable(this, m_tbrHlavnaLista, m_errors);
+    m_commands->add(commandRows());
 
-    QMenu *f = m_mnSubor;
-    addCommand(f, "mnNovy", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewDocument(); });
-    f->addSeparator();
-    addCommand(f, "mnOtvorit", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenWithDialog(); });
-    m_mnOtvoritNedavny = menu(f, "mnOtvoritNedavny");
-    m_mnOtvoritNedavny->menuAction()->setEnabled(false);
+    action(QStringLiteral("mnOtvoritNedavny"))->setEnabled(false);
     for (int n = 1; n <= RecentFiles::MenuItems; ++n) {
-        const QByteArray name = "mnNedavnySubor" + QByteArray::number(n);
-        QAction *item =
-            addCommand(m_mnOtvoritNedavny, name.constData(), {}, [this, n] { OpenRecent(n); });
+        QAction *item = action(QLatin1String(kRecentItems[n - 1]));
         item->setText(QStringLiteral("N%1").arg(n));
         item->setVisible(false);
     }
-    addCommand(f, "mnZnovuNacitat", {}, [this] { ReloadDocument(); });
-    f->addSeparator();
-    addCommand(f, "mnUlozit", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveDocument(); });
-    addCommand(f, "mnUlozitAko", QKeySequence(Qt::CTRL | Qt::Key_E), [this] { SaveDocumentAs(); });
-    addCommand(f, "mnUlozitVsetky", {}, [this] { SaveAllDocuments(); });
-    f->addSeparator();
-    addCommand(f, "mnZatvorit", QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { CloseDocument(); });
-    addCommand(f, "mnZatvoritVsetky", {}, [this] { CloseAllDocuments(); });
-    f->addSeparator();
-    addCommand(f, "mnKoniec", QKeySequence(Qt::ALT | Qt::Key_F4), [this] { ExitProgram(); });
-
-    QMenu *e = m_mnUpravy;
-    addCommand(e, "mnSpat", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Undo(true); });
-    addCommand(e, "mnDopredu", QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { Redo(); });
-    e->addSeparator();
-    addCommand(e, "mnVystrihnut", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { CutToClipboard(); });
-    addCommand(e, "mnKopirovat", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyToClipboard(); });
-    addCommand(e, "mnPrilepit", QKeySequence(Qt::CTRL | Qt::Key_V),
-               [this] { PasteFromClipboard(); });
-    e->addSeparator();
-    addCommand(e, "mnOznacZatvorkyPriKurzore", {}, [this] { MarkBracketsAtCursor(); });
-    addCommand(e, "mnOznacitVsetko", QKeySequence(Qt::CTRL | Qt::Key_A),
-               [this] { SelectAllText(); });
-    QMenu *convert = menu(e, "mnUpravitOznacenyText");
-    addCommand(convert, "mnMalePismena", {}, [this] { SelectionToLowerCase(); });
-    addCommand(convert, "mnVelkePismena", {}, [this] { SelectionToUpperCase(); });
-    addCommand(convert, "mnOdsadit", {}, [this] { IndentSelection(); });
-    addCommand(convert, "mnZrusitOdsadenie", {}, [this] { UnindentSelection(); });
-    addCommand(e, "mnZmazat", {}, [this] { DeleteSelection(); });
-    e->addSeparator();
-    addCommand(e, "mnHladat", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { ShowSearchPage(); });
-    addCommand(e, "mnHladatDalej", QKeySequence(Qt::Key_F3), [this] {
-        FindNext(SearchPage::lines(m_searchPage->snmHladanyText), true, m_searchPage->downward());
-    });
-    addCommand(e, "mnNahradit", QKeySequence(Qt::CTRL | Qt::Key_H), [this] { ShowReplacePage(); });
-    addCommand(e, "mnIstNaRiadok", {}, [this] { GoToLine(); });
-
-    QMenu *v = m_mnZobrazit;
-    QAction *toolBar =
-        addCommand(v, "mnHlavnyPanelSNastrojmi", {}, [this] { ApplyToolBarVisibility(); });
-    QAction *rightPanel =
-        addCommand(v, "mnPravyPanel", {}, [this] { ApplyRightPanelVisibility(); });
-    for (QAction *check : {toolBar, rightPanel}) {
-        check->setCheckable(true);
-        check->setChecked(true);
+    for (const char *check : {"mnHlavnyPanelSNastrojmi", "mnPravyPanel"}) {
+        action(QLatin1String(check))->setCheckable(true);
+        action(QLatin1String(check))->setChecked(true);
     }
-    v->addSeparator();
-    addCommand(v, "mnPrvyDokument", {}, [this] { GoToFirstDocument(); });
-    addCommand(v, "mnPredchadzajuciSubor", {}, [this] { GoToPreviousDocument(); });
-    addCommand(v, "mnStrednyDokument", {}, [this] { GoToMiddleDocument(); });
-    addCommand(v, "mnNasledujuciSubor", {}, [this] { GoToNextDocument(); });
-    addCommand(v, "mnPoslednyDokument", {}, [this] { GoToLastDocument(); });
-
-    buildPopups();
-    buildToolBar();
-
-    const auto click = [this](QAbstractButton *button, std::function<void()> operation) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, op = std::move(operation)] { guarded(op); });
-    };
-    click(m_searchPage->btnHladatDalej,
-          [this] { action(QStringLiteral("mnHladatDalej"))->trigger(); });
-    click(m_searchPage->btnNahradit, [this] { ReplaceNext(); });
-    click(m_searchPage->btnNahraditVsetko, [this] { ReplaceAll(); });
-    click(m_searchPage->btnNahradVsetkoOdKurzora, [this] { ReplaceAllFromCaret(); });
-    connect(m_searchPage, &SearchPage::directionPressed, this, [this](bool downward) {
-        guarded([this, downward] { SwitchSearchDirection(downward); });
+    connect(tabs(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        m_commands->menu(QStringLiteral("pmPanelov"))->popup(tabs()->mapToGlobal(at));
     });
-
-    connect(m_btnPrvyPanel, &QToolButton::clicked, this,
-            [this] { guarded([this] { GoToFirstDocument(); }); });
-    connect(m_btnPoslednyPanel, &QToolButton::clicked, this,
-            [this] { guarded([this] { GoToLastDocument(); }); });
-
-    QList<QKeySequence> keys;
-    for (QAction *a : actions()) {
-        keys.append(a->shortcuts());
-    }
-    m_kod->releaseKeys(keys);
-}
-
-void TF::buildPopups()
-{
-    m_pmPanelov = new QMenu(this);
-    m_pmPanelov->setObjectName(QStringLiteral("pmPanelov"));
-    addCommand(m_pmPanelov, "pmNovy", {}, [this] { NewDocument(); });
-    addCommand(m_pmPanelov, "pmUlozit", {}, [this] { SaveDocument(); });
-    addCommand(m_pmPanelov, "pmZatvorit", {}, [this] { CloseDocument(); });
-    addCommand(m_pmPanelov, "pmZatvoritVsetky", {}, [this] { CloseAllDocuments(); });
-    connect(m_panely, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_pmPanelov->popup(m_panely->mapToGlobal(at)); });
-
-    m_pmTextu = new QMenu(this);
-    m_pmTextu->setObjectName(QStringLiteral("pmTextu"));
-    addCommand(m_pmTextu, "pmSpat", {}, [this] { Undo(true); });
-    addCommand(m_pmTextu, "pmDopredu", {}, [this] { Redo(); });
-    m_pmTextu->addSeparator();
-    addCommand(m_pmTextu, "pmVystrihnut", {}, [this] { CutToClipboard(); });
-    addCommand(m_pmTextu, "pmKopirovat", {}, [this] { CopyToClipboard(); });
-    addCommand(m_pmTextu, "pmPrilepit", {}, [this] { PasteFromClipboard(); });
-    m_pmTextu->addSeparator();
-    addCommand(m_pmTextu, "pmOznacitVsetko", {}, [this] { SelectAllText(); });
     connect(m_kod, &SourceEditor::contextMenuWanted, this,
-            [this](const QPoint &at) { m_pmTextu->popup(at); });
-}
+            [this](const QPoint &at) { m_commands->menu(QStringLiteral("pmTextu"))->popup(at); });
 
-QAction *TF::toolButton(const char *name, int picture, QAction *command)
-{
-    QAction *button = m_tbrHlavnaLista->addAction(toolIcon(picture, style()), QString());
-    button->setObjectName(QLatin1String(name));
-    connect(button, &QAction::triggered, command, &QAction::trigger);
-    return button;
-}
-
-void TF::buildToolBar()
-{
-    m_tbrHlavnaLista->addSeparator();
-    toolButton("tbtNovySubor", 0, action("mnNovy"));
-    toolButton("tbtOtvoritSubor", 1, action("mnOtvorit"));
-    toolButton("tbtUlozitSubor", 2, action("mnUlozit"));
-    toolButton("tbtUlozitAko", 3, action("mnUlozitAko"));
-    toolButton("tbtZatvoritSubor", 4, action("mnZatvorit"));
-    m_tbrHlavnaLista->addSeparator();
-    toolButton("tbtSpat", 5, action("mnSpat"));
-    toolButton("tbtDopredu", 6, action("mnDopredu"));
-    toolButton("tbtVystrihnut", 7, action("mnVystrihnut"));
-    toolButton("tbtKopirovat", 8, action("mnKopirovat"));
-    toolButton("tbtPrilepit", 9, action("mnPrilepit"));
-    toolButton("tbtHladat", 10, action("mnHladat"));
     m_tbrHlavnaLista->addSeparator();
     m_cmbAktualnyZvyraznovac = new QComboBox(m_tbrHlavnaLista);
     m_cmbAktualnyZvyraznovac->setObjectName(QStringLiteral("cmbAktualnyZvyraznovac"));
@@ -209,6 +147,31 @@ void TF::buildToolBar()
     m_tbrHlavnaLista->addWidget(m_cmbAktualnyZvyraznovac);
     connect(m_cmbAktualnyZvyraznovac, &QComboBox::activated, this,
             [this] { guarded([this] { cmbAktualnyZvyraznovacChange(); }); });
+
+    const auto click = [this](QAbstractButton *button, std::function<void()> operation) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, op = std::move(operation)] { guarded(op); });
+    };
+    click(m_searchPage->btnHladatDalej, [this] { m_commands->trigger("mnHladatDalej"); });
+    click(m_searchPage->btnNahradit, [this] { ReplaceNext(); });
+    click(m_searchPage->btnNahraditVsetko, [this] { ReplaceAll(); });
+    click(m_searchPage->btnNahradVsetkoOdKurzora, [this] { ReplaceAllFromCaret(); });
+    connect(m_searchPage, &SearchPage::directionPressed, this, [this](bool downward) {
+        guarded([this, downward] { SwitchSearchDirection(downward); });
+    });
+
+    m_kod->releaseKeys(m_commands->keys());
+}
+
+QAction *TF::addCommand(const char *menu, const char *name, const QKeySequence &shortcut,
+                        std::function<void()> operation)
+{
+    return m_commands->addCommand(QLatin1String(menu), name, shortcut, std::move(operation));
+}
+
+QAction *TF::action(const QString &name) const
+{
+    return m_commands->action(name);
 }
 
 } // namespace korvane

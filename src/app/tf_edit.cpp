@@ -1,4 +1,4 @@
-// Editing: the insert operation, the editor's commands, the panels' visibility and the history.
+// Editing: the insert operation, the editor's commands and the panels' visibility.
 #include "app/tf.h"
 
 #include "core/text/case_mapping.h"
@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -103,54 +104,16 @@ void TF::ShowToolPage(QWidget *page, QWidget *first, QWidget *second)
     (focused == first ? second : first)->setFocus();
 }
 
-void TF::showHistoryText(const TextDelta *stepped, bool back)
+void TF::KodKeyDown(QKeyEvent *event)
 {
-    if (back && CurrentDocument().history.position() == 0) {
-        m_kod->loadBytes({});
-    } else if (back) {
-        m_kod->applySilently(stepped->reversed());
-    } else {
-        m_kod->applySilently(stepped->edits());
-    }
-    m_shownAhead = true;
-}
-
-void TF::Undo(bool mark)
-{
-    if (m_kod->hasChanges()) {
-        KodChange(m_kod);
-    }
-    Document &d = CurrentDocument();
-    if (!d.history.canUndo(!d.fileName.isEmpty())) {
+    if (event->key() != Qt::Key_Left) {
         return;
     }
-    showHistoryText(&d.history.stepBack(), true);
-    m_kod->setCaret(d.history.caret(d.history.position()));
-    if (mark) {
-        d.modified = true;
-        markModified(currentIndex());
+    const TextPosition caret = m_kod->caret();
+    if (caret.column == 1 && caret.line > 1) {
+        const int previous = caret.line - 1;
+        m_kod->setCaret({previous, m_kod->lineColumns(previous) + 2});
     }
-    UpdateStatusBar();
-}
-
-void TF::Redo()
-{
-    if (m_kod->hasChanges()) {
-        KodChange(m_kod);
-    }
-    Document &d = CurrentDocument();
-    const TextDelta *next = d.history.stepForward();
-    if (!next) {
-        return; // an empty slot: nothing to redo
-    }
-    showHistoryText(next, false);
-    if (m_kod->byteLength() == 0) {
-        // A state without any text is never brought back by redo: step back to where we were.
-        Undo(false);
-        return;
-    }
-    m_kod->setCaret(d.history.caret(d.history.position()));
-    UpdateStatusBar();
 }
 
 } // namespace korvane

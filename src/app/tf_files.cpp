@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
-#include <QTabBar>
 
 namespace korvane {
 
@@ -23,7 +22,7 @@ FileDialogSpec TF::dialogSpec(const char *dialog) const
     const bool open = qstrcmp(dialog, "dlgOtvorit") == 0;
     // Start where the user works: the current document's folder, else the folder of the last file
     // dialog, else the home folder (the program folder is not the user's).
-    const QString &current = m_shown != nullptr ? m_shown->fileName : QString();
+    const QString current = m_documents->current().fileName;
     QString folder = current.isEmpty() ? m_lastDialogFolder : QFileInfo(current).absolutePath();
     if (folder.isEmpty()) {
         folder = QDir::homePath();
@@ -32,31 +31,22 @@ FileDialogSpec TF::dialogSpec(const char *dialog) const
             open ? QString() : fileNamePart(current), open ? QStringLiteral("html") : QString()};
 }
 
-void TF::setCaption(int index, const QString &caption)
-{
-    m_panely->setTabText(index, caption);
-}
-
 void TF::OpenDocument(const QString &path)
 {
-    if (m_documents.isFull()) {
+    if (m_documents->isFull()) {
         NewDocument(); // shows the limit message
         return;
     }
     NewDocument();
+    const int index = currentIndex();
     Document &d = CurrentDocument();
     d.fileName = path;
-    setCaption(currentIndex(), fileNamePart(path));
+    m_documents->setCaption(index, fileNamePart(path));
     DocumentFileText file = loadDocumentFile(path);
     d.encoding = file.encoding;
-    m_kod->loadBytes(std::exchange(file.editorText, {}));
+    m_documents->showOpenedText(std::move(file.editorText));
     d.hasFile = true;
-    KodChange(action(QStringLiteral("mnOtvorit")));
-    d.modified = false;
-    const QString caption = tabCaption(currentIndex());
-    if (caption.startsWith(QLatin1Char('*'))) {
-        setCaption(currentIndex(), caption.mid(1));
-    }
+    m_documents->markSaved(index);
     AddToRecent(path);
     ChooseHighlighterByExtension();
 }
@@ -86,12 +76,8 @@ void TF::ReloadDocument()
         return;
     }
     DocumentFileText file = loadDocumentFile(d.fileName);
-    // The reloaded text counts as a change at the next change check, like any edit.
-    m_kod->loadBytesAsPendingChange(file.editorText);
-    // Until that check runs the document's recorded text is older than the editor's, and a save
-    // must not write it over the file just read. The text now on screen is the file's, so it is
-    // written back the way the file now holds it.
-    m_shownAhead = true;
+    m_documents->showReloadedText(file.editorText);
+    // The text now on screen is the file's, so it is written back the way the file holds it.
     d.encoding = file.encoding;
 }
 
@@ -106,8 +92,8 @@ void TF::SaveDocumentAs()
     Document &d = CurrentDocument();
     saveDocumentFile(*chosen, documentText(currentIndex()), d.encoding);
     d.fileName = *chosen;
-    setCaption(currentIndex(), fileNamePart(*chosen));
-    d.modified = false;
+    m_documents->markSaved(currentIndex());
+    m_documents->setCaption(currentIndex(), fileNamePart(*chosen));
     d.hasFile = true;
     AddToRecent(d.fileName);
     ChooseHighlighterByExtension();
@@ -120,11 +106,7 @@ void TF::SaveDocument()
         SaveDocumentAs();
     } else {
         saveDocumentFile(d.fileName, documentText(currentIndex()), d.encoding);
-        d.modified = false;
-        const QString caption = tabCaption(currentIndex());
-        if (caption.startsWith(QLatin1Char('*'))) {
-            setCaption(currentIndex(), caption.mid(1));
-        }
+        m_documents->markSaved(currentIndex());
     }
     AddToRecent(CurrentDocument().fileName);
 }
@@ -133,10 +115,10 @@ void TF::SaveAllDocuments()
 {
     const int remembered = currentIndex();
     for (int i = 0; i < DocumentCount(); ++i) {
-        selectTab(i);
+        m_documents->selectTab(i);
         SaveDocument();
     }
-    selectTab(remembered);
+    m_documents->selectTab(remembered);
 }
 
 SaveAnswer TF::AskSaveCurrent()
@@ -173,7 +155,7 @@ SaveAnswer TF::AskSaveAll()
 {
     SaveAnswer answer = SaveAnswer::None;
     for (int i = 0; i < DocumentCount(); ++i) {
-        selectTab(i);
+        m_documents->selectTab(i);
         if (!CurrentDocument().modified) {
             answer = SaveAnswer::Continue;
             continue;
@@ -206,7 +188,7 @@ void TF::CloseAllDocuments()
 {
     const int n = DocumentCount();
     for (int i = 0; i < n; ++i) {
-        selectTab(0);
+        m_documents->selectTab(0);
         if (!CurrentDocument().modified) {
             CloseCurrentDocument();
             continue;
@@ -221,7 +203,7 @@ void TF::CloseAllDocuments()
             break;
         case BoxResult::NoToAll:
             for (int rest = DocumentCount(); rest > 0; --rest) {
-                selectTab(0);
+                m_documents->selectTab(0);
                 CloseCurrentDocument();
             }
             return;
@@ -234,7 +216,7 @@ void TF::CloseAllDocuments()
 void TF::RefreshRecentMenu()
 {
     m_recent->refreshRecentMenu();
-    m_mnOtvoritNedavny->menuAction()->setEnabled(m_recent->menuEnabled());
+    action(QStringLiteral("mnOtvoritNedavny"))->setEnabled(m_recent->menuEnabled());
     for (int n = 1; n <= RecentFiles::MenuItems; ++n) {
         QAction *item = action(QStringLiteral("mnNedavnySubor%1").arg(n));
         const RecentMenuItem &shown = m_recent->menuItem(n);

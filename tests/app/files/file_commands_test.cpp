@@ -446,7 +446,7 @@ TEST_F(FileCommands, ReloadIsRecordedAtTheNextChangeCheck)
     window->action("mnZnovuNacitat")->trigger();
     EXPECT_EQ(window->editor()->bytes(), "two");
     EXPECT_FALSE(window->CurrentDocument().modified);
-    window->KodChange(window->editor());
+    window->KodChange(ChangeReason::Edit);
     EXPECT_TRUE(window->CurrentDocument().modified);
     EXPECT_EQ(window->CurrentDocument().history.position(), 2);
     window->action("mnSpat")->trigger();

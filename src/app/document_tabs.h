@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/documents/document_set.h"
+#include "core/text/text_position.h"
+
+#include <QObject>
+
+class QTabBar;
+class QToolButton;
+class QWidget;
+
+namespace korvane {
+
+class ErrorReporter;
+class Messages;
+class Prompts;
+class SourceEditor;
+
+// Why the change check runs.
+enum class ChangeReason {
+    Edit,   // the editor reported an edit, or a key was released in it
+    Opened, // a file's text was just read into the editor: it becomes a state of its own
+};
+
+// The open documents behind the tab strip, and the one editor that shows the current one.
+//
+// Owns the document set, the tab strip (the tab bar "Panely" with the first and last buttons
+// beside it), the link between the shown document and the editor, and every document's history.
+// The editor's edits go from its change signal straight into the shown document's history; undo
+// and redo step through that history. While a document is shown the editor holds its live text,
+// and the record's `text` may lag behind it: text() always answers the live text.
+//
+// Every handler it connects runs through the error reporter. Positions are tab indices from 0.
+class DocumentTabs : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The tab strip is made as a child of `stripParent`; the editor is shared, not owned.
+    DocumentTabs(SourceEditor *editor, QWidget *stripParent, const Messages &messages,
+                 Prompts &prompts, const ErrorReporter &errors);
+
+    // The row holding the tab bar and its two buttons, for the window's layout.
+    QWidget *strip() const { return m_strip; }
+    QTabBar *tabBar() const { return m_tabs; }
+
+    // Creates the first document, captioned with the untitled text, without a tab switch.
+    void createFirst();
+
+    int count() const { return m_documents.count(); }
+    bool isFull() const { return m_documents.isFull(); }
+    int currentIndex() const;
+    Document &current();
+    Document &at(int index) { return m_documents.at(index); }
+    const Document &at(int index) const { return m_documents.at(index); }
+    // A document's text in editor form; the shown document's comes from the editor.
+    QByteArray text(int index) const;
+    QString caption(int index) const;
+    void setCaption(int index, const QString &caption);
+
+    void NewDocument();
+    void CloseCurrentDocument();
+    // The tab switch: shows the current document in the editor.
+    void PanelyChange();
+    // The change check: records what the editor changed since the last check.
+    void KodChange(ChangeReason reason);
+    // Selects a tab; only an existing tab other than the current one switches.
+    void selectTab(int index);
+    void GoToFirstDocument();
+    void GoToPreviousDocument();
+    void GoToMiddleDocument();
+    void GoToNextDocument();
+    void GoToLastDocument();
+
+    void Undo(bool mark);
+    void Redo();
+
+    // Stores the caret in the caret history of the document the editor holds and announces it.
+    void recordCaret();
+    // Marks a document changed: the flag, and "*" before its caption unless it is there already.
+    void markModified(int index);
+    // Marks a document as matching its file: the flag cleared, a leading "*" dropped.
+    void markSaved(int index);
+    // Shows a file's text just read for the current document as its first recorded state.
+    void showOpenedText(QByteArray editorText);
+    // Shows the file's text read again; the next change check records it like an edit.
+    void showReloadedText(const QByteArray &editorText);
+
+Q_SIGNALS:
+    // A document's changed state flipped.
+    void modifiedChanged(int index, bool modified);
+    // The editor now shows the document at `index`, text and caret (the tab switch).
+    void documentShown(int index);
+    // The caret of the shown document was recorded: what the status bar shows.
+    void caretRecorded(TextPosition caret);
+
+private:
+    void buildStrip(QWidget *parent);
+    void wireEditor();
+    void setModified(Document &d, int index, bool modified);
+    // Copies the shown document's live text out of the editor before the editor lets go of it.
+    void releaseShownDocument();
+    // Shows a state of the history in the editor without it counting as an edit.
+    void showHistoryText(const TextDelta *stepped, bool back);
+    template<class F>
+    void guarded(F &&f) const;
+
+    SourceEditor *m_editor;
+    const Messages &m_messages;
+    Prompts &m_prompts;
+    const ErrorReporter &m_errors;
+    DocumentSet m_documents;
+    QWidget *m_strip = nullptr;
+    QTabBar *m_tabs = nullptr;
+    QToolButton *m_btnPrvyPanel = nullptr;
+    QToolButton *m_btnPoslednyPanel = nullptr;
+    Document *m_shown = nullptr; // the document whose text the editor holds
+    bool m_shownAhead = false;   // the editor holds edits not yet copied into m_shown->text
+};
+
+} // namespace korvane
