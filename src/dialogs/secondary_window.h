@@ -12,6 +12,7 @@ class SecondaryWindow : public QDialog
     Q_OBJECT
 
 public:
+    // `mainWindow` is the program's main window: disabled while this one is open.
     SecondaryWindow(QWidget *mainWindow, const char *name);
 
     void open() override;
