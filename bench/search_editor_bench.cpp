@@ -54,7 +54,7 @@ void BM_ReplaceAllInEditor(benchmark::State &state)
     p->window->searchPage()->snmNovyText->setPlainText(QStringLiteral("th"));
     QAction *undo = p->window->action(QStringLiteral("mnSpat"));
     for (auto _ : state) {
-        p->window->ReplaceAll();
+        p->window->searchPage()->ReplaceAll();
         state.PauseTiming();
         undo->trigger();
         state.ResumeTiming();

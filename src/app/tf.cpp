@@ -3,8 +3,8 @@
 #include "app/interface_text_applier.h"
 #include "core/ini/ini_file.h"
 #include "core/l10n/menu_catalogue.h"
-#include "core/search/search_session.h"
 #include "panels/search_page.h"
+#include "panels/tool_panel.h"
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
 #include "platform/syntax_highlighting.h"
@@ -34,12 +34,6 @@
 namespace korvane {
 
 namespace {
-
-// The tool panel's pages, in order, with their captions (the same in every language).
-constexpr std::pair<const char *, const char *> kToolPages[] = {
-    {"tbsSubory", "Súbory"}, {"tbsHladat", "Nájsť"}, {"tbsHTML", "HTML"},  {"tbsCSS", "CSS"},
-    {"tbsScripty", "JS"},    {"tbsPHP", "PHP"},      {"tbsZnaky", "Znak"}, {"tbsFarby", "Farba"},
-};
 
 constexpr int kStatusPanelWidth = 100;
 constexpr int kTabButtonSize = 22;
@@ -99,21 +93,19 @@ void TF::buildLayout()
     column->addWidget(m_kod, 1);
     row->addWidget(pnlHlavny, 1);
 
-    m_pgcNastroje = new QTabWidget(central);
-    m_pgcNastroje->setObjectName(QStringLiteral("pgcNastroje"));
+    ToolPageServices services;
+    services.editor = m_kod;
+    services.insertAtCursor = [this](const QString &text) { InsertAtCursor(text); };
+    services.prompts = m_context.prompts;
+    services.messages = &m_messages;
+    services.programFolder = m_context.programFolder;
+    services.guard = [this](const std::function<void()> &handler) { guarded(handler); };
+    m_pgcNastroje = new ToolPanel(services, central);
     m_pgcNastroje->setFixedWidth(ToolPanelWidth);
     m_pgcNastroje->setUsesScrollButtons(true);
     QFont panelFont(QStringLiteral("Verdana"));
     panelFont.setPixelSize(11);
     m_pgcNastroje->setFont(panelFont);
-    m_searchPage = new SearchPage(m_pgcNastroje);
-    for (const auto &[name, caption] : kToolPages) {
-        QWidget *page = QLatin1String(name) == QLatin1String("tbsHladat")
-                            ? m_searchPage
-                            : new QWidget(m_pgcNastroje);
-        page->setObjectName(QLatin1String(name));
-        m_pgcNastroje->addTab(page, QString::fromUtf8(caption));
-    }
     row->addWidget(m_pgcNastroje);
     setCentralWidget(central);
 
@@ -140,6 +132,8 @@ void TF::wireEditor()
                 guarded([this, &files] { OpenFiles(regularFiles(files)); });
             });
     setAcceptDrops(true);
+    connect(m_pgcNastroje, &ToolPanel::caretMoved, this,
+            [this] { guarded([this] { UpdateStatusBar(); }); });
     connect(m_documents, &DocumentTabs::caretRecorded, this, [this](TextPosition caret) {
         m_statusLine->setText(m_messages.text(Msg::Riadok) + QLatin1Char(' ') +
                               QString::number(caret.line));
@@ -224,8 +218,7 @@ void TF::OpenInterfaceLanguage()
             }
         }
     }
-    m_searchPage->snmHladanyText->setPlainText(m_messages.text(Msg::HladanyText));
-    m_searchPage->snmNovyText->setPlainText(m_messages.text(Msg::NovyText));
+    m_pgcNastroje->applyMessages();
     UpdateStatusBar();
     if (m_language->openError) {
         m_errors.report(*m_language->openError);
@@ -332,6 +325,11 @@ void TF::closeEvent(QCloseEvent *event)
     m_closing = true;
     guarded([this] { FClose(); });
     event->accept();
+}
+
+SearchPage *TF::searchPage() const
+{
+    return m_pgcNastroje->page<SearchPage>();
 }
 
 QString TF::statusText(int panel) const

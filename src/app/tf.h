@@ -29,10 +29,10 @@ namespace korvane {
 
 class SourceEditor;
 class SearchPage;
+class ToolPage;
+class ToolPanel;
 class SyntaxHighlighting;
 class IniFile;
-class SearchSession;
-class SearchPattern;
 struct FileDialogSpec;
 
 // The main window: menus, tool bar, the document tabs over the one shared editor, the tool panel
@@ -77,6 +77,8 @@ public:
     void ApplyToolBarVisibility();
     void ApplyRightPanelVisibility();
     void ShowToolPage(QWidget *page, QWidget *first, QWidget *second);
+    // The same with the page's own two controls.
+    void ShowToolPage(ToolPage *page);
 
     // Files (tf_files.cpp).
     void OpenDocument(const QString &path);
@@ -94,16 +96,8 @@ public:
     void AddToRecent(const QString &fileName);
     void OpenRecent(int n);
 
-    // Search, replace and go to line (tf_search.cpp).
-    void ShowSearchPage();
-    void ShowReplacePage();
-    void FindNext(const QStringList &searchLines, bool report, bool downward);
-    void SwitchSearchDirection(bool downward);
-    void ReplaceNext();
-    void ReplaceAll();
-    void ReplaceAllFromCaret();
-    void GoToLine();
-    SearchPage *searchPage() const { return m_searchPage; }
+    // The search page: find, replace and go to line.
+    SearchPage *searchPage() const;
 
     // Settings and colouring (tf_settings.cpp).
     void cmbAktualnyZvyraznovacChange();
@@ -134,7 +128,7 @@ public:
 
     SourceEditor *editor() const { return m_kod; }
     QTabBar *tabs() const { return m_documents->tabBar(); }
-    QTabWidget *toolPanel() const { return m_pgcNastroje; }
+    ToolPanel *toolPanel() const { return m_pgcNastroje; }
     QString statusText(int panel) const;
     Messages &messages() { return m_messages; }
     // The interface texts in force: built in until the language step loads a file.
@@ -180,14 +174,6 @@ private:
     void showHighlighter(Highlighter highlighter);
     QString programPath(const QString &relative) const;
 
-    // The search view of the shown text, kept while the text does not change.
-    const SearchSession &searchSession();
-    void showNotFound();
-    // The search text of these box lines with the page's options.
-    SearchPattern searchPatternFor(const QStringList &searchLines) const;
-    // Asks the replace question when the page wants confirmations; true to go on.
-    bool confirmReplacing(Msg question);
-    void runReplaceAll(TextPosition from, bool downward);
 
     ProgramContext m_context;
     Messages m_messages;
@@ -197,8 +183,6 @@ private:
     DocumentTabs *m_documents = nullptr;
     std::unique_ptr<RecentFiles> m_recent;
     ProgramSettings m_settings;
-    std::unique_ptr<SearchSession> m_searchSession;
-    quint64 m_searchRevision = 0;
     QString m_lastDialogFolder; // the folder of the last file chosen in a file dialog
     bool m_firstShow = true;
     bool m_closing = false;
@@ -206,8 +190,7 @@ private:
     CommandTable *m_commands = nullptr;
     QToolBar *m_tbrHlavnaLista = nullptr;
     SourceEditor *m_kod = nullptr;
-    QTabWidget *m_pgcNastroje = nullptr;
-    SearchPage *m_searchPage = nullptr;
+    ToolPanel *m_pgcNastroje = nullptr;
     QComboBox *m_cmbAktualnyZvyraznovac = nullptr;
     SyntaxHighlighting *m_highlighting = nullptr;
     QLabel *m_statusLine = nullptr;

@@ -6,11 +6,9 @@
 #include "panels/search_page.h"
 #include "platform/source_editor.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
-#include <QPushButton>
 #include <QTabBar>
 #include <QToolBar>
 
@@ -61,15 +59,11 @@ std::vector<CommandRow> TF::commandRows()
         {"mnUpravitOznacenyText", "mnOdsadit", {}, [this] { IndentSelection(); }},
         {"mnUpravitOznacenyText", "mnZrusitOdsadenie", {}, [this] { UnindentSelection(); }},
         {"mnUpravy", "mnZmazat", {}, [this] { DeleteSelection(); }, 2},
-        {"mnUpravy", "mnHladat", Qt::CTRL | Qt::Key_F, [this] { ShowSearchPage(); }, 3},
-        {"mnUpravy", "mnHladatDalej", Qt::Key_F3,
-         [this] {
-             FindNext(SearchPage::lines(m_searchPage->snmHladanyText), true,
-                      m_searchPage->downward());
-         },
+        {"mnUpravy", "mnHladat", Qt::CTRL | Qt::Key_F, [this] { searchPage()->ShowSearchPage(); }, 3},
+        {"mnUpravy", "mnHladatDalej", Qt::Key_F3, [this] { searchPage()->btnHladatDalejClick(); }, 3},
+        {"mnUpravy", "mnNahradit", Qt::CTRL | Qt::Key_H, [this] { searchPage()->ShowReplacePage(); },
          3},
-        {"mnUpravy", "mnNahradit", Qt::CTRL | Qt::Key_H, [this] { ShowReplacePage(); }, 3},
-        {"mnUpravy", "mnIstNaRiadok", {}, [this] { GoToLine(); }, 3},
+        {"mnUpravy", "mnIstNaRiadok", {}, [this] { searchPage()->GoToLine(); }, 3},
 
         {MenuBar, "mnZobrazit"},
         {"mnZobrazit", "mnHlavnyPanelSNastrojmi", {}, [this] { ApplyToolBarVisibility(); }, 0},
@@ -147,18 +141,6 @@ void TF::buildMenus()
     m_tbrHlavnaLista->addWidget(m_cmbAktualnyZvyraznovac);
     connect(m_cmbAktualnyZvyraznovac, &QComboBox::activated, this,
             [this] { guarded([this] { cmbAktualnyZvyraznovacChange(); }); });
-
-    const auto click = [this](QAbstractButton *button, std::function<void()> operation) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, op = std::move(operation)] { guarded(op); });
-    };
-    click(m_searchPage->btnHladatDalej, [this] { m_commands->trigger("mnHladatDalej"); });
-    click(m_searchPage->btnNahradit, [this] { ReplaceNext(); });
-    click(m_searchPage->btnNahraditVsetko, [this] { ReplaceAll(); });
-    click(m_searchPage->btnNahradVsetkoOdKurzora, [this] { ReplaceAllFromCaret(); });
-    connect(m_searchPage, &SearchPage::directionPressed, this, [this](bool downward) {
-        guarded([this, downward] { SwitchSearchDirection(downward); });
-    });
 
     m_kod->releaseKeys(m_commands->keys());
 }

@@ -2,10 +2,10 @@
 #include "app/tf.h"
 
 #include "core/text/case_mapping.h"
+#include "panels/tool_panel.h"
 #include "platform/source_editor.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -99,9 +99,14 @@ void TF::ShowToolPage(QWidget *page, QWidget *first, QWidget *second)
 {
     action(QStringLiteral("mnPravyPanel"))->setChecked(true);
     ApplyRightPanelVisibility();
-    m_pgcNastroje->setCurrentWidget(page);
-    QWidget *focused = QApplication::focusWidget();
-    (focused == first ? second : first)->setFocus();
+    m_pgcNastroje->showPage(page, first, second);
+}
+
+void TF::ShowToolPage(ToolPage *page)
+{
+    action(QStringLiteral("mnPravyPanel"))->setChecked(true);
+    ApplyRightPanelVisibility();
+    m_pgcNastroje->showPage(page);
 }
 
 void TF::KodKeyDown(QKeyEvent *event)

@@ -3,18 +3,15 @@
 
 #include "core/errors/errors.h"
 #include "core/settings/highlighter_choice.h"
-#include "panels/search_page.h"
+#include "panels/tool_panel.h"
 #include "platform/colors.h"
 #include "platform/editor_settings.h"
 #include "platform/source_editor.h"
 #include "platform/syntax_highlighting.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QPalette>
-#include <QRadioButton>
-#include <QTabWidget>
 
 #include <exception>
 
@@ -46,21 +43,10 @@ void TF::wireSettings()
     m_settings.addHolder(
         this, [this](const SettingsModel &s) { loadWindowValues(s); },
         [this](SettingsModel &s) { storeWindowValues(s); });
+    // Every page of the tool panel holds its own values; the panel asks them in tab order.
     m_settings.addHolder(
-        m_searchPage,
-        [page = m_searchPage](const SettingsModel &s) {
-            page->cbHladatRozlisVelkost->setChecked(s.cbHladatRozlisVelkost);
-            page->cbHladatLenCeleSlova->setChecked(s.cbHladatLenCeleSlova);
-            page->cbPotvrditNahradenie->setChecked(s.cbPotvrditNahradenie);
-            (s.rbHladatNahor ? page->rbHladatNahor : page->rbHladatNadol)->setChecked(true);
-        },
-        [page = m_searchPage](SettingsModel &s) {
-            s.cbHladatRozlisVelkost = page->cbHladatRozlisVelkost->isChecked();
-            s.cbHladatLenCeleSlova = page->cbHladatLenCeleSlova->isChecked();
-            s.cbPotvrditNahradenie = page->cbPotvrditNahradenie->isChecked();
-            s.rbHladatNadol = page->rbHladatNadol->isChecked();
-            s.rbHladatNahor = page->rbHladatNahor->isChecked();
-        });
+        m_pgcNastroje, [panel = m_pgcNastroje](const SettingsModel &s) { panel->loadSettings(s); },
+        [panel = m_pgcNastroje](SettingsModel &s) { panel->storeSettings(s); });
     connect(&m_settings, &ProgramSettings::changed, this, [this] { ApplyEditorSettings(); });
 }
 
@@ -77,7 +63,6 @@ void TF::loadWindowValues(const SettingsModel &s)
     action(QStringLiteral("mnPravyPanel"))->setChecked(s.mnPravyPanel);
     ApplyToolBarVisibility();
     ApplyRightPanelVisibility();
-    m_pgcNastroje->setCurrentIndex(s.pgcNastroje);
 }
 
 void TF::storeWindowValues(SettingsModel &s) const
@@ -94,7 +79,6 @@ void TF::storeWindowValues(SettingsModel &s) const
     }
     s.mnHlavnyPanelSNastrojmi = action(QStringLiteral("mnHlavnyPanelSNastrojmi"))->isChecked();
     s.mnPravyPanel = action(QStringLiteral("mnPravyPanel"))->isChecked();
-    s.pgcNastroje = m_pgcNastroje->currentIndex();
 }
 
 void TF::ApplyEditorSettings()

@@ -1,0 +1,67 @@
+#include "panels/tool_page.h"
+
+#include "platform/source_editor.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QTabWidget>
+
+namespace korvane {
+
+ToolPage::ToolPage(const ToolPageServices &services, QWidget *parent)
+    : QWidget(parent)
+    , m_services(services)
+{}
+
+void ToolPage::loadSettings(const SettingsModel &) {}
+
+void ToolPage::storeSettings(SettingsModel &) const {}
+
+void ToolPage::applyMessages() {}
+
+std::pair<QWidget *, QWidget *> ToolPage::focusControls() const
+{
+    return {nullptr, nullptr};
+}
+
+void ToolPage::insertAtCursor(const QString &text) const
+{
+    if (m_services.insertAtCursor) {
+        m_services.insertAtCursor(text);
+        return;
+    }
+    editor().insertAtCursor(text);
+    editor().setFocus();
+}
+
+void ToolPage::bringToFront()
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto *panel = qobject_cast<QTabWidget *>(w); panel && panel->indexOf(this) >= 0) {
+            panel->setCurrentWidget(this);
+            return;
+        }
+    }
+}
+
+QString ToolPage::programPath(const QString &relative) const
+{
+    return QDir(m_services.programFolder).filePath(relative);
+}
+
+void ToolPage::guarded(const std::function<void()> &handler) const
+{
+    if (m_services.guard) {
+        m_services.guard(handler);
+    } else {
+        handler();
+    }
+}
+
+void ToolPage::connectGuarded(QAbstractButton *button, std::function<void()> handler)
+{
+    connect(button, &QAbstractButton::clicked, this,
+            [this, h = std::move(handler)] { guarded(h); });
+}
+
+} // namespace korvane

@@ -1,0 +1,29 @@
+// The tool panel's table of pages. A new page is its own files plus its row here; the order of
+// the rows is the order of the tabs, and the settings owner asks the pages in this order too.
+#include "panels/tool_pages.h"
+
+#include "panels/search_page.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr ToolPageRow kRows[] = {
+    {"tbsSubory", "Súbory", nullptr},
+    {"tbsHladat", "Nájsť", makeToolPage<SearchPage>},
+    {"tbsHTML", "HTML", nullptr},
+    {"tbsCSS", "CSS", nullptr},
+    {"tbsScripty", "JS", nullptr},
+    {"tbsPHP", "PHP", nullptr},
+    {"tbsZnaky", "Znak", nullptr},
+    {"tbsFarby", "Farba", nullptr},
+};
+
+} // namespace
+
+std::span<const ToolPageRow> toolPageRows()
+{
+    return kRows;
+}
+
+} // namespace korvane

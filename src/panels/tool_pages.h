@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+
+class QWidget;
+
+namespace korvane {
+
+class ToolPage;
+struct ToolPageServices;
+
+// One row of the tool panel: a page, its tab caption and how it is made.
+struct ToolPageRow
+{
+    const char *name;    // the page's object name, such as "tbsHladat"
+    const char *caption; // the tab's caption, UTF-8; the same in every language
+    // Makes the page; null for a page not built yet, which the panel shows empty.
+    ToolPage *(*make)(const ToolPageServices &services, QWidget *parent);
+};
+
+template<class Page>
+ToolPage *makeToolPage(const ToolPageServices &services, QWidget *parent)
+{
+    return new Page(services, parent);
+}
+
+// The pages of the tool panel, in the order of its tabs.
+std::span<const ToolPageRow> toolPageRows();
+
+} // namespace korvane

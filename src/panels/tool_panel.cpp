@@ -1,0 +1,83 @@
+#include "panels/tool_panel.h"
+
+#include "core/settings/settings_model.h"
+
+#include <QApplication>
+
+namespace korvane {
+
+ToolPanel::ToolPanel(const ToolPageServices &services, QWidget *parent)
+    : ToolPanel(services, toolPageRows(), parent)
+{}
+
+ToolPanel::ToolPanel(const ToolPageServices &services, std::span<const ToolPageRow> rows,
+                     QWidget *parent)
+    : QTabWidget(parent)
+{
+    setObjectName(QStringLiteral("pgcNastroje"));
+    for (const ToolPageRow &row : rows) {
+        ToolPage *p = row.make ? row.make(services, this) : new ToolPage(services, this);
+        p->setObjectName(QLatin1String(row.name));
+        addTab(p, QString::fromUtf8(row.caption));
+        connect(p, &ToolPage::caretMoved, this, &ToolPanel::caretMoved);
+    }
+}
+
+ToolPage *ToolPanel::page(int index) const
+{
+    return qobject_cast<ToolPage *>(widget(index));
+}
+
+ToolPage *ToolPanel::page(QStringView name) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (widget(i)->objectName() == name) {
+            return page(i);
+        }
+    }
+    return nullptr;
+}
+
+void ToolPanel::loadSettings(const SettingsModel &settings)
+{
+    if (settings.pgcNastroje >= 0 && settings.pgcNastroje < count()) {
+        setCurrentIndex(settings.pgcNastroje);
+    }
+    for (int i = 0; i < count(); ++i) {
+        page(i)->loadSettings(settings);
+    }
+}
+
+void ToolPanel::storeSettings(SettingsModel &settings) const
+{
+    settings.pgcNastroje = currentIndex();
+    for (int i = 0; i < count(); ++i) {
+        page(i)->storeSettings(settings);
+    }
+}
+
+void ToolPanel::applyMessages()
+{
+    for (int i = 0; i < count(); ++i) {
+        page(i)->applyMessages();
+    }
+}
+
+void ToolPanel::showPage(QWidget *shown, QWidget *first, QWidget *second)
+{
+    setCurrentWidget(shown);
+    QWidget *focused = QApplication::focusWidget();
+    (focused == first ? second : first)->setFocus();
+}
+
+void ToolPanel::showPage(ToolPage *shown)
+{
+    const auto [first, second] = shown->focusControls();
+    if (first && second) {
+        showPage(shown, first, second);
+    } else {
+        setCurrentWidget(shown);
+    }
+}
+
+} // namespace korvane
