@@ -1,3 +1,4 @@
+#include "panels/tool_panel.h"
 #include "platform/source_editor.h"
 #include "support/param_name.h"
 #include "support/test_support.h"
