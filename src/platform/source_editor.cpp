@@ -1,6 +1,7 @@
 #include "platform/source_editor.h"
 
 #include "core/errors/errors.h"
+#include "core/text/smart_tabs.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -174,6 +175,7 @@ void SourceEditor::loadBytes(const QByteArray &editorText)
     m_pendingInsertLength = 0;
     m_lastCaretLine = 0;
     m_caretLineEdited = false;
+    m_actionEdited = false;
     m_lastLineCount = lineCount();
     m_gutter.linesReplaced();
     m_gutter.textChanged();
@@ -479,10 +481,17 @@ void SourceEditor::onModified(int position, int type, int length)
     }
     finishPendingInsert();
     // Only a line edited while the caret stood on it loses its trailing blanks when the caret
-    // leaves; a caret moved there by code settles on its line first.
-    followCaretLine(int(send(SCI_LINEFROMPOSITION, send(SCI_GETCURRENTPOS))));
-    if (send(SCI_LINEFROMPOSITION, position) == m_lastCaretLine) {
-        m_caretLineEdited = true;
+    // leaves. A caret moved there by code settles on its line at the first change of an action;
+    // later changes of the same action (the indent after Enter's line break) come after the
+    // caret has moved on and must not make it forget the line it came from.
+    if (!m_trimming) {
+        if (!m_actionEdited) {
+            followCaretLine(int(send(SCI_LINEFROMPOSITION, send(SCI_GETCURRENTPOS))));
+            m_actionEdited = true;
+        }
+        if (send(SCI_LINEFROMPOSITION, position) == m_lastCaretLine) {
+            m_caretLineEdited = true;
+        }
     }
     if (type & SC_MOD_BEFOREINSERT) {
         m_pendingInsertPosition = position;
@@ -535,7 +544,12 @@ void SourceEditor::trimLineLeft()
     const int left = m_lastCaretLine;
     const bool edited = m_caretLineEdited;
     const int previousCount = m_lastLineCount;
+    const bool actionEdited = std::exchange(m_actionEdited, false);
     followCaretLine(caretLine);
+    // The line an edit brought the caret to (the indent Enter made) counts as edited.
+    if (actionEdited) {
+        m_caretLineEdited = true;
+    }
     m_lastLineCount = lines;
     // Lines were joined or removed: the line the caret left is no longer where it was. A line
     // that was not edited keeps its blanks: moving through a file does not change it.
@@ -548,12 +562,75 @@ void SourceEditor::trimLineLeft()
     const long start = send(SCI_POSITIONFROMLINE, left);
     const long end = send(SCI_GETLINEENDPOSITION, left);
     long p = end;
-    while (p > start && send(SCI_GETCHARAT, p - 1) == ' ') {
+    while (p > start && QByteArrayView(" \t").contains(char(send(SCI_GETCHARAT, p - 1)))) {
         --p;
     }
     if (p < end) {
+        m_trimming = true;
         send(SCI_DELETERANGE, p, end - p);
+        m_trimming = false;
     }
+}
+
+QString SourceEditor::guideLineAbove(int line) const
+{
+    for (int above = line - 1; above >= 1; --above) {
+        QString text = lineAt(above);
+        if (!isBlankLine(text)) {
+            return text;
+        }
+    }
+    return {};
+}
+
+bool SourceEditor::onlyBlanksBeforeCaret() const
+{
+    const TextPosition c = caret();
+    const long pos = send(SCI_GETCURRENTPOS);
+    const long lineStart = send(SCI_POSITIONFROMLINE, c.line - 1);
+    const auto *raw = reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, lineStart,
+                                                          pos - lineStart));
+    return isBlankLine(QString::fromUtf8(raw, pos - lineStart));
+}
+
+bool SourceEditor::singleCaret() const
+{
+    return !hasSelection() && send(SCI_GETSELECTIONS) == 1 && !send(SCI_SELECTIONISRECTANGLE);
+}
+
+bool SourceEditor::smartTab()
+{
+    if (!singleCaret()) {
+        return false;
+    }
+    const TextPosition c = caret();
+    const int target = smartTabColumn(guideLineAbove(c.line), c.column, kTabWidth);
+    int virtualSpace = 0;
+    const qsizetype pos = positionOf(c, &virtualSpace);
+    // Blanks fill the virtual space first, then reach the target.
+    const QByteArray blanks(virtualSpace + target - c.column, ' ');
+    send(SCI_INSERTTEXT, pos, reinterpret_cast<long>(blanks.constData()));
+    send(SCI_GOTOPOS, pos + blanks.size());
+    return true;
+}
+
+bool SourceEditor::smartTabDelete()
+{
+    const TextPosition c = caret();
+    if (!singleCaret() || c.column <= 1 || !onlyBlanksBeforeCaret()) {
+        return false;
+    }
+    const TextPosition target{c.line, smartTabDeleteColumn(guideLineAbove(c.line), c.column,
+                                                           kTabWidth)};
+    int ignored = 0;
+    const qsizetype from = positionOf(target, &ignored);
+    const qsizetype to = positionOf(c, &ignored);
+    if (to > from) {
+        send(SCI_DELETERANGE, from, to - from);
+    }
+    // Blanks beyond the line end are only virtual: stepping back over them changes no text.
+    setCaret(target);
+    return true;
 }
 
 void SourceEditor::setRightEdgeColumn(int column)
@@ -599,7 +676,22 @@ void SourceEditor::endAction()
 void SourceEditor::keyPressEvent(QKeyEvent *event)
 {
     Q_EMIT keyDown(event);
-    QsciScintilla::keyPressEvent(event);
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool handled = plain && ((event->key() == Qt::Key_Tab && smartTab()) ||
+                                   (event->key() == Qt::Key_Backspace && smartTabDelete()));
+    if (handled) {
+        event->accept();
+    } else if ((event->modifiers() & Qt::AltModifier) && !event->text().isEmpty()) {
+        // An Alt chord is a command or nothing: the component types the chord's letter when no
+        // command of its own takes the key, so it gets the key without the letter.
+        QKeyEvent keyOnly(event->type(), event->key(), event->modifiers(), QString(),
+                          event->isAutoRepeat(), ushort(event->count()));
+        keyOnly.setAccepted(false);
+        QsciScintilla::keyPressEvent(&keyOnly);
+        event->setAccepted(keyOnly.isAccepted());
+    } else {
+        QsciScintilla::keyPressEvent(event);
+    }
     endAction();
 }
 

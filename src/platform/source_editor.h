@@ -141,6 +141,13 @@ private:
     void onModified(int position, int type, int length);
     void finishPendingInsert();
     void trimLineLeft();
+    // Tab and Backspace in leading blanks by the words of the nearest line above that holds
+    // more than blanks; false when they do not apply (a selection, text before the caret).
+    bool smartTab();
+    bool smartTabDelete();
+    QString guideLineAbove(int line) const; // line from 1; empty when there is none
+    bool onlyBlanksBeforeCaret() const;
+    bool singleCaret() const; // one caret, nothing selected
     // Notes the caret's line (from 0); moving to another line forgets that the last one was edited.
     void followCaretLine(int line);
     void scrollCaretIntoView();
@@ -157,6 +164,8 @@ private:
     bool m_endQueued = false;
     int m_lastCaretLine = 0;
     bool m_caretLineEdited = false; // an edit touched m_lastCaretLine since the caret came there
+    bool m_actionEdited = false;    // the current user action has changed the text
+    bool m_trimming = false;
     int m_lastLineCount = 1;
     LineNumberGutter m_gutter{*this};
     int m_extraLineSpacing = 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the built program on a file under a virtual display, types into it with real key events,
-# saves with Ctrl+S and checks the bytes on disk. Usage: edit_and_save.sh BUILD_DIR
+# Starts the built program on a file under a virtual display, types into it with real key events
+# (Alt chords among them, which must type nothing), saves with Ctrl+S and checks the bytes on
+# disk. Usage: edit_and_save.sh BUILD_DIR
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -34,6 +35,8 @@ xdotool key --delay 50 ctrl+End
 xdotool type --delay 50 'X'
 xdotool key --delay 50 ctrl+Home
 xdotool type --delay 50 'Y'
+# Alt chords that no menu takes type nothing.
+xdotool key --delay 50 alt+q alt+x alt+1
 original=$(od -c "$1/site/page one.html")
 xdotool key --delay 50 ctrl+s
 for _ in $(seq 200); do

@@ -1,0 +1,211 @@
+// What typing does beyond inserting characters: trailing blanks and smart tabs.
+#include "platform/source_editor.h"
+
+#include "support/param_name.h"
+#include "support/test_support.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using namespace korvane::testing_support;
+
+namespace {
+
+// Types `keys`: characters as they stand, with "\n" for Enter, "\t" for Tab, "\b" for
+// Backspace and "↓" for Down.
+void type(SourceEditor &editor, const QString &keys)
+{
+    for (QChar c : keys) {
+        if (c == QLatin1Char('\t')) {
+            QTest::keyClick(&editor, Qt::Key_Tab);
+        } else if (c == QLatin1Char('\b')) {
+            QTest::keyClick(&editor, Qt::Key_Backspace);
+        } else if (c == QChar(0x2193)) {
+            QTest::keyClick(&editor, Qt::Key_Down);
+        } else {
+            typeText(&editor, QString(c));
+        }
+    }
+}
+
+struct TrimCase
+{
+    const char *name;
+    QByteArray start;
+    TextPosition caret;
+    const char *keys;
+    QByteArray text;
+};
+
+class TrailingBlanksTest : public testing::TestWithParam<TrimCase>
+{};
+
+TEST_P(TrailingBlanksTest, AnEditedLineLosesThemWhenTheCaretLeaves)
+{
+    const TrimCase &c = GetParam();
+    SourceEditor editor;
+    editor.loadBytes(c.start);
+    editor.setCaret(c.caret);
+    type(editor, QString::fromUtf8(c.keys));
+    EXPECT_EQ(editor.bytes(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TrailingBlanksTest,
+    testing::Values(
+        TrimCase{"enterWithoutIndent", "", {1, 1}, "abc   \n", "abc\n"},
+        TrimCase{"enterAfterIndentedLine", "", {1, 1}, "    abc   \n", "    abc\n    "},
+        TrimCase{"indentOnlyLineBetweenTags",
+                 "",
+                 {1, 1},
+                 "        <div>\n\n</div>",
+                 "        <div>\n\n        </div>"},
+        TrimCase{"blanksLeftByEnterMidLine", "ab  cd", {1, 5}, "\n", "ab\ncd"},
+        TrimCase{"untouchedLineKeepsItsBlanks", "keep   \nx", {2, 2}, "y\n", "keep   \nxy\n"},
+        TrimCase{"tabsCountAsBlanks", "a\t \nb", {1, 1}, "c↓", "ca\nb"}),
+    ParamName());
+
+TEST(TrailingBlanks, LeftByAnyKeyThatMovesTheCaret)
+{
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home}) {
+        SourceEditor editor;
+        editor.loadBytes("one\ntwo\nthree");
+        editor.setCaret({2, 4});
+        type(editor, "   ");
+        QTest::keyClick(&editor, key, key == Qt::Key_Home ? Qt::ControlModifier : Qt::NoModifier);
+        EXPECT_EQ(editor.lineAt(2), "two") << int(key);
+    }
+}
+
+TEST(TrailingBlanks, AutoIndentLeftByAClickIsTrimmed)
+{
+    SourceEditor editor;
+    editor.resize(400, 300);
+    editor.show();
+    type(editor, "    <p>\n");
+    ASSERT_EQ(editor.bytes(), "    <p>\n    ");
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {},
+                      QPoint(editor.gutterPixelWidth() + 3, 3));
+    EXPECT_EQ(editor.bytes(), "    <p>\n");
+}
+
+struct SmartTabCase
+{
+    const char *name;
+    QByteArray start;
+    TextPosition caret;
+    const char *keys;
+    TextPosition end;
+    QByteArray text;
+};
+
+class SmartTabsTest : public testing::TestWithParam<SmartTabCase>
+{};
+
+TEST_P(SmartTabsTest, TabAndBackspaceFollowTheWordsAbove)
+{
+    const SmartTabCase &c = GetParam();
+    SourceEditor editor;
+    editor.loadBytes(c.start);
+    editor.setCaret(c.caret);
+    type(editor, QString::fromUtf8(c.keys));
+    EXPECT_EQ(editor.caret(), c.end);
+    EXPECT_EQ(editor.bytes(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SmartTabsTest,
+    testing::Values(
+        SmartTabCase{"firstWord", "  foo bar baz\n", {2, 1}, "\t", {2, 3}, "  foo bar baz\n  "},
+        SmartTabCase{
+            "secondWord", "  foo bar baz\n", {2, 1}, "\t\t", {2, 7}, "  foo bar baz\n      "},
+        SmartTabCase{
+            "thirdWord", "  foo bar baz\n", {2, 1}, "\t\t\t", {2, 11}, "  foo bar baz\n          "},
+        SmartTabCase{"pastTheLastWord",
+                     "  foo bar baz\n",
+                     {2, 1},
+                     "\t\t\t\t",
+                     {2, 17},
+                     "  foo bar baz\n                "},
+        SmartTabCase{"overEmptyLines",
+                     "  foo bar\n\n   \n",
+                     {4, 1},
+                     "\t\tx",
+                     {4, 8},
+                     "  foo bar\n\n   \n      x"},
+        SmartTabCase{
+            "midLineMovesTheRest", "  foo bar\nab", {2, 2}, "\t", {2, 3}, "  foo bar\na b"},
+        SmartTabCase{"noLineAbove", "x", {1, 1}, "\t", {1, 9}, "        x"},
+        SmartTabCase{"backspaceGoesBackByWords",
+                     "  foo bar baz\n          x",
+                     {2, 11},
+                     "\b",
+                     {2, 7},
+                     "  foo bar baz\n      x"},
+        SmartTabCase{"backspaceTwice",
+                     "  foo bar baz\n          x",
+                     {2, 11},
+                     "\b\b",
+                     {2, 3},
+                     "  foo bar baz\n  x"},
+        SmartTabCase{"backspaceFromATabStop",
+                     "  foo bar baz\n                x",
+                     {2, 17},
+                     "\b",
+                     {2, 11},
+                     "  foo bar baz\n          x"},
+        SmartTabCase{"backspaceAfterTextDeletesOne",
+                     "  foo bar\n  ab  ",
+                     {2, 7},
+                     "\b",
+                     {2, 6},
+                     "  foo bar\n  ab "},
+        SmartTabCase{
+            "tabThenBackspace", "  foo bar baz\n", {2, 1}, "\t\t\b", {2, 3}, "  foo bar baz\n  "}),
+    ParamName());
+
+TEST(SmartTabs, ASelectionOfSeveralLinesIsStillIndentedAsABlock)
+{
+    SourceEditor editor;
+    editor.loadBytes("  foo bar\na\nb");
+    editor.setSelectionRange({2, 1}, {3, 2});
+    QTest::keyClick(&editor, Qt::Key_Tab);
+    EXPECT_EQ(editor.bytes(), "  foo bar\n        a\n        b");
+}
+
+TEST(SmartTabs, BackspaceInVirtualSpaceStepsBackWithoutAddingBlanks)
+{
+    SourceEditor editor;
+    editor.loadBytes("  foo bar baz\n");
+    editor.setCaret({2, 11});
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    EXPECT_EQ(editor.caret(), (TextPosition{2, 7}));
+    EXPECT_EQ(editor.bytes(), "  foo bar baz\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(AltChords, NeverTypeTheirLetter)
+{
+    SourceEditor editor;
+    editor.loadBytes("ab");
+    editor.setSelectionRange({1, 1}, {1, 3});
+    QTest::keyClick(&editor, Qt::Key_E, Qt::AltModifier);
+    for (const Qt::Key key : {Qt::Key_Q, Qt::Key_X, Qt::Key_1}) {
+        QTest::keyClick(&editor, key, Qt::AltModifier);
+        QTest::keyClick(&editor, key, Qt::AltModifier | Qt::ShiftModifier);
+    }
+    EXPECT_EQ(editor.bytes(), "ab");
+    EXPECT_FALSE(editor.hasChanges());
+    // The component's own Alt commands still work: Alt+Shift+Right widens a column selection.
+    editor.setCaret({1, 1});
+    QTest::keyClick(&editor, Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(editor.hasColumnSelection());
+    EXPECT_EQ(editor.selectionText(), "a\n");
+}
+
+} // namespace
