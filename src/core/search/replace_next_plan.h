@@ -11,7 +11,8 @@ namespace korvane {
 // does. When `match.found` is false nothing was found (the caller reports it). When the user
 // declines, the caller selects the match as `match.anchor`/`match.caret` and stops; otherwise it
 // replaces the match's text with `insertText` as one edit and selects the inserted text from
-// `selectAnchor` to `selectCaret`, so that the next press goes on after it.
+// `selectAnchor` to `selectCaret`, so that the next press goes on past it: downwards the caret
+// ends after the inserted text, upwards before it.
 struct ReplaceNextPlan
 {
     FindResult match;

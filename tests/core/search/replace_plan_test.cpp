@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReplaceNextCase{
             "down", "aXbXc", "x", "yy", {1, 1}, Down, true, {1, 2}, {1, 3}, {1, 2}, {1, 4}},
-        ReplaceNextCase{"upSelectsFromTheStart",
+        ReplaceNextCase{"upSelectsWithTheCaretAtTheStart",
                         "aXbXc",
                         "x",
                         "yy",
@@ -276,8 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
                         true,
                         {1, 5},
                         {1, 4},
-                        {1, 4},
-                        {1, 6}},
+                        {1, 6},
+                        {1, 4}},
         ReplaceNextCase{"twoLineReplacement",
                         "aXb",
                         "x",
@@ -317,6 +317,26 @@ TEST(ReplaceNext, RepeatedPressesWalkThroughTheDocument)
     const ReplaceNextPlan next =
         planReplaceNext(s, SearchPattern(u"aa", kCaseBlind), u"b", declined.match.caret, Down);
     EXPECT_EQ(next.match.start, (TextPosition{1, 4}));
+}
+
+// Upwards the next press goes on before the inserted text, so a replacement that holds the search
+// text is not replaced again.
+TEST(ReplaceNext, UpwardPressesNeverReachIntoTheirOwnReplacement)
+{
+    QByteArray text = "foo x foo";
+    TextPosition caret{1, 10};
+    for (const char *expected : {"foo x foobar", "foobar x foobar"}) {
+        const SearchSession s(text);
+        const ReplaceNextPlan plan =
+            planReplaceNext(s, SearchPattern(u"foo", kCaseBlind), u"foobar", caret, Up);
+        ASSERT_TRUE(plan.match.found);
+        text = text.left(plan.match.startByte) + plan.insertText + text.mid(plan.match.endByte);
+        EXPECT_EQ(text, expected);
+        caret = plan.selectCaret;
+    }
+    const SearchSession s(text);
+    EXPECT_FALSE(planReplaceNext(s, SearchPattern(u"foo", kCaseBlind), u"foobar", caret, Up)
+                     .match.found);
 }
 
 // The one-pass plans against the literal loop that replaces and searches again step by step.
