@@ -13,7 +13,7 @@ const QString kEntryValue = QStringLiteral(" ");
 } // namespace
 
 RecentFiles::RecentFiles(const QString &iniPath)
-    : m_store(iniPath)
+    : m_store(iniPath, Qt::CaseSensitive) // file names that differ by case are two files
 {
     for (int k = 1; k <= MenuItems; ++k) {
         m_items[size_t(k - 1)].caption = QStringLiteral("N%1").arg(k);
@@ -34,9 +34,7 @@ void RecentFiles::refreshRecentMenu()
 void RecentFiles::addToRecent(const QString &fileName)
 {
     const QStringList entries = list();
-    // Erasing goes by name without regard to case, so the entry the same file had under another
-    // spelling goes and the new spelling is what stays.
-    if (entries.contains(fileName, Qt::CaseInsensitive)) {
+    if (entries.contains(fileName)) {
         m_store.eraseSection(fileName);
     }
     // The oldest entry as last shown, not as the list now stands: once the list got shorter the two

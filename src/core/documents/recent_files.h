@@ -45,8 +45,8 @@ public:
     // entries in items 1 to 10. Never hides or disables anything.
     void refreshRecentMenu();
 
-    // Moves or adds `fileName` to the end of the list. An entry that names the same file (letter
-    // case ignored) is removed first; when the list held MaxEntries or more, the entry shown as
+    // Moves or adds `fileName` to the end of the list. An entry that names the same file (the
+    // same name, letter case included) is removed first; when the list held MaxEntries or more, the entry shown as
     // item 1 goes too (whatever the list holds now). An empty name adds nothing but still trims.
     // Then the menu is refreshed.
     void addToRecent(const QString &fileName);

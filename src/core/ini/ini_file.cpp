@@ -80,8 +80,9 @@ std::optional<int> parseIniInteger(QStringView text)
     return int(qint32(bits));
 }
 
-IniFile::IniFile(QString path)
+IniFile::IniFile(QString path, Qt::CaseSensitivity sectionNames)
     : m_path(std::move(path))
+    , m_sectionNames(sectionNames)
 {
     if (!QFileInfo(m_path).isFile()) {
         return;
@@ -149,10 +150,15 @@ void IniFile::parse(const QString &text)
     }
 }
 
+bool IniFile::sameSection(const QString &a, const QString &b) const
+{
+    return a.compare(b, m_sectionNames) == 0;
+}
+
 IniFile::Section *IniFile::findSection(const QString &name)
 {
     const auto it = std::find_if(m_sections.begin(), m_sections.end(),
-                                 [&](const Section &s) { return sameName(s.name, name); });
+                                 [&](const Section &s) { return sameSection(s.name, name); });
     return it == m_sections.end() ? nullptr : &*it;
 }
 
@@ -279,7 +285,7 @@ QStringList IniFile::keys(const QString &section) const
 
 void IniFile::eraseSection(const QString &section)
 {
-    if (std::erase_if(m_sections, [&](const Section &s) { return sameName(s.name, section); }) >
+    if (std::erase_if(m_sections, [&](const Section &s) { return sameSection(s.name, section); }) >
         0) {
         save();
     }

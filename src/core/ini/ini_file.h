@@ -42,8 +42,9 @@ class IniFile
 {
 public:
     // Reads the file at `path`. A missing file, or a folder of that name, gives an empty store; a
-    // file that exists but cannot be read raises EFOpenError.
-    explicit IniFile(QString path);
+    // file that exists but cannot be read raises EFOpenError. Section names may be made to match
+    // exactly, for a file whose sections name things that differ by case (file paths).
+    explicit IniFile(QString path, Qt::CaseSensitivity sectionNames = Qt::CaseInsensitive);
 
     const QString &path() const { return m_path; }
     TextEncoding encoding() const { return m_encoding; }
@@ -110,6 +111,7 @@ private:
     };
 
     void parse(const QString &text);
+    bool sameSection(const QString &a, const QString &b) const;
     Section *findSection(const QString &name);
     const Section *findSection(const QString &name) const;
     const Line *findEntry(const QString &section, const QString &key) const;
@@ -119,6 +121,7 @@ private:
 
     QString m_path;
     TextEncoding m_encoding = TextEncoding::Utf8;
+    Qt::CaseSensitivity m_sectionNames = Qt::CaseInsensitive;
     bool m_batching = false;
     bool m_changedInBatch = false;
     QStringList m_leadingComments;

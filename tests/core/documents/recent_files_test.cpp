@@ -105,8 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                      paths({"f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9"}),
                      paths({"f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9"}),
                      paths({"f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9"})},
-        SequenceCase{"otherLetterCaseReplacesTheEntry", paths({"a", "Page", "b"}), paths({"pAGE"}),
-                     paths({"a", "b", "pAGE"}), paths({"a", "b", "pAGE"})},
+        // File names are case-sensitive here: two spellings are two files, both kept.
+        SequenceCase{"otherLetterCaseIsAnotherFile", paths({"a", "Page", "b"}), paths({"pAGE"}),
+                     paths({"a", "Page", "b", "pAGE"}), paths({"a", "Page", "b", "pAGE"})},
+        SequenceCase{"sameNameOtherCaseReopened", {}, paths({"a", "A", "a"}), paths({"A", "a"}),
+                     paths({"A", "a"})},
         SequenceCase{"tenByHandAllShown",
                      paths({"h1", "h2", "h3", "h4", "h5", "h6", "h7", "h8", "h9", "h10"}),
                      {},
@@ -185,7 +188,9 @@ TEST_F(Recent, HandEditedGarbageShowsWhatItCan)
     put(file);
     RecentFiles recent(iniPath());
     recent.refreshRecentMenu();
-    const QStringList expected{"/p/a.html", "/p/b.html", QString(100 * 1024, QLatin1Char('z'))};
+    // "/P/A.HTML" names another file than "/p/a.html".
+    const QStringList expected{"/p/a.html", "/p/b.html", "/P/A.HTML",
+                               QString(100 * 1024, QLatin1Char('z'))};
     EXPECT_EQ(recent.list(), expected);
     EXPECT_EQ(shownCaptions(recent), expected);
     recent.addToRecent(QStringLiteral("/p/c.html"));
