@@ -106,6 +106,28 @@ QColor colorFromValue(ColorValue value)
     return colorFromValue(value, QGuiApplication::palette());
 }
 
+QColor editorTextColor(ColorValue value, const QPalette &palette)
+{
+    const QColor c = colorFromValue(value, palette);
+    return c.isValid() ? c : colorFromValue(colors::clWindowText, palette);
+}
+
+QColor editorTextColor(ColorValue value)
+{
+    return editorTextColor(value, QGuiApplication::palette());
+}
+
+QColor editorBackgroundColor(ColorValue value, const QPalette &palette)
+{
+    const QColor c = colorFromValue(value, palette);
+    return c.isValid() ? c : colorFromValue(colors::clWindow, palette);
+}
+
+QColor editorBackgroundColor(ColorValue value)
+{
+    return editorBackgroundColor(value, QGuiApplication::palette());
+}
+
 ColorValue valueFromColor(const QColor &color)
 {
     return color.isValid() ? rgbColor(color.red(), color.green(), color.blue()) : colors::clNone;

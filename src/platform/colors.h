@@ -13,6 +13,14 @@ namespace korvane {
 QColor colorFromValue(ColorValue value, const QPalette &palette);
 QColor colorFromValue(ColorValue value);
 
+// The colours of the editor's text and of its background. A value with no colour of its own
+// (clDefault, clNone, a number that names no colour) falls back to the window text colour and the
+// window colour, so the text never vanishes into an unset background.
+QColor editorTextColor(ColorValue value, const QPalette &palette);
+QColor editorTextColor(ColorValue value);
+QColor editorBackgroundColor(ColorValue value, const QPalette &palette);
+QColor editorBackgroundColor(ColorValue value);
+
 // The RGB value of a colour, as a colour dialog's choice is stored; an invalid colour is clNone.
 ColorValue valueFromColor(const QColor &color);
 

@@ -29,8 +29,8 @@ void applyEditorLook(SourceEditor &editor, SyntaxHighlighting &highlighting,
                      const SettingsModel &settings)
 {
     highlighting.setEditorFont(editorFont(settings.dlgFont, editor.logicalDpiY()));
-    highlighting.setEditorColors(colorFromValue(settings.clbFarbaTextu),
-                                 colorFromValue(settings.clbFarbaPozadiaEditora));
+    highlighting.setEditorColors(editorTextColor(settings.clbFarbaTextu),
+                                 editorBackgroundColor(settings.clbFarbaPozadiaEditora));
     editor.setSelectionForegroundColor(colorFromValue(settings.clbFarbaOznacenehoTextu));
     editor.setSelectionBackgroundColor(colorFromValue(settings.clbFarbaPozadiaOznacenehoTextu));
 }

@@ -2,6 +2,8 @@
 #include "platform/source_editor.h"
 #include "support/test_support.h"
 
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 using namespace korvane;
@@ -90,6 +92,25 @@ TEST(EditorSettings, AFirstStartKeepsTheDesignedGutterAndShowsTheEdgeAtEighty)
     EXPECT_EQ(editor.marginType(0), QsciScintilla::NumberMargin);
     EXPECT_EQ(editor.edgeColumn(), 80);
     EXPECT_EQ(editor.extraLineSpacing(), 0);
+}
+
+TEST(EditorSettings, DefaultTextAndBackgroundColoursStayReadable)
+{
+    Program program;
+    program.writeFile("settings/settings.ini", "[Editor]\r\n"
+                                               "FarbaTextu=clDefault\r\n"
+                                               "FarbaPozadiaEditora=clNone\r\n");
+    TF &window = program.createAndShow();
+    ASSERT_TRUE(program.prompts.boxes().isEmpty());
+    const QPalette palette = QGuiApplication::palette();
+    ASSERT_NE(palette.color(QPalette::Text), palette.color(QPalette::Base));
+    const SourceEditor &editor = *window.editor();
+    const long defaultStyle = QsciScintillaBase::STYLE_DEFAULT;
+    const auto rgb = [](long bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, bgr >> 16); };
+    EXPECT_EQ(rgb(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, defaultStyle)),
+              palette.color(QPalette::Text));
+    EXPECT_EQ(rgb(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, defaultStyle)),
+              palette.color(QPalette::Base));
 }
 
 } // namespace

@@ -448,6 +448,21 @@ TEST(Colors, RgbValuesAreRedInTheLowByteAndNoColourIsInvalid)
     EXPECT_EQ(valueFromColor(QColor()), colors::clNone);
 }
 
+TEST(Colors, TheEditorFallsBackToTheWindowColoursWhereAValueHasNone)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Text, QColor(1, 2, 3));
+    palette.setColor(QPalette::Base, QColor(250, 251, 252));
+    for (const ColorValue none : {colors::clNone, colors::clDefault, ColorValue(0x80000053u)}) {
+        SCOPED_TRACE(ColorToText(none).toStdString());
+        EXPECT_EQ(editorTextColor(none, palette), QColor(1, 2, 3));
+        EXPECT_EQ(editorBackgroundColor(none, palette), QColor(250, 251, 252));
+    }
+    EXPECT_EQ(editorTextColor(colors::clRed, palette), QColor(Qt::red));
+    EXPECT_EQ(editorBackgroundColor(colors::clBtnFace, palette),
+              palette.color(QPalette::Button));
+}
+
 // ---- what the user sees ---------------------------------------------------------------------
 
 struct ScreenCase
