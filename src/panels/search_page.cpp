@@ -14,9 +14,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace korvane {
@@ -95,6 +98,8 @@ SearchPage::SearchPage(const ToolPageServices &services, QWidget *parent)
     }
     column->addStretch(1);
 
+    snmHladanyText->installEventFilter(this);
+    snmNovyText->installEventFilter(this);
     rbHladatNadol->installEventFilter(this);
     rbHladatNahor->installEventFilter(this);
 
@@ -131,8 +136,10 @@ void SearchPage::applyMessages()
 
 QStringList SearchPage::lines(const QPlainTextEdit *box)
 {
-    const QString text = box->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    // The raw text: the plain one turns no-break spaces into blanks and line separators into
+    // line breaks, and the search must get exactly what the box holds.
+    const QString text = box->document()->toRawText();
+    return text.isEmpty() ? QStringList() : text.split(QChar::ParagraphSeparator);
 }
 
 bool SearchPage::downward() const
@@ -142,6 +149,18 @@ bool SearchPage::downward() const
 
 bool SearchPage::eventFilter(QObject *watched, QEvent *event)
 {
+    // Shift+Enter would put a line separator character into a box: it breaks the line as Enter.
+    if (event->type() == QEvent::KeyPress && (watched == snmHladanyText || watched == snmNovyText)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::ShiftModifier) {
+            auto *box = static_cast<QPlainTextEdit *>(watched);
+            QTextCursor cursor = box->textCursor();
+            cursor.insertBlock();
+            box->setTextCursor(cursor);
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress &&
         (watched == rbHladatNadol || watched == rbHladatNahor)) {
         const bool down = watched == rbHladatNadol;
