@@ -12,6 +12,9 @@ bool History::canUndo(bool hasFileName) const
 void History::record(TextDelta delta)
 {
     m_deltas.resize(size_t(m_position));
+    if (m_savedPosition > m_position) {
+        m_savedPosition = -1; // the saved state was among those just discarded
+    }
     if (m_position == SlotCount) {
         m_deltas.pop_front();
         if (!m_carets.empty()) {
@@ -19,6 +22,8 @@ void History::record(TextDelta delta)
         }
         --m_position;
         m_floor = 1;
+        // Positions moved down by one; a saved state below the floor is gone.
+        m_savedPosition = m_savedPosition > m_floor ? m_savedPosition - 1 : -1;
     }
     m_deltas.push_back(std::move(delta));
     ++m_position;

@@ -18,6 +18,10 @@ namespace korvane {
 //
 // Recording after an undo discards the states above the new one. Recording into a full history
 // drops the oldest state; from then on undo stops at the oldest state still kept.
+//
+// The history also knows which state was last written to the file (markSaved()), so that undo and
+// redo can tell whether they lead away from the saved text or back to it. A saved state that is
+// discarded or dropped can never be reached again.
 class History
 {
 public:
@@ -43,6 +47,12 @@ public:
     // holds no state.
     const TextDelta *stepForward();
 
+    // The current state is the one last written to the file.
+    void markSaved() { m_savedPosition = m_position; }
+    // Whether the current state is the saved one: false once an edit, undo or redo has led away
+    // from it, true again when undo or redo comes back to it.
+    bool atSavedState() const { return m_savedPosition == m_position; }
+
     TextPosition caret(int slot) const;
     void setCaret(int slot, TextPosition caret);
 
@@ -54,6 +64,7 @@ private:
     std::vector<TextPosition> m_carets;
     int m_position = 0;
     int m_floor = 0; // the lowest position undo may reach after old states were dropped
+    int m_savedPosition = -1; // the position of the saved state; -1 when there is none
 };
 
 } // namespace korvane

@@ -174,3 +174,74 @@ TEST(Document, TabNameIsTheTextAfterTheLastSeparator)
 }
 
 } // namespace
+
+namespace {
+
+// Undo and redo know whether they lead to the text last written to the file.
+TEST(HistorySavedState, UndoAndRedoTellWhetherTheyReachTheSavedText)
+{
+    Player p;
+    p.text = "file";
+    p.history.recordBase();
+    p.history.markSaved();
+    EXPECT_TRUE(p.history.atSavedState());
+    p.type("Z");
+    EXPECT_FALSE(p.history.atSavedState());
+    ASSERT_TRUE(p.undo(true));
+    EXPECT_TRUE(p.history.atSavedState());
+
+    // Saved after the undo: the redone edit differs from the file again.
+    p.history.markSaved();
+    ASSERT_TRUE(p.redo());
+    EXPECT_EQ(p.text, "fileZ");
+    EXPECT_FALSE(p.history.atSavedState());
+    ASSERT_TRUE(p.undo(true));
+    EXPECT_TRUE(p.history.atSavedState());
+}
+
+TEST(HistorySavedState, ASavedStateThatWasDiscardedIsNeverReachedAgain)
+{
+    Player p;
+    p.type("a");
+    p.type("b");
+    p.history.markSaved();
+    ASSERT_TRUE(p.undo());
+    p.type("c"); // discards the saved "ab"
+    EXPECT_FALSE(p.history.atSavedState());
+    ASSERT_TRUE(p.undo());
+    EXPECT_FALSE(p.history.atSavedState());
+    ASSERT_TRUE(p.redo());
+    EXPECT_FALSE(p.history.atSavedState());
+    ASSERT_FALSE(p.redo());
+
+    Player never;
+    never.type("x");
+    ASSERT_TRUE(never.undo());
+    EXPECT_FALSE(never.history.atSavedState()) << "a document never saved";
+}
+
+TEST(HistorySavedState, DroppingOldStatesKeepsTheSavedOneWhileItIsKept)
+{
+    for (const int savedAfter : {1, 5}) {
+        Player p;
+        p.text = "f";
+        p.history.recordBase();
+        for (int i = 1; i < savedAfter; ++i) {
+            p.type("s");
+        }
+        p.history.markSaved();
+        const QByteArray saved = p.text;
+        // Two states more than the history holds: the oldest two are dropped.
+        for (int i = 0; i < History::SlotCount - savedAfter + 2; ++i) {
+            p.type("x");
+        }
+        bool reached = false;
+        while (p.undo(true)) {
+            EXPECT_EQ(p.history.atSavedState(), p.text == saved) << p.text.size();
+            reached = reached || p.history.atSavedState();
+        }
+        EXPECT_EQ(reached, savedAfter > 2) << "saved after " << savedAfter;
+    }
+}
+
+} // namespace
