@@ -89,6 +89,14 @@ constexpr std::array<MessageEntry, MessageCount> kMessages{{
      "UTF-8, and were not opened:",
      "Tieto súbory z príkazového riadka sa nenašli alebo ich názov nie je platný text UTF-8, "
      "preto neboli otvorené:"},
+    {Msg::ZnakyMimoKodovania1, "ZnakyMimoKodovania1",
+     "The code page of this file cannot hold these characters: ",
+     "Kódová stránka tohto súboru nedokáže uložiť tieto znaky: "},
+    {Msg::ZnakyMimoKodovania2, "ZnakyMimoKodovania2",
+     ". Yes saves the file as UTF-8, No saves it with these characters replaced by \"?\", "
+     "Cancel does not save it.",
+     ". Áno uloží súbor v kódovaní UTF-8, Nie ho uloží s týmito znakmi nahradenými znakom \"?\", "
+     "Zrušiť ho neuloží."},
 }};
 
 QString fromUtf8(std::string_view s)

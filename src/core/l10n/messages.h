@@ -54,9 +54,13 @@ enum class Msg {
     Varovanie,
     Verzia,
     NeotvoreneSubory,
+    // The question before saving a text that the file's code page cannot hold: the first part,
+    // the characters, the second part.
+    ZnakyMimoKodovania1,
+    ZnakyMimoKodovania2,
 };
 
-inline constexpr int MessageCount = 43;
+inline constexpr int MessageCount = 45;
 
 // One row of the message table: key, English default and built-in (Slovak) text, all UTF-8.
 struct MessageEntry
