@@ -61,6 +61,7 @@ int main(int argc, char *argv[])
 
     TF F(context);
     prompts.setParent(&F);
+    prompts.setMessages(&F.messages());
     app.setErrorHandler([&F] { F.errors().reportCurrent(); });
     TfmNastav fmNastav(&F);
     TfmPredlohy fmPredlohy(&F);

@@ -56,6 +56,13 @@ BoxResult QtPrompts::messageBox(const MessageBoxSpec &box)
     if (!buttons.isEmpty()) {
         dialog.setDefaultButton(static_cast<QPushButton *>(buttons.first().first));
     }
+    if (buttons.size() > 1) {
+        // Escape and the close box answer with none of the buttons; a box of one button takes
+        // that one, as the toolkit does.
+        QPushButton *none = dialog.addButton(QMessageBox::Cancel);
+        none->hide();
+        dialog.setEscapeButton(none);
+    }
     dialog.exec();
     for (const auto &[button, result] : buttons) {
         if (dialog.clickedButton() == button) {
@@ -135,10 +142,18 @@ void setUpFileDialog(QFileDialog &d, const FileDialogSpec &spec)
     }
 }
 
+QString QtPrompts::buttonText(Msg message) const
+{
+    return m_messages ? m_messages->text(message) : QString();
+}
+
 std::optional<QStringList> QtPrompts::openFiles(const FileDialogSpec &dialog)
 {
     OpenFileDialog d(m_parent, dialog.title, dialog.folder, dialog.defaultSuffix);
     d.setFileMode(QFileDialog::ExistingFiles);
+    if (m_messages) {
+        d.setLabelText(QFileDialog::Reject, buttonText(Msg::TlZrusit));
+    }
     return runFileDialog(d, dialog);
 }
 
@@ -146,6 +161,9 @@ std::optional<QString> QtPrompts::saveFile(const FileDialogSpec &dialog)
 {
     QFileDialog d(m_parent, dialog.title, dialog.folder);
     d.setAcceptMode(QFileDialog::AcceptSave);
+    if (m_messages) {
+        d.setLabelText(QFileDialog::Reject, buttonText(Msg::TlZrusit));
+    }
     const std::optional<QStringList> chosen = runFileDialog(d, dialog);
     if (!chosen) {
         return std::nullopt;
@@ -156,13 +174,18 @@ std::optional<QString> QtPrompts::saveFile(const FileDialogSpec &dialog)
 std::optional<QString> QtPrompts::inputText(const QString &caption, const QString &prompt,
                                             const QString &initial)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, initial, &ok);
-    if (!ok) {
+    QInputDialog d(m_parent);
+    d.setWindowTitle(caption);
+    d.setLabelText(prompt);
+    d.setTextValue(initial);
+    if (m_messages) {
+        d.setOkButtonText(buttonText(Msg::TlOK));
+        d.setCancelButtonText(buttonText(Msg::TlZrusit));
+    }
+    if (d.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return text;
+    return d.textValue();
 }
 
 } // namespace korvane

@@ -28,7 +28,8 @@ class Prompts
 public:
     virtual ~Prompts() = default;
 
-    // Shows the box and returns the result of the pressed button, or Closed.
+    // Shows the box and returns the result of the pressed button, or Closed when the box was
+    // closed without one (Escape or the close box, in a box of several buttons).
     virtual BoxResult messageBox(const MessageBoxSpec &box) = 0;
     // Paths chosen in an open dialog; nullopt when cancelled.
     virtual std::optional<QStringList> openFiles(const FileDialogSpec &dialog) = 0;
@@ -57,6 +58,9 @@ public:
         : m_parent(parent)
     {}
     void setParent(QWidget *parent) { m_parent = parent; }
+    // The program's own texts for the OK and Cancel buttons of stock dialogs (the input box, the
+    // file dialogs' Cancel), read when a dialog is shown; without them the toolkit's own.
+    void setMessages(const Messages *messages) { m_messages = messages; }
 
     BoxResult messageBox(const MessageBoxSpec &box) override;
     std::optional<QStringList> openFiles(const FileDialogSpec &dialog) override;
@@ -65,7 +69,11 @@ public:
                                      const QString &initial) override;
 
 private:
+    // The button text of a message, or the empty text when there are no messages.
+    QString buttonText(Msg message) const;
+
     QWidget *m_parent;
+    const Messages *m_messages = nullptr;
 };
 
 } // namespace korvane

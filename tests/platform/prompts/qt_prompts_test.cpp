@@ -1,0 +1,77 @@
+// The real dialogs, answered by key presses and closes sent to them once they are shown.
+#include "platform/prompts.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace korvane;
+
+namespace {
+
+// Runs `act` on the modal dialog as soon as it is shown.
+void whenShown(std::function<void(QWidget *)> act)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            poll->stop();
+            act(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+TEST(QtPrompts, EscapeAndTheCloseBoxGiveNoAnswerInABoxOfSeveralButtons)
+{
+    const Messages messages;
+    QtPrompts prompts;
+    const MessageBoxSpec question =
+        makeBox(messages, Msg::Potvrdenie, Msg::PrUlozitSubor, BoxKind::Plain,
+                {BoxResult::Yes, BoxResult::No, BoxResult::Cancel});
+    whenShown([](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(prompts.messageBox(question), BoxResult::Closed);
+    whenShown([](QWidget *box) { box->close(); });
+    EXPECT_EQ(prompts.messageBox(question), BoxResult::Closed);
+    whenShown([](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); });
+    EXPECT_EQ(prompts.messageBox(question), BoxResult::Yes) << "Enter takes the first button";
+
+    const MessageBoxSpec notice = makeBox(messages, Msg::Informacia, Msg::TextNenajdeny,
+                                          BoxKind::Information, {BoxResult::OK});
+    whenShown([](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(prompts.messageBox(notice), BoxResult::OK);
+}
+
+TEST(QtPrompts, TheInputBoxShowsTheProgramsOwnButtonTexts)
+{
+    const Messages slovak; // the built-in texts
+    QtPrompts prompts;
+    prompts.setMessages(&slovak);
+    QStringList captions;
+    whenShown([&captions](QWidget *dialog) {
+        for (QPushButton *b :
+             dialog->findChild<QDialogButtonBox *>()->findChildren<QPushButton *>()) {
+            captions.append(b->text());
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(prompts.inputText("Ísť na riadok...", "Číslo riadku:", "3"), std::nullopt);
+    captions.sort();
+    EXPECT_EQ(captions, QStringList({"     OK     ", "   Zrušiť   "}));
+
+    whenShown([](QWidget *dialog) {
+        QTest::keyClicks(dialog->focusWidget(), "12");
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(prompts.inputText("c", "p", ""), std::optional<QString>("12"));
+}
+
+} // namespace
