@@ -53,8 +53,8 @@ constexpr std::array<MessageEntry, MessageCount> kMessages{{
     {Msg::NastavSubReadOnly1, "NastavSubReadOnly1", "Some configuration files in the directory \"",
      "Niektoré súbory s nastaveniami v priečinku \""},
     {Msg::NastavSubReadOnly2, "NastavSubReadOnly2",
-     "\\settings\" have attribute(s) ReadOnly or System. Please change it.",
-     "\\settings\" majú pravdepodobne atribút Len na čítanie (ReadOnly) alebo Systémový súbor "
+     "/settings\" have attribute(s) ReadOnly or System. Please change it.",
+     "/settings\" majú pravdepodobne atribút Len na čítanie (ReadOnly) alebo Systémový súbor "
      "(SystemFile). Prosím, zmeňte ich vlastnosti, vymažte ich alebo preinštalujte program."},
     {Msg::NespravneCislo, "NespravneCislo", "Invalid number.", "Nesprávne číslo."},
     {Msg::NovySubor, "NovySubor", "NewFile", "NovySubor"},

@@ -89,7 +89,7 @@ TEST(Lifecycle, ReadOnlySettingsFileIsReportedBeforeTheWindowShows)
     EXPECT_EQ(box.caption, "Varovanie");
     EXPECT_EQ(box.kind, BoxKind::Warning);
     EXPECT_EQ(box.text, "Niektoré súbory s nastaveniami v priečinku \"" + QDir::currentPath() +
-                            "\\settings\" majú pravdepodobne atribút Len na čítanie (ReadOnly) "
+                            "/settings\" majú pravdepodobne atribút Len na čítanie (ReadOnly) "
                             "alebo Systémový súbor (SystemFile). Prosím, zmeňte ich vlastnosti, "
                             "vymažte ich alebo preinštalujte program.");
     window.show();

@@ -35,7 +35,7 @@ TEST(Messages, PaddedButtonsAndQuotedWarningKeepTheirExactText)
     EXPECT_EQ(QString::fromUtf8(messageEntry(Msg::TlNiePreVsetko).english), " No to all ");
     EXPECT_EQ(QString::fromUtf8(messageEntry(Msg::TlNie).english), "     No     ");
     EXPECT_TRUE(m.text(Msg::NastavSubReadOnly1).endsWith(QLatin1Char('"')));
-    EXPECT_TRUE(m.text(Msg::NastavSubReadOnly2).startsWith(QStringLiteral("\\settings\" majú")));
+    EXPECT_TRUE(m.text(Msg::NastavSubReadOnly2).startsWith(QStringLiteral("/settings\" majú")));
     EXPECT_EQ(QString::fromUtf8(messageEntry(Msg::Pretecenie).english), "Range chceck error.");
     EXPECT_EQ(QString::fromUtf8(messageEntry(Msg::Restart).english), "Restart");
 }
