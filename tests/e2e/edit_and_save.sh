@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program on a file under a virtual display, types into it with real key events
-# (Alt chords among them, which must type nothing), saves with Ctrl+S and checks the bytes on
-# disk. Usage: edit_and_save.sh BUILD_DIR
+# (Alt chords among them, which must type nothing, and Escape on the question Ctrl+F4 asks, which
+# must keep the document open), saves with Ctrl+S and checks the bytes on disk.
+# Usage: edit_and_save.sh BUILD_DIR
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -37,6 +38,16 @@ xdotool key --delay 50 ctrl+Home
 xdotool type --delay 50 'Y'
 # Alt chords that no menu takes type nothing.
 xdotool key --delay 50 alt+q alt+x alt+1
+# Closing asks whether to save; Escape answers nothing, so the document stays open.
+xdotool key --delay 50 ctrl+F4
+question=$(timeout 20 xdotool search --sync --name '^Confirmation$' | head -n 1)
+xdotool windowfocus --sync "$question"
+xdotool key --delay 50 Escape
+for _ in $(seq 100); do
+  xdotool search --name '^Confirmation$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool windowfocus --sync "$window"
 original=$(od -c "$1/site/page one.html")
 xdotool key --delay 50 ctrl+s
 for _ in $(seq 200); do
