@@ -40,7 +40,7 @@ xdotool type --delay 50 'Y'
 xdotool key --delay 50 alt+q alt+x alt+1
 # Closing asks whether to save; Escape answers nothing, so the document stays open.
 xdotool key --delay 50 ctrl+F4
-question=$(timeout 20 xdotool search --sync --name '^Confirmation$' | head -n 1)
+question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Confirmation$' | head -n 1)
 xdotool windowfocus --sync "$question"
 xdotool key --delay 50 Escape
 for _ in $(seq 100); do
