@@ -41,13 +41,15 @@ xdotool key --delay 50 alt+q alt+x alt+1
 # Closing asks whether to save; Escape answers nothing, so the document stays open.
 xdotool key --delay 50 ctrl+F4
 question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Confirmation$' | head -n 1)
-xdotool windowfocus --sync "$question"
+# A window just mapped may not take the focus yet: try again until it does.
+focus() { for _ in $(seq 50); do xdotool windowfocus --sync "$1" 2>/dev/null && return; sleep 0.1; done; }
+focus "$question"
 xdotool key --delay 50 Escape
 for _ in $(seq 100); do
   xdotool search --name '^Confirmation$' >/dev/null 2>&1 || break
   sleep 0.1
 done
-xdotool windowfocus --sync "$window"
+focus "$window"
 original=$(od -c "$1/site/page one.html")
 xdotool key --delay 50 ctrl+s
 for _ in $(seq 200); do
