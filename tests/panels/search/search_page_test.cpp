@@ -370,4 +370,31 @@ INSTANTIATE_TEST_SUITE_P(Entries, GoToLineTest,
                                          GoToCase{"pastTheEnd", "400", {21, 9}, false}),
                          ParamName());
 
+// The search and replacement boxes hand over exactly the characters they hold.
+TEST_F(SearchPageTest, BoxesKeepNoBreakSpacesTabsAndSeparators)
+{
+    page->snmHladanyText->setPlainText({});
+    page->snmHladanyText->insertPlainText(QStringLiteral("a\u00a0b\tc\u2028d\ne"));
+    EXPECT_EQ(SearchPage::lines(page->snmHladanyText),
+              QStringList({QStringLiteral("a\u00a0b\tc\u2028d"), QStringLiteral("e")}));
+
+    // Shift+Enter breaks the line like Enter instead of putting a separator character in.
+    page->snmNovyText->setPlainText(QStringLiteral("x"));
+    page->snmNovyText->moveCursor(QTextCursor::End);
+    QTest::keyClick(page->snmNovyText, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(page->snmNovyText, QStringLiteral("y"));
+    EXPECT_EQ(SearchPage::lines(page->snmNovyText), QStringList({"x", "y"}));
+}
+
+TEST_F(SearchPageTest, ReplaceAllMeetsOnlyTheNoBreakPair)
+{
+    editor->insertAtCursor(QStringLiteral("a\u00a0b a b"));
+    page->snmHladanyText->setPlainText(QStringLiteral("a\u00a0b"));
+    page->snmNovyText->setPlainText(QStringLiteral("N\u00a0\t"));
+    page->cbPotvrditNahradenie->setChecked(false);
+    click(page->btnNahraditVsetko);
+    EXPECT_EQ(editor->bytes(), QStringLiteral("N\u00a0\t a b").toUtf8());
+    EXPECT_TRUE(host.prompts.boxes().isEmpty());
+}
+
 } // namespace
