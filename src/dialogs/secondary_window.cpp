@@ -14,6 +14,8 @@ SecondaryWindow::SecondaryWindow(QWidget *mainWindow, const char *name)
 void SecondaryWindow::open()
 {
     m_main->setEnabled(false);
+    // Disabling a window disables the windows it owns as well; this one must stay usable.
+    setEnabled(true);
     show();
 }
 
