@@ -280,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PictureCase{"smallPng", "dot.png", "PNG", {16, 9}},
                     PictureCase{"wideJpeg", "wide photo.jpg", "JPEG", {600, 100}},
                     PictureCase{"tallBitmap", "tall.bmp", "BMP", {30, 500}},
+                    PictureCase{"webp", "photo.webp", "WEBP", {50, 40}},
                     PictureCase{"largerThanTheFieldLimit", "huge.png", "PNG", {3000, 1000}}),
     ParamName());
 
@@ -301,6 +302,22 @@ TEST_F(InsertDialog, GifPictureLoads)
     EXPECT_TRUE(reported.isEmpty());
     EXPECT_EQ(dialog->edtSuborObrazka->text(), "dot.gif");
     EXPECT_EQ(dialog->sedSirkaObrazka->value(), 1);
+}
+
+TEST_F(InsertDialog, SvgPictureLoadsAtItsOwnSize)
+{
+    const QString path = folder.filePath("logo.svg");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"80\">"
+            "<rect width=\"120\" height=\"80\" fill=\"teal\"/></svg>");
+    f.close();
+    prompts.openAnswers.enqueue(QStringList{path});
+    dialog->btnNacitatObrazok->click();
+    EXPECT_TRUE(reported.isEmpty());
+    EXPECT_EQ(dialog->sedSirkaObrazka->value(), 120);
+    EXPECT_EQ(dialog->sedVyskaObrazka->value(), 80);
+    EXPECT_TRUE(prompts.asked.last().dialog.filter.contains("*.svg"));
 }
 
 TEST_F(InsertDialog, FileThatIsNoPictureIsReportedAndChangesNothing)
