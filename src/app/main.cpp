@@ -4,9 +4,6 @@
 #include "core/shell/command_line.h"
 #include "core/shell/program_folder.h"
 #include "core/shell/version.h"
-#include "dialogs/dialog_services.h"
-#include "dialogs/tfm_predlohy.h"
-#include "dialogs/tfm_vkladat.h"
 #include "platform/launcher.h"
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
@@ -65,17 +62,6 @@ int main(int argc, char *argv[])
     prompts.setMessages(&F.messages());
     app.setErrorHandler([&F] { F.errors().reportCurrent(); });
     TfmNastav fmNastav(&F);
-    const DialogServices services{
-        &prompts, [&F](const std::function<void()> &handler) { F.guarded(handler); },
-        [&F]() -> const InterfaceTexts & { return F.interfaceTexts(); }, F.editor()};
-    TfmPredlohy fmPredlohy(&F, services, QDir(F.programFolder()).filePath("templates"),
-                           [&F](const QByteArray &text) {
-                               // The template's text counts as the new document's first change.
-                               F.editor()->loadBytesAsPendingChange(text);
-                               F.editor()->setCaret({1, 1});
-                               F.KodChange(nullptr);
-                           });
-    TfmVkladat fmVkladat(&F, services, [&F](const QString &text) { F.InsertAtCursor(text); });
     F.show();
     return app.exec();
 }

@@ -31,6 +31,8 @@ class SourceEditor;
 class SearchPage;
 class ToolPage;
 class ToolPanel;
+class TfmPredlohy;
+class TfmVkladat;
 class SyntaxHighlighting;
 class IniFile;
 struct FileDialogSpec;
@@ -99,6 +101,14 @@ public:
     // The search page: find, replace and go to line.
     SearchPage *searchPage() const;
 
+    // The insert dialog, templates and a file's text (tf_insert.cpp).
+    // Shows the insert dialog on the named page ("tbsPoznamka" ... "tbsMetaInfo").
+    void OpenInsertDialog(const char *page);
+    void mnNovyPredlClick();
+    void mnVlozitTextZoSuboruClick();
+    TfmVkladat *insertDialog() const { return m_fmVkladat; }
+    TfmPredlohy *templatesDialog() const { return m_fmPredlohy; }
+
     // Settings and colouring (tf_settings.cpp).
     void cmbAktualnyZvyraznovacChange();
     // Chooses the current document's colouring by its file name and applies it.
@@ -151,6 +161,7 @@ private:
     void buildMenus();
     // Every menu, pop-up and tool bar row of the window (tf_commands.cpp).
     std::vector<CommandRow> commandRows();
+    void buildInsertDialogs();
     // The tool panel's width when shown; hidden, it keeps a narrow strip.
     static constexpr int ToolPanelWidth = 168;
     static constexpr int HiddenToolPanelWidth = 2;
@@ -191,6 +202,8 @@ private:
     QToolBar *m_tbrHlavnaLista = nullptr;
     SourceEditor *m_kod = nullptr;
     ToolPanel *m_pgcNastroje = nullptr;
+    TfmVkladat *m_fmVkladat = nullptr;
+    TfmPredlohy *m_fmPredlohy = nullptr;
     QComboBox *m_cmbAktualnyZvyraznovac = nullptr;
     SyntaxHighlighting *m_highlighting = nullptr;
     QLabel *m_statusLine = nullptr;

@@ -35,6 +35,7 @@ std::vector<CommandRow> TF::commandRows()
     std::vector<CommandRow> rows = {
         {MenuBar, "mnSubor"},
         {"mnSubor", "mnNovy", Qt::CTRL | Qt::Key_N, [docs] { docs->NewDocument(); }, 0},
+        {"mnSubor", "mnNovyPredl", {}, [this] { mnNovyPredlClick(); }, 0},
         {"mnSubor", "mnOtvorit", Qt::CTRL | Qt::Key_O, [this] { OpenWithDialog(); }, 1},
         {"mnSubor", "mnOtvoritNedavny", {}, {}, 1},
         {"mnSubor", "mnZnovuNacitat", {}, [this] { ReloadDocument(); }, 1},
@@ -75,6 +76,13 @@ std::vector<CommandRow> TF::commandRows()
         {"mnZobrazit", "mnPoslednyDokument", {}, [docs] { docs->GoToLastDocument(); }, 1},
 
         {MenuBar, "mnVlozit"},
+        {"mnVlozit", "mnVlozitTextZoSuboru", {}, [this] { mnVlozitTextZoSuboruClick(); }, 0},
+        {"mnVlozit", "mnVlozitPoznamku", {}, [this] { OpenInsertDialog("tbsPoznamka"); }, 1},
+        {"mnVlozit", "mnVlozitOdkaz", {}, [this] { OpenInsertDialog("tbsOdkaz"); }, 1},
+        {"mnVlozit", "mnVlozitObrazok", {}, [this] { OpenInsertDialog("tbsObrazok"); }, 1},
+        {"mnVlozit", "mnVlozitFormular", {}, [this] { OpenInsertDialog("tbsFormular"); }, 1},
+        {"mnVlozit", "mnVlozitTabulku", {}, [this] { OpenInsertDialog("tbsTabulka"); }, 1},
+        {"mnVlozit", "mnVlozitMetaInfo", {}, [this] { OpenInsertDialog("tbsMetaInfo"); }, 1},
         {MenuBar, "mnNastroje"},
         {MenuBar, "mnNahlad"},
         {MenuBar, "mnPomocnik"},

@@ -1,0 +1,59 @@
+// The insert dialog, the templates dialog and inserting a file's text: the two windows are made
+// here with what they need, and the menu commands open them.
+#include "app/tf.h"
+
+#include "dialogs/dialog_services.h"
+#include "dialogs/insert_text_from_file.h"
+#include "dialogs/tfm_predlohy.h"
+#include "dialogs/tfm_vkladat.h"
+#include "platform/prompts.h"
+#include "platform/source_editor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace korvane {
+
+void TF::buildInsertDialogs()
+{
+    DialogServices services;
+    services.prompts = m_context.prompts;
+    services.guard = [this](const std::function<void()> &handler) { guarded(handler); };
+    services.texts = [this]() -> const InterfaceTexts & { return m_texts; };
+    services.focusAfterClose = m_kod;
+    m_fmVkladat = new TfmVkladat(this, services, [this](const QString &text) {
+        InsertAtCursor(text);
+    });
+    m_fmPredlohy = new TfmPredlohy(this, services,
+                                   QDir(programFolder()).filePath(QStringLiteral("templates")),
+                                   [this](const QByteArray &text) {
+                                       // The template's text is the new document's first
+                                       // change, recorded at once: undo takes it back to empty.
+                                       m_kod->loadBytesAsPendingChange(text);
+                                       m_kod->setCaret({1, 1});
+                                       KodChange();
+                                   });
+}
+
+void TF::OpenInsertDialog(const char *page)
+{
+    m_fmVkladat->OpenInsertDialog(m_fmVkladat->findChild<QWidget *>(QLatin1String(page)));
+}
+
+void TF::mnNovyPredlClick()
+{
+    const int before = DocumentCount();
+    NewDocument(); // at the document limit this only says so, and no template can go in
+    if (DocumentCount() > before) {
+        m_fmPredlohy->open();
+    }
+}
+
+void TF::mnVlozitTextZoSuboruClick()
+{
+    QCoreApplication::processEvents();
+    InsertTextFromFile(*m_context.prompts, dialogSpec("dlgOtvorit"),
+                       [this](const QString &text) { InsertAtCursor(text); });
+}
+
+} // namespace korvane
