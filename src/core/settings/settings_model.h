@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/preview/browser_defaults.h"
 #include "core/settings/color_scheme.h"
 #include "core/settings/highlighter_choice.h"
 
@@ -94,11 +95,11 @@ struct SettingsModel
 
     // [Ostatne]
     ColorValue clbFarbaPozadiaOkna = colors::clBtnFace;
-    QString fneInternetExplorer =
-        QStringLiteral("C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE");
-    QString fneMozillaFirefox;
-    QString fneOpera;
-    QString fneNetscape;
+    // The browsers' programs when they are installed (browser_defaults.h).
+    QString fneInternetExplorer = defaultInternetExplorerPath();
+    QString fneMozillaFirefox = defaultMozillaFirefoxPath();
+    QString fneOpera = defaultOperaPath();
+    QString fneNetscape = defaultNetscapePath();
 
     // [PanelNastroje]
     bool mnHlavnyPanelSNastrojmi = true;
