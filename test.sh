@@ -4,9 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 # The end-to-end tests drive the program under a virtual display; the template tests check the
-# shipped pages with OpenSP and the W3C DTDs, xmllint, HTML Tidy and PHP.
+# shipped pages with OpenSP and the W3C DTDs, xmllint, HTML Tidy and PHP; the preview check shows
+# a page in a real browser; the printing check reads the PDF it prints.
 ./scripts/ensure-packages.sh xvfb xauth xdotool qt6-qpa-plugins desktop-file-utils xdg-utils \
-  w3c-sgml-lib opensp libxml2-utils tidy php-cli
+  w3c-sgml-lib opensp libxml2-utils tidy php-cli chromium poppler-utils
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
