@@ -7,6 +7,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace korvane {
@@ -186,6 +188,18 @@ std::optional<QString> QtPrompts::inputText(const QString &caption, const QStrin
         return std::nullopt;
     }
     return d.textValue();
+}
+
+bool QtPrompts::printerSetup(QPrinter &printer)
+{
+    QPageSetupDialog dialog(&printer, m_parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrompts::printDialog(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, m_parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace korvane

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QFileDialog;
+class QPrinter;
 class QWidget;
 
 namespace korvane {
@@ -38,6 +39,10 @@ public:
     // A one-line input box; nullopt when cancelled.
     virtual std::optional<QString> inputText(const QString &caption, const QString &prompt,
                                              const QString &initial) = 0;
+    // The printer-setup dialog; what the user sets stays in `printer`. False when cancelled.
+    virtual bool printerSetup(QPrinter &printer) = 0;
+    // The print dialog (printer, pages, copies, or a PDF file); false when cancelled.
+    virtual bool printDialog(QPrinter &printer) = 0;
 };
 
 // Converts "description|pattern;pattern|..." into the filter list of a Qt file dialog.
@@ -67,6 +72,8 @@ public:
     std::optional<QString> saveFile(const FileDialogSpec &dialog) override;
     std::optional<QString> inputText(const QString &caption, const QString &prompt,
                                      const QString &initial) override;
+    bool printerSetup(QPrinter &printer) override;
+    bool printDialog(QPrinter &printer) override;
 
 private:
     // The button text of a message, or the empty text when there are no messages.

@@ -41,4 +41,16 @@ std::optional<QString> ScriptedPrompts::inputText(const QString &caption, const 
     return inputAnswers.isEmpty() ? std::nullopt : inputAnswers.dequeue();
 }
 
+bool ScriptedPrompts::printerSetup(QPrinter &printer)
+{
+    asked.append({Question::PrinterSetup, {}, {}, {}, {}, {}});
+    return !printerSetupAnswers.isEmpty() && printerSetupAnswers.dequeue()(printer);
+}
+
+bool ScriptedPrompts::printDialog(QPrinter &printer)
+{
+    asked.append({Question::Print, {}, {}, {}, {}, {}});
+    return !printAnswers.isEmpty() && printAnswers.dequeue()(printer);
+}
+
 } // namespace korvane

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
 #include <variant>
 
 namespace korvane {
@@ -16,7 +17,7 @@ class ScriptedPrompts : public Prompts
 public:
     struct Question
     {
-        enum Kind { Box, Open, Save, Input } kind;
+        enum Kind { Box, Open, Save, Input, PrinterSetup, Print } kind;
         MessageBoxSpec box;    // for Box
         FileDialogSpec dialog; // for Open and Save
         QString caption;       // for Input
@@ -29,6 +30,10 @@ public:
     QQueue<std::optional<QStringList>> openAnswers;
     QQueue<std::optional<QString>> saveAnswers;
     QQueue<std::optional<QString>> inputAnswers;
+    // Answers of the printer-setup and print dialogs: each sets up the printer as a user would and
+    // says whether the dialog was confirmed. An empty queue cancels.
+    QQueue<std::function<bool(QPrinter &)>> printerSetupAnswers;
+    QQueue<std::function<bool(QPrinter &)>> printAnswers;
 
     // The message boxes asked so far.
     QList<MessageBoxSpec> boxes() const;
@@ -38,6 +43,8 @@ public:
     std::optional<QString> saveFile(const FileDialogSpec &dialog) override;
     std::optional<QString> inputText(const QString &caption, const QString &prompt,
                                      const QString &initial) override;
+    bool printerSetup(QPrinter &printer) override;
+    bool printDialog(QPrinter &printer) override;
 };
 
 } // namespace korvane

@@ -1,0 +1,103 @@
+#include "platform/source_printer.h"
+
+#include "core/errors/errors.h"
+#include "platform/source_editor.h"
+
+#include <Qsci/qsciprinter.h>
+
+#include <QPainter>
+
+namespace korvane {
+
+namespace {
+
+QString printerError(const QPrinter &printer, const char *step)
+{
+    const QString name =
+        printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    return QStringLiteral("The printer \"%1\" could not %2.").arg(name, QLatin1String(step));
+}
+
+} // namespace
+
+// Reserves a line at the foot of every page for its number.
+class SourcePrinter::Printer : public QsciPrinter
+{
+public:
+    Printer()
+        : QsciPrinter(QPrinter::HighResolution)
+    {}
+
+    void formatPage(QPainter &painter, bool drawing, QRect &area, int pagenr) override
+    {
+        const QFontMetrics metrics(footFont(), painter.device());
+        const int footHeight = metrics.height() * 2;
+        const QRect foot(area.left(), area.bottom() - footHeight + 1, area.width(), footHeight);
+        area.setBottom(foot.top() - 1);
+        if (drawing) {
+            painter.save();
+            painter.setFont(footFont());
+            painter.setPen(Qt::black);
+            painter.drawText(foot, Qt::AlignHCenter | Qt::AlignBottom, QString::number(pagenr));
+            painter.restore();
+        }
+        ++m_pages;
+    }
+
+    int pages() const { return m_pages; }
+    void resetPages() { m_pages = 0; }
+
+private:
+    static QFont footFont()
+    {
+        QFont font;
+        font.setPointSize(9);
+        return font;
+    }
+
+    int m_pages = 0;
+};
+
+SourcePrinter::SourcePrinter()
+    : m_printer(std::make_unique<Printer>())
+{}
+
+SourcePrinter::~SourcePrinter() = default;
+
+QPrinter &SourcePrinter::printer()
+{
+    return *m_printer;
+}
+
+void SourcePrinter::print(SourceEditor &editor)
+{
+    m_printer->resetPages();
+    QPainter painter;
+    if (!painter.begin(m_printer.get())) {
+        throw EPrinter(printerError(*m_printer, "start the print job"));
+    }
+    m_printing = true;
+    bool printed = editor.length() == 0 || m_printer->printRange(&editor, painter) != 0;
+    if (printed && m_printer->pages() == 0) {
+        // Nothing to lay out: the job still gives its one page, numbered like any other.
+        QRect area(0, 0, m_printer->width(), m_printer->height());
+        m_printer->formatPage(painter, true, area, 1);
+    }
+    m_printing = false;
+    const bool aborted = m_printer->printerState() == QPrinter::Aborted;
+    if (!painter.end() && !aborted) {
+        printed = false;
+    }
+    if (!printed || m_printer->printerState() == QPrinter::Error) {
+        throw EPrinter(printerError(*m_printer, "print the document"));
+    }
+}
+
+void SourcePrinter::abort()
+{
+    if (m_printing) {
+        m_printer->abort();
+    }
+}
+
+} // namespace korvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+
+namespace korvane {
+
+class SourceEditor;
+
+// The program's printer and its print job. It prints an editor's whole text on as many pages as
+// the text needs (long lines wrap), in the editor's fonts and colours, with the page number at
+// the foot of every page. The printer keeps what the print and printer-setup dialogs chose for
+// the whole run.
+class SourcePrinter
+{
+public:
+    SourcePrinter();
+    ~SourcePrinter();
+    SourcePrinter(const SourcePrinter &) = delete;
+    SourcePrinter &operator=(const SourcePrinter &) = delete;
+
+    // The printer the dialogs set up.
+    QPrinter &printer();
+
+    // Prints `editor`'s text as one job; an empty text gives one empty page. Throws EPrinter
+    // when the printer cannot start the job, print a page or finish it.
+    void print(SourceEditor &editor);
+
+    // A job is open: true only while print() runs.
+    bool isPrinting() const { return m_printing; }
+    // Aborts the open job; without one it does nothing.
+    void abort();
+
+private:
+    class Printer;
+    std::unique_ptr<Printer> m_printer;
+    bool m_printing = false;
+};
+
+} // namespace korvane
