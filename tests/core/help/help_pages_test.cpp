@@ -34,7 +34,7 @@ QStringList captures(const QString &html, const char *pattern)
 
 QStringList idsOf(const QString &path)
 {
-    return captures(readPage(path), R"(\bid="([^"]+)")");
+    return captures(readPage(path), R"re(\bid="([^"]+)")re");
 }
 
 // Every page of one language.
@@ -104,7 +104,7 @@ TEST(HelpPages, EveryLinkReachesAPageAndAnAnchorThatExist)
         const QStringList ownIds = idsOf(page);
         EXPECT_EQ(QSet<QString>(ownIds.begin(), ownIds.end()).size(), ownIds.size())
             << "an id used twice in " << page.toStdString();
-        for (const QString &link : captures(html, R"(\bhref="([^"]+)")")) {
+        for (const QString &link : captures(html, R"re(<(?:a|link)\s[^>]*\bhref="([^"]+)")re")) {
             if (link.contains(':')) {
                 continue; // an address elsewhere
             }
@@ -126,7 +126,7 @@ TEST(HelpPages, ShareOneStyleSheetAndNameTheirLanguage)
 {
     for (const QString &page : allPages()) {
         const QString html = readPage(page);
-        const QStringList sheets = captures(html, R"(<link rel="stylesheet" href="([^"]+)")");
+        const QStringList sheets = captures(html, R"re(<link rel="stylesheet" href="([^"]+)")re");
         ASSERT_EQ(sheets.size(), 1) << page.toStdString();
         EXPECT_EQ(QFileInfo(QFileInfo(page).dir().absoluteFilePath(sheets[0])).canonicalFilePath(),
                   QFileInfo(kHelp + "/help.css").canonicalFilePath());
@@ -140,7 +140,8 @@ TEST(HelpPages, ShareOneStyleSheetAndNameTheirLanguage)
 
 TEST(HelpPages, TheStartPageListsEveryPageInBothLanguages)
 {
-    const QStringList links = captures(readPage(kHelp + "/index.html"), R"(\bhref="([^"#]+))");
+    const QStringList links =
+        captures(readPage(kHelp + "/index.html"), R"re(<a\s[^>]*\bhref="([^"#]+))re");
     for (const char *language : {"en", "sk"}) {
         for (const QString &page : pagesOf(language)) {
             EXPECT_TRUE(links.contains(QString(language) + '/' + page))
