@@ -3,8 +3,12 @@
 
 #include "app/command_table.h"
 #include "core/settings/highlighter_choice.h"
+#include "dialogs/about_box.h"
+#include "dialogs/browser_preview.h"
+#include "dialogs/document_printing.h"
 #include "panels/search_page.h"
 #include "platform/source_editor.h"
+#include "platform/source_printer.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,6 +26,20 @@ constexpr const char *kRecentItems[] = {
 };
 static_assert(std::size(kRecentItems) == RecentFiles::MenuItems);
 
+// The browsers of the preview menu: their captions are the browsers' names in every language.
+struct BrowserItem
+{
+    const char *name;
+    const char *caption;
+    QString SettingsModel::*path;
+};
+constexpr BrowserItem kBrowsers[] = {
+    {"mnInternetExplorer", "Internet Explorer", &SettingsModel::fneInternetExplorer},
+    {"mnMozillaFirefox", "Mozilla Firefox", &SettingsModel::fneMozillaFirefox},
+    {"mnOpera", "Opera", &SettingsModel::fneOpera},
+    {"mnNetscape", "Netscape", &SettingsModel::fneNetscape},
+};
+
 } // namespace
 
 std::vector<CommandRow> TF::commandRows()
@@ -31,6 +49,21 @@ std::vector<CommandRow> TF::commandRows()
     // A tool bar button runs the menu command of the same operation.
     const auto same = [this](const char *command) {
         return [this, command] { m_commands->trigger(QLatin1String(command)); };
+    };
+    // The printer keeps what its dialogs chose for the whole run; the commands own it.
+    auto printer = std::make_shared<SourcePrinter>();
+    auto printing = std::make_shared<DocumentPrinting>(*m_context.prompts, *printer);
+    // The preview reads the browser paths of the settings as they stand at the click.
+    auto preview = std::make_shared<BrowserPreview>(m_context.programFolder, *m_context.launcher,
+                                                    *m_context.system);
+    const auto previewIn = [this, preview](std::function<QString()> browser) {
+        return [this, preview, browser] {
+            const Document &document = CurrentDocument();
+            preview->PreviewInBrowser(browser(),
+                                      {m_kod->bytes(),
+                                       document.hasFile ? document.fileName : QString(),
+                                       document.encoding});
+        };
     };
     std::vector<CommandRow> rows = {
         {MenuBar, "mnSubor"},
@@ -42,9 +75,13 @@ std::vector<CommandRow> TF::commandRows()
         {"mnSubor", "mnUlozit", Qt::CTRL | Qt::Key_S, [this] { SaveDocument(); }, 2},
         {"mnSubor", "mnUlozitAko", Qt::CTRL | Qt::Key_E, [this] { SaveDocumentAs(); }, 2},
         {"mnSubor", "mnUlozitVsetky", {}, [this] { SaveAllDocuments(); }, 2},
-        {"mnSubor", "mnZatvorit", Qt::CTRL | Qt::Key_F4, [this] { CloseDocument(); }, 3},
-        {"mnSubor", "mnZatvoritVsetky", {}, [this] { CloseAllDocuments(); }, 3},
-        {"mnSubor", "mnKoniec", Qt::ALT | Qt::Key_F4, [this] { ExitProgram(); }, 4},
+        {"mnSubor", "mnNastaveniaTlace", {}, [printer, printing] { printing->PrinterSetup(); }, 3},
+        {"mnSubor", "mnTlacit", Qt::CTRL | Qt::Key_P,
+         [this, printer, printing] { printing->Print(*m_kod); }, 3},
+        {"mnSubor", "mnZastavitTlac", {}, [printer, printing] { printing->StopPrinting(); }, 3},
+        {"mnSubor", "mnZatvorit", Qt::CTRL | Qt::Key_F4, [this] { CloseDocument(); }, 4},
+        {"mnSubor", "mnZatvoritVsetky", {}, [this] { CloseAllDocuments(); }, 4},
+        {"mnSubor", "mnKoniec", Qt::ALT | Qt::Key_F4, [this] { ExitProgram(); }, 5},
 
         {MenuBar, "mnUpravy"},
         {"mnUpravy", "mnSpat", Qt::CTRL | Qt::Key_Z, [docs] { docs->Undo(true); }, 0},
@@ -85,7 +122,11 @@ std::vector<CommandRow> TF::commandRows()
         {"mnVlozit", "mnVlozitMetaInfo", {}, [this] { OpenInsertDialog("tbsMetaInfo"); }, 1},
         {MenuBar, "mnNastroje"},
         {MenuBar, "mnNahlad"},
+        {"mnNahlad", "mnSystemovyPrehliadac", Qt::Key_F9,
+         previewIn([] { return BrowserPreview::systemBrowser(); }), 0},
         {MenuBar, "mnPomocnik"},
+        {"mnPomocnik", "mnTemyPomocnika", {}, [preview] { preview->ShowHelp(); }},
+        {"mnPomocnik", "mnOPrograme", {}, [this] { ShowAbout(*m_context.prompts, m_messages); }},
 
         {PopUp, "pmPanelov"},
         {"pmPanelov", "pmNovy", {}, [docs] { docs->NewDocument(); }},
@@ -113,6 +154,10 @@ std::vector<CommandRow> TF::commandRows()
         {ToolBar, "tbtPrilepit", {}, same("mnPrilepit"), 2},
         {ToolBar, "tbtHladat", {}, same("mnHladat"), 2},
     };
+    for (const BrowserItem &b : kBrowsers) {
+        rows.push_back({"mnNahlad", b.name, {},
+                        previewIn([this, path = b.path] { return m_settings.*path; }), 1});
+    }
     for (int n = 1; n <= RecentFiles::MenuItems; ++n) {
         rows.push_back({"mnOtvoritNedavny", kRecentItems[n - 1], {}, [this, n] { OpenRecent(n); }});
     }
@@ -125,6 +170,9 @@ void TF::buildMenus()
     m_commands->add(commandRows());
 
     action(QStringLiteral("mnOtvoritNedavny"))->setEnabled(false);
+    for (const BrowserItem &b : kBrowsers) {
+        action(QLatin1String(b.name))->setText(QLatin1String(b.caption));
+    }
     for (int n = 1; n <= RecentFiles::MenuItems; ++n) {
         QAction *item = action(QLatin1String(kRecentItems[n - 1]));
         item->setText(QStringLiteral("N%1").arg(n));

@@ -1,5 +1,6 @@
 #include "dialogs/about_box.h"
 
+#include "core/shell/version.h"
 #include "platform/prompts.h"
 
 namespace korvane {
@@ -7,7 +8,6 @@ namespace korvane {
 namespace {
 
 constexpr char16_t kProductLine[] = u"Korvane - NON-WYSIWYG Web Editor";
-constexpr char16_t kVersion[] = u" 1.0";
 constexpr char16_t kAddress[] = u"https://korvane.example.org/";
 constexpr char16_t kCopyright[] = u"Copyright \u00A9 2026 the Korvane developers";
 
@@ -17,7 +17,7 @@ MessageBoxSpec aboutBox(const Messages &messages)
 {
     const QStringList lines{
         QString::fromUtf16(kProductLine),
-        messages.text(Msg::Verzia) + QString::fromUtf16(kVersion),
+        messages.text(Msg::Verzia) + QLatin1Char(' ') + QLatin1String(kProgramVersion),
         QString::fromUtf16(kAddress),
         QString::fromUtf16(kCopyright),
     };
