@@ -156,7 +156,7 @@ std::vector<CommandRow> TF::commandRows()
     };
     for (const BrowserItem &b : kBrowsers) {
         rows.push_back({"mnNahlad", b.name, {},
-                        previewIn([this, path = b.path] { return m_settings.*path; }), 1});
+                        previewIn([this, path = b.path] { return settings().*path; }), 1});
     }
     for (int n = 1; n <= RecentFiles::MenuItems; ++n) {
         rows.push_back({"mnOtvoritNedavny", kRecentItems[n - 1], {}, [this, n] { OpenRecent(n); }});
