@@ -34,6 +34,9 @@ void RecentFiles::refreshRecentMenu()
 void RecentFiles::addToRecent(const QString &fileName)
 {
     const QStringList entries = list();
+    // Removing the old entry and adding the new one is one rewrite of the file: two would leave
+    // the list without the entry should the second fail.
+    IniFile::Batch batch(m_store);
     if (entries.contains(fileName)) {
         m_store.eraseSection(fileName);
     }
@@ -45,6 +48,7 @@ void RecentFiles::addToRecent(const QString &fileName)
     if (!fileName.isEmpty()) {
         m_store.writeString(fileName, kEntryKey, kEntryValue);
     }
+    batch.commit();
     refreshRecentMenu();
 }
 

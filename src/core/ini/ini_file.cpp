@@ -17,11 +17,6 @@ QString trimmed(QStringView s)
     return trimIniBlanks(s).toString();
 }
 
-bool sameName(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 bool hasLineBreak(const QString &s)
 {
     return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
@@ -84,12 +79,48 @@ IniFile::IniFile(QString path, Qt::CaseSensitivity sectionNames)
     : m_path(std::move(path))
     , m_sectionNames(sectionNames)
 {
-    if (!QFileInfo(m_path).isFile()) {
+    if (m_path.isEmpty() || !QFileInfo::exists(m_path)) {
         return;
     }
-    const DecodedText decoded = decodeText(readFileBytes(m_path));
+    const DecodedText decoded = decodeText(readFileBytes(m_path, MaxDataFileBytes));
     m_encoding = decoded.encoding;
     parse(decoded.text);
+}
+
+void IniFile::Section::append(Line line)
+{
+    if (!line.comment) {
+        keyIndex.insert(line.key.toCaseFolded(), lines.size());
+    }
+    lines.push_back(std::move(line));
+}
+
+void IniFile::Section::reindex()
+{
+    keyIndex.clear();
+    // Backwards, so that of two entries with one name the first is the one found.
+    for (size_t i = lines.size(); i-- > 0;) {
+        if (!lines[i].comment) {
+            keyIndex.insert(lines[i].key.toCaseFolded(), i);
+        }
+    }
+}
+
+bool IniFile::Section::erase(const QString &key)
+{
+    const auto it = keyIndex.constFind(key.toCaseFolded());
+    if (it == keyIndex.cend()) {
+        return false;
+    }
+    lines.erase(lines.begin() + qsizetype(*it));
+    reindex();
+    return true;
+}
+
+IniFile::Line *IniFile::Section::find(const QString &key)
+{
+    const auto it = keyIndex.constFind(key.toCaseFolded());
+    return it == keyIndex.cend() ? nullptr : &lines[*it];
 }
 
 void IniFile::parse(const QString &text)
@@ -115,7 +146,7 @@ void IniFile::parse(const QString &text)
         }
         if (line.startsWith(QLatin1Char(';'))) {
             if (current) {
-                current->lines.push_back({line, {}, true});
+                current->append({line, {}, true});
             } else {
                 m_leadingComments.append(line);
             }
@@ -126,8 +157,7 @@ void IniFile::parse(const QString &text)
             const QString name = trimmed(QStringView(line).sliced(1, line.size() - 2));
             current = findSection(name);
             if (!current) {
-                m_sections.push_back({name, {}});
-                current = &m_sections.back();
+                current = &appendSection(name);
             }
             continue;
         }
@@ -141,25 +171,21 @@ void IniFile::parse(const QString &text)
             value.endsWith(QLatin1Char('"'))) {
             value = value.mid(1, value.size() - 2);
         }
-        const bool known =
-            std::any_of(current->lines.cbegin(), current->lines.cend(),
-                        [&](const Line &l) { return !l.comment && sameName(l.key, key); });
-        if (!known) {
-            current->lines.push_back({key, value, false});
+        if (!current->find(key)) {
+            current->append({key, value, false});
         }
     }
 }
 
-bool IniFile::sameSection(const QString &a, const QString &b) const
+QString IniFile::sectionKey(const QString &name) const
 {
-    return a.compare(b, m_sectionNames) == 0;
+    return m_sectionNames == Qt::CaseInsensitive ? name.toCaseFolded() : name;
 }
 
 IniFile::Section *IniFile::findSection(const QString &name)
 {
-    const auto it = std::find_if(m_sections.begin(), m_sections.end(),
-                                 [&](const Section &s) { return sameSection(s.name, name); });
-    return it == m_sections.end() ? nullptr : &*it;
+    const auto it = m_sectionIndex.constFind(sectionKey(name));
+    return it == m_sectionIndex.cend() ? nullptr : &m_sections[*it];
 }
 
 const IniFile::Section *IniFile::findSection(const QString &name) const
@@ -167,15 +193,25 @@ const IniFile::Section *IniFile::findSection(const QString &name) const
     return const_cast<IniFile *>(this)->findSection(name);
 }
 
+IniFile::Section &IniFile::appendSection(const QString &name)
+{
+    m_sectionIndex.insert(sectionKey(name), m_sections.size());
+    m_sections.push_back({name, {}, {}});
+    return m_sections.back();
+}
+
+void IniFile::reindexSections()
+{
+    m_sectionIndex.clear();
+    for (size_t i = 0; i < m_sections.size(); ++i) {
+        m_sectionIndex.insert(sectionKey(m_sections[i].name), i);
+    }
+}
+
 const IniFile::Line *IniFile::findEntry(const QString &section, const QString &key) const
 {
-    const Section *s = findSection(section);
-    if (!s) {
-        return nullptr;
-    }
-    const auto it = std::find_if(s->lines.cbegin(), s->lines.cend(),
-                                 [&](const Line &l) { return !l.comment && sameName(l.key, key); });
-    return it == s->lines.cend() ? nullptr : &*it;
+    Section *s = const_cast<IniFile *>(this)->findSection(section);
+    return s ? s->find(key) : nullptr;
 }
 
 QString IniFile::readString(const QString &section, const QString &key,
@@ -211,21 +247,16 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     Section *s = findSection(section);
     if (stored.isEmpty()) {
         if (s) {
-            std::erase_if(s->lines,
-                          [&](const Line &l) { return !l.comment && sameName(l.key, key); });
+            s->erase(key);
         }
     } else {
         if (!s) {
-            m_sections.push_back({section, {}});
-            s = &m_sections.back();
+            s = &appendSection(section);
         }
-        const auto it = std::find_if(s->lines.begin(), s->lines.end(), [&](const Line &l) {
-            return !l.comment && sameName(l.key, key);
-        });
-        if (it != s->lines.end()) {
-            it->value = stored;
+        if (Line *entry = s->find(key)) {
+            entry->value = stored;
         } else {
-            s->lines.push_back({key, stored, false});
+            s->append({key, stored, false});
         }
     }
     save();
@@ -285,8 +316,10 @@ QStringList IniFile::keys(const QString &section) const
 
 void IniFile::eraseSection(const QString &section)
 {
-    if (std::erase_if(m_sections, [&](const Section &s) { return sameSection(s.name, section); }) >
-        0) {
+    const auto it = m_sectionIndex.constFind(sectionKey(section));
+    if (it != m_sectionIndex.cend()) {
+        m_sections.erase(m_sections.begin() + qsizetype(*it));
+        reindexSections();
         save();
     }
 }
@@ -294,8 +327,7 @@ void IniFile::eraseSection(const QString &section)
 void IniFile::deleteKey(const QString &section, const QString &key)
 {
     Section *s = findSection(section);
-    if (s && std::erase_if(s->lines,
-                           [&](const Line &l) { return !l.comment && sameName(l.key, key); }) > 0) {
+    if (s && s->erase(key)) {
         save();
     }
 }
@@ -369,7 +401,7 @@ void IniFile::save()
     TextEncoding encoding = m_encoding;
     const QByteArray bytes = serialize(encoding);
     try {
-        writeFileAtomically(m_path, bytes);
+        writeFileSafely(m_path, bytes);
     } catch (const EInOutError &e) {
         // To the user every failed settings write is one thing: the file could not be made.
         throw EFCreateError(e.message());

@@ -2,6 +2,7 @@
 
 #include "core/text/text_codec.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,9 +42,11 @@ struct IniEntry
 class IniFile
 {
 public:
-    // Reads the file at `path`. A missing file, or a folder of that name, gives an empty store; a
-    // file that exists but cannot be read raises EFOpenError. Section names may be made to match
-    // exactly, for a file whose sections name things that differ by case (file paths).
+    // Reads the file at `path`, in time linear in its size. A missing file gives an empty store;
+    // anything else that cannot be read as a file (a folder, a FIFO, a device, a file too large to
+    // be one of the program's own) raises EFOpenError, and EInOutError when reading fails part way.
+    // Section names may be made to match exactly, for a file whose sections name things that
+    // differ by case (file paths).
     explicit IniFile(QString path, Qt::CaseSensitivity sectionNames = Qt::CaseInsensitive);
 
     const QString &path() const { return m_path; }
@@ -108,11 +111,22 @@ private:
     {
         QString name;
         std::vector<Line> lines;
+        // Case-folded key -> index of its entry in `lines`.
+        QHash<QString, size_t> keyIndex;
+
+        void append(Line line);
+        void reindex();
+        // Removes the entry of `key`; false when there was none.
+        bool erase(const QString &key);
+        Line *find(const QString &key);
     };
 
     void parse(const QString &text);
-    bool sameSection(const QString &a, const QString &b) const;
+    // The name a section is indexed under: folded to one case unless names match exactly.
+    QString sectionKey(const QString &name) const;
     Section *findSection(const QString &name);
+    Section &appendSection(const QString &name);
+    void reindexSections();
     const Section *findSection(const QString &name) const;
     const Line *findEntry(const QString &section, const QString &key) const;
     // The file's bytes, and the encoding they are in.
@@ -126,6 +140,8 @@ private:
     bool m_changedInBatch = false;
     QStringList m_leadingComments;
     std::vector<Section> m_sections;
+    // Case-folded section name -> index in m_sections.
+    QHash<QString, size_t> m_sectionIndex;
 };
 
 // An integer as the INI files write it: optional sign, then decimal digits, or "$" and up to eight

@@ -1,13 +1,11 @@
 #include "core/l10n/language_file.h"
 
 #include "core/errors/errors.h"
+#include "core/text/file_bytes.h"
 #include "core/text/ini_trim.h"
 #include "core/text/text_codec.h"
 
-#include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
 
 namespace korvane {
 
@@ -41,22 +39,15 @@ LanguageFile LanguageFile::fromBytes(QByteArrayView bytes, QString path)
 
 LanguageFile LanguageFile::open(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    if (!QFileInfo::exists(path)) {
         return LanguageFile(path);
     }
-    if (info.isDir()) {
-        throw EFOpenError(qt_error_string(EISDIR));
+    try {
+        return fromBytes(readFileBytes(path, MaxDataFileBytes), path);
+    } catch (const EInOutError &e) {
+        // However far the read got, to the user the language file could not be opened.
+        throw EFOpenError(e.message());
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw EFOpenError(file.errorString());
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw EFOpenError(file.errorString());
-    }
-    return fromBytes(bytes, path);
 }
 
 void LanguageFile::parse(QStringView text)

@@ -31,7 +31,8 @@ public:
 
     // Reads the file at path. A path naming nothing is an empty file with that path kept.
     // Throws EFOpenError with the system's description when something exists at the path but
-    // cannot be read as a file (no permission, a folder, a read error).
+    // cannot be read as a file (no permission, a folder, a FIFO or device, a file far too large
+    // to be a language file, a read error), without waiting on a FIFO.
     static LanguageFile open(const QString &path);
 
     // The value of key in section, or nothing when either is absent. A key present with an empty

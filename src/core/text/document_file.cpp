@@ -225,8 +225,15 @@ char toCodePage1250(const uchar *p, const uchar *end, int &length)
 
 } // namespace
 
-DocumentFileText decodeDocumentFile(QByteArrayView fileBytes)
+namespace {
+
+DocumentFileText decodeBytes(QByteArrayView fileBytes)
 {
+    TextEncoding utf16 = TextEncoding::Utf16LE;
+    if (const std::optional<QString> text = decodeUtf16WithMark(fileBytes, utf16)) {
+        // Well-formed UTF-16 is well-formed UTF-8 once converted, so the UTF-8 pass takes it.
+        return {std::move(*decodeAs(text->toUtf8(), Source::Utf8)), utf16};
+    }
     const bool bom = fileBytes.startsWith(kBom);
     if (auto text = decodeAs(bom ? fileBytes.sliced(kBom.size()) : fileBytes, Source::Utf8)) {
         return {std::move(*text), bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8};
@@ -236,8 +243,28 @@ DocumentFileText decodeDocumentFile(QByteArrayView fileBytes)
     return {std::move(*decodeAs(fileBytes, Source::CodePage1250)), TextEncoding::Windows1250};
 }
 
+bool isUtf16(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+}
+
+} // namespace
+
+DocumentFileText decodeDocumentFile(QByteArrayView fileBytes)
+{
+    DocumentFileText file = decodeBytes(fileBytes);
+    // Every encoding read here keeps a NUL a NUL, so the editor text tells.
+    file.holdsNul = file.editorText.contains('\0');
+    return file;
+}
+
 QByteArray encodeDocumentFile(QByteArrayView editorText, TextEncoding encoding)
 {
+    if (isUtf16(encoding)) {
+        // The tab rule and line ends are the same in every encoding; UTF-16 is only the last step.
+        return encodeText(QString::fromUtf8(encodeDocumentFile(editorText, TextEncoding::Utf8)),
+                          encoding);
+    }
     const bool codePage = encoding == TextEncoding::Windows1250;
     std::array<bool, 256> stops{};
     stops[' '] = stops['\n'] = true;
@@ -284,14 +311,23 @@ QByteArray encodeDocumentFile(QByteArrayView editorText, TextEncoding encoding)
 
 DocumentFileText loadDocumentFile(const QString &path)
 {
-    return decodeDocumentFile(readFileBytes(path));
+    DocumentFileText file = decodeDocumentFile(readFileBytes(path, MaxDocumentBytes));
+    if (file.editorText.size() > MaxDocumentBytes) {
+        throw EFOpenError(
+            QStringLiteral("Cannot open file \"%1\": with its tabs widened the text holds %2 MiB; "
+                           "at most %3 MiB can be opened")
+                .arg(path)
+                .arg(file.editorText.size() >> 20)
+                .arg(MaxDocumentBytes >> 20));
+    }
+    return file;
 }
 
 void saveDocumentFile(const QString &path, QByteArrayView editorText, TextEncoding encoding)
 {
     const QByteArray bytes = encodeDocumentFile(editorText, encoding);
     try {
-        writeFileAtomically(path, bytes);
+        writeFileSafely(path, bytes);
     } catch (const EFCreateError &e) {
         throw EInOutError(e.message());
     }

@@ -23,8 +23,53 @@ constexpr std::array<char16_t, 128> kHighHalf{
 };
 
 constexpr QByteArrayView kBom("\xEF\xBB\xBF", 3);
+constexpr QByteArrayView kUtf16LEMark("\xFF\xFE", 2);
+constexpr QByteArrayView kUtf16BEMark("\xFE\xFF", 2);
+
+QByteArray utf16Bytes(QStringView text, bool bigEndian)
+{
+    QByteArray out(2 + text.size() * 2, Qt::Uninitialized);
+    char *p = out.data();
+    const auto put = [&p, bigEndian](char16_t u) {
+        const char high = char(u >> 8);
+        const char low = char(u & 0xFF);
+        *p++ = bigEndian ? high : low;
+        *p++ = bigEndian ? low : high;
+    };
+    put(0xFEFF);
+    for (const QChar c : text) {
+        put(c.unicode());
+    }
+    return out;
+}
 
 } // namespace
+
+std::optional<QString> decodeUtf16WithMark(QByteArrayView bytes, TextEncoding &encoding)
+{
+    const bool little = bytes.startsWith(kUtf16LEMark);
+    if ((!little && !bytes.startsWith(kUtf16BEMark)) || bytes.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    const qsizetype units = bytes.size() / 2 - 1;
+    QString text(units, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const uchar *in = reinterpret_cast<const uchar *>(bytes.data()) + 2;
+    for (qsizetype i = 0; i < units; ++i, in += 2) {
+        out[i] = little ? char16_t(in[0] | (in[1] << 8)) : char16_t((in[0] << 8) | in[1]);
+    }
+    // A lone surrogate would not survive the trip through the editor's UTF-8; such a file is
+    // read byte for byte instead.
+    for (qsizetype i = 0; i < units; ++i) {
+        if (QChar::isHighSurrogate(out[i]) && i + 1 < units && QChar::isLowSurrogate(out[i + 1])) {
+            ++i;
+        } else if (QChar::isSurrogate(out[i])) {
+            return std::nullopt;
+        }
+    }
+    encoding = little ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
+    return text;
+}
 
 char16_t windows1250Char(unsigned char byte)
 {
@@ -46,6 +91,10 @@ int windows1250Byte(char16_t c)
 
 DecodedText decodeText(QByteArrayView bytes)
 {
+    TextEncoding utf16 = TextEncoding::Utf16LE;
+    if (std::optional<QString> text = decodeUtf16WithMark(bytes, utf16)) {
+        return {std::move(*text), utf16};
+    }
     const bool bom = bytes.startsWith(kBom);
     const QByteArrayView body = bom ? bytes.sliced(kBom.size()) : bytes;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -68,6 +117,10 @@ QByteArray encodeText(QStringView text, TextEncoding encoding)
         return text.toUtf8();
     case TextEncoding::Utf8Bom:
         return kBom.toByteArray() + text.toUtf8();
+    case TextEncoding::Utf16LE:
+        return utf16Bytes(text, false);
+    case TextEncoding::Utf16BE:
+        return utf16Bytes(text, true);
     case TextEncoding::Windows1250:
         break;
     }

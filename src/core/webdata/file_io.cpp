@@ -23,13 +23,13 @@ std::optional<DecodedText> readTextFile(const QString &path)
     if (!QFileInfo::exists(path)) {
         return std::nullopt;
     }
-    return decodeText(readFileBytes(path));
+    return decodeText(readFileBytes(path, MaxDataFileBytes));
 }
 
 void writeTextFileAtomically(const QString &path, QStringView text, TextEncoding encoding)
 {
     try {
-        writeFileAtomically(path, encodeText(text, encoding));
+        writeFileSafely(path, encodeText(text, encoding));
     } catch (const EInOutError &e) {
         // For a reference file, any failed rewrite is a file that could not be created.
         throw EFCreateError(e.message());

@@ -13,11 +13,11 @@ namespace korvane {
 // The file edge shared by the reference-file readers and the tag-file writer.
 
 // The decoded text of a file, or nothing when no file exists at `path`. Throws EFOpenError when
-// something exists there but cannot be read.
+// something exists there but cannot be read as a file (see readFileBytes).
 std::optional<DecodedText> readTextFile(const QString &path);
 
-// Writes `text` to `path` in `encoding` through a temporary file renamed over the old one, so a
-// failed write leaves the old file whole. Throws EFCreateError on failure.
+// Writes `text` to `path` in `encoding` (see writeFileSafely: a failed write leaves the old file
+// whole). Throws EFCreateError on failure.
 void writeTextFileAtomically(const QString &path, QStringView text, TextEncoding encoding);
 
 // The system's description of a file that could not be opened or created.

@@ -247,14 +247,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- failures and damaged files ---------------------------------------------------------------
 
-TEST_F(Ini, MissingFileOrFolderInTheWayReadsEmpty)
+TEST_F(Ini, MissingFileReadsEmpty)
 {
-    EXPECT_TRUE(IniFile(path()).sections().isEmpty());
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("settings.ini")));
     IniFile ini(path());
     EXPECT_TRUE(ini.sections().isEmpty());
-    EXPECT_THROW(ini.writeString("s", "k", "v"), EFCreateError);
-    EXPECT_EQ(ini.readString("s", "k"), "v");
+    ini.writeString("s", "k", "v");
+    EXPECT_EQ(onDisk(), "[s]\r\nk=v\r\n");
+}
+
+// A folder in the file's place is reported, not taken for an empty file: the store that would
+// come of it could only write defaults over what the user meant to keep there.
+TEST_F(Ini, FolderInTheWayRaisesFileOpenError)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("settings.ini")));
+    EXPECT_THROW(IniFile{path()}, EFOpenError);
+}
+
+// Sections and keys are found through an index; it must stay true through every change.
+TEST_F(Ini, LookupsStayRightThroughRemovalsAndRenamedCase)
+{
+    put("[A]\r\nk=1\r\nk2=2\r\n[b]\r\nk=3\r\n[C]\r\nk=4\r\n[a]\r\nK=ignored\r\nk3=5\r\n");
+    IniFile ini(path());
+    EXPECT_EQ(ini.sections(), (QStringList{"A", "b", "C"}));
+    EXPECT_EQ(ini.readString("a", "K"), "1");
+    EXPECT_EQ(ini.readString("a", "k3"), "5");
+    ini.eraseSection("B");
+    EXPECT_EQ(ini.readString("c", "k"), "4");
+    EXPECT_FALSE(ini.sectionExists("b"));
+    ini.deleteKey("a", "k");
+    EXPECT_EQ(ini.readString("A", "k2"), "2");
+    EXPECT_EQ(ini.readString("A", "k3"), "5");
+    EXPECT_FALSE(ini.valueExists("A", "k"));
+    ini.writeString("a", "k", "new");
+    ini.writeString("b", "k", "back");
+    EXPECT_EQ(ini.keys("A"), (QStringList{"k2", "k3", "k"}));
+    EXPECT_EQ(ini.sections(), (QStringList{"A", "C", "b"}));
+    ini.writeString("C", "k", "");
+    EXPECT_TRUE(ini.keys("c").isEmpty());
+    ini.writeString("c", "k", "again");
+    EXPECT_EQ(IniFile(path()).readString("C", "K"), "again");
+    EXPECT_EQ(onDisk(), "[A]\r\nk2=2\r\nk3=5\r\nk=new\r\n\r\n[C]\r\nk=again\r\n\r\n[b]\r\nk=back\r\n");
 }
 
 TEST_F(Ini, FailedWriteKeepsTheOldFileAndTheChangeInMemory)

@@ -163,7 +163,56 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"slovakCodePage", "<p>\xE8"
                                                     "a\x9A\t\x80</p>\r\n"},
                     RoundTripCase{"everyByteInCodePage", everyByteOnCrLfLines()},
-                    RoundTripCase{"nulBytes", QByteArray("\0\0\tx\0\r\n", 7)}),
+                    RoundTripCase{"nulBytes", QByteArray("\0\0\tx\0\r\n", 7)},
+                    // UTF-16 with its mark: tab, CR LF, a letter, a character beyond the BMP.
+                    RoundTripCase{"utf16LittleEndian",
+                                  QByteArray("\xFF\xFE<\0p\0\t\0\x0D\x01=\xD8\x00\xDE\r\0\n\0", 18)},
+                    RoundTripCase{"utf16BigEndian",
+                                  QByteArray("\xFE\xFF\0<\0p\0\t\x01\x0D\xD8=\xDE\x00\0\r\0\n", 18)},
+                    RoundTripCase{"utf16MarkOnly", QByteArray("\xFF\xFE", 2)},
+                    // Not well-formed UTF-16 after the mark: read byte for byte instead.
+                    RoundTripCase{"utf16OddLength", QByteArray("\xFF\xFE" "a\0b\r\n", 7)},
+                    RoundTripCase{"utf16LoneSurrogate", QByteArray("\xFF\xFE" "a\0\x00\xDC\r\n", 8)}),
+    korvane::testing_support::ParamName());
+
+struct EncodingCase
+{
+    const char *name;
+    QByteArray file;
+    TextEncoding encoding;
+    QByteArray editorText;
+    bool holdsNul;
+};
+
+class DocumentFileEncoding : public testing::TestWithParam<EncodingCase>
+{};
+
+// What the file is read as, and whether it holds NUL characters, which the window warns about.
+TEST_P(DocumentFileEncoding, IsRecognised)
+{
+    const DocumentFileText d = decodeDocumentFile(GetParam().file);
+    EXPECT_EQ(d.encoding, GetParam().encoding);
+    EXPECT_EQ(d.editorText, GetParam().editorText);
+    EXPECT_EQ(d.holdsNul, GetParam().holdsNul);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DocumentFileEncoding,
+    testing::Values(
+        EncodingCase{"utf16LE", QByteArray("\xFF\xFE\x0D\x01\t\0x\0\r\0\n\0y\0", 14),
+                     TextEncoding::Utf16LE, "\xC4\x8D        x\ny", false},
+        EncodingCase{"utf16BE", QByteArray("\xFE\xFF\x01\x0D\0\r\0y", 8), TextEncoding::Utf16BE,
+                     "\xC4\x8D\ny", false},
+        EncodingCase{"utf16WithNul", QByteArray("\xFF\xFE" "a\0\0\0b\0", 8), TextEncoding::Utf16LE,
+                     QByteArray("a\0b", 3), true},
+        EncodingCase{"utf8WithNul", QByteArray("a\0\xC4\x8D", 4), TextEncoding::Utf8,
+                     QByteArray("a\0\xC4\x8D", 4), true},
+        EncodingCase{"codePageWithNul", QByteArray("\xE8\0", 2), TextEncoding::Windows1250,
+                     QByteArray("\xC4\x8D\0", 3), true},
+        EncodingCase{"plainText", "<p>\r\n", TextEncoding::Utf8, "<p>", false},
+        // Only the UTF-8 mark is the UTF-8 mark; FE FF after it is code page text.
+        EncodingCase{"utf8MarkThenUtf16Mark", "\xEF\xBB\xBF\xFE\xFF", TextEncoding::Windows1250,
+                     "\xC4\x8F\xC2\xBB\xC5\xBC\xC5\xA3\xCB\x99", false}),
     korvane::testing_support::ParamName());
 
 TEST(DocumentFile, FourMegabyteLineRoundTrips)

@@ -48,7 +48,7 @@ TEST_F(FileBytes, NamesWithBlanksQuotesAndLettersRoundTrip)
          {QStringLiteral("my page.html"), QStringLiteral("\"quoted\" 'name'.htm"),
           QStringLiteral("stránka čaj €.php"), QStringLiteral("[draft] a&b.css")}) {
         const QByteArray bytes("<p>\t\xC4\x8D</p>\r\n");
-        writeFileAtomically(path(name), bytes);
+        writeFileSafely(path(name), bytes);
         EXPECT_EQ(readFileBytes(path(name)), bytes) << name.toStdString();
         const DocumentFileText d = loadDocumentFile(path(name));
         saveDocumentFile(path(name), d.editorText, d.encoding);
@@ -80,7 +80,7 @@ TEST_F(FileBytes, EmptyFileReadsAsNoBytes)
 TEST_F(FileBytes, WriteReplacesTheWholeOldFile)
 {
     put(QStringLiteral("a.html"), QByteArray(10000, 'x'));
-    writeFileAtomically(path(QStringLiteral("a.html")), "short");
+    writeFileSafely(path(QStringLiteral("a.html")), "short");
     EXPECT_EQ(get(QStringLiteral("a.html")), "short");
     EXPECT_EQ(entries(), QStringList{QStringLiteral("a.html")});
 }
@@ -90,7 +90,7 @@ TEST_F(FileBytes, WriteKeepsTheOldFilesPermissions)
     put(QStringLiteral("a.html"), "old");
     const auto perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("a.html")), perms));
-    writeFileAtomically(path(QStringLiteral("a.html")), "new");
+    writeFileSafely(path(QStringLiteral("a.html")), "new");
     // Owner, group and others; the "user" bits describe whoever runs the test.
     const QFile::Permissions mask = QFile::Permissions::fromInt(0x7077);
     EXPECT_EQ(QFile::permissions(path(QStringLiteral("a.html"))) & mask, perms);
@@ -101,7 +101,7 @@ TEST_F(FileBytes, WriteThroughALinkKeepsTheLink)
 {
     put(QStringLiteral("real.html"), "old");
     ASSERT_TRUE(QFile::link(path(QStringLiteral("real.html")), path(QStringLiteral("link.html"))));
-    writeFileAtomically(path(QStringLiteral("link.html")), "new");
+    writeFileSafely(path(QStringLiteral("link.html")), "new");
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.html"))).isSymLink());
     EXPECT_EQ(get(QStringLiteral("real.html")), "new");
 }
@@ -112,7 +112,7 @@ TEST_F(FileBytes, WriteThatCannotCreateRaisesFileCreateError)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("page.html/inner")));
     for (const QString &name : {QStringLiteral("page.html"), QStringLiteral("gone/page.html")}) {
-        EXPECT_THROW(writeFileAtomically(path(name), "text"), EFCreateError) << name.toStdString();
+        EXPECT_THROW(writeFileSafely(path(name), "text"), EFCreateError) << name.toStdString();
     }
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("page.html/inner"))).isDir());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("gone"))));
@@ -147,7 +147,7 @@ TEST_F(FileBytes, WriteThatRunsOutOfSpaceKeepsTheOldFile)
         {
             testing_support::FileSizeLimit limit(old.size());
             EXPECT_THROW(
-                writeFileAtomically(path(QStringLiteral("page.html")), QByteArray(size, 'y')),
+                writeFileSafely(path(QStringLiteral("page.html")), QByteArray(size, 'y')),
                 EInOutError)
                 << size;
         }
