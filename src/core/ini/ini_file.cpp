@@ -87,6 +87,16 @@ IniFile::IniFile(QString path, Qt::CaseSensitivity sectionNames)
     parse(decoded.text);
 }
 
+IniFile IniFile::fromBytes(QByteArrayView bytes, QString path)
+{
+    IniFile file{QString()};
+    file.m_path = std::move(path);
+    const DecodedText decoded = decodeText(bytes);
+    file.m_encoding = decoded.encoding;
+    file.parse(decoded.text);
+    return file;
+}
+
 void IniFile::Section::append(Line line)
 {
     if (!line.comment) {

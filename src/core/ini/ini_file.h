@@ -49,6 +49,9 @@ public:
     // differ by case (file paths).
     explicit IniFile(QString path, Qt::CaseSensitivity sectionNames = Qt::CaseInsensitive);
 
+    // A store read from bytes already in memory, as if they were the file at `path`.
+    static IniFile fromBytes(QByteArrayView bytes, QString path = {});
+
     const QString &path() const { return m_path; }
     TextEncoding encoding() const { return m_encoding; }
 

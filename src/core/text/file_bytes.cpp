@@ -341,6 +341,9 @@ QByteArray readFileBytes(const QString &path, qint64 maxBytes)
 
 void writeFileSafely(const QString &path, QByteArrayView bytes)
 {
+    if (path.isEmpty()) {
+        throw EFCreateError(describe("Cannot create file", path, systemText(ENOENT)));
+    }
     const QString target = resolveLinks(path);
     const QByteArray targetName = QFile::encodeName(target);
     struct stat st{};

@@ -1,0 +1,40 @@
+// The text codec and the document file form: any bytes decode, a decoded text encodes back to the
+// same bytes, and the editor form never holds a CR or a tab.
+#include "core/text/document_file.h"
+#include "core/text/text_codec.h"
+
+#include "fuzz_check.h"
+
+using namespace korvane;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    const DecodedText decoded = decodeText(bytes);
+    FUZZ_CHECK(encodeText(decoded.text, decoded.encoding) == bytes);
+
+    const DocumentFileText file = decodeDocumentFile(bytes);
+    FUZZ_CHECK(!file.editorText.contains('\r'));
+    FUZZ_CHECK(!file.editorText.contains('\t'));
+    FUZZ_CHECK(file.holdsNul == bytes.contains('\0') || file.encoding == TextEncoding::Utf16LE ||
+               file.encoding == TextEncoding::Utf16BE);
+    const QByteArray written = encodeDocumentFile(file.editorText, file.encoding);
+    // Written once, the file is in its settled form: reading and writing it again changes nothing.
+    const DocumentFileText again = decodeDocumentFile(written);
+    if (again.encoding == file.encoding) {
+        FUZZ_CHECK(encodeDocumentFile(again.editorText, again.encoding) == written);
+    }
+    // A file that needs neither the tab rule nor new line ends comes back byte for byte.
+    if (!bytes.contains('\t') && !bytes.contains("        ") && !bytes.contains('\n') &&
+        !bytes.contains('\r') && file.encoding != TextEncoding::Utf16LE &&
+        file.encoding != TextEncoding::Utf16BE) {
+        const QByteArray expected = bytes.isEmpty() || file.encoding == TextEncoding::Utf8Bom
+                                        ? QByteArray()
+                                        : bytes.toByteArray() + "\r\n";
+        if (!expected.isEmpty()) {
+            FUZZ_CHECK(written == expected);
+        }
+    }
+    return 0;
+}
