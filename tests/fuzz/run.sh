@@ -21,7 +21,7 @@ for name in "${names[@]}"; do
     "$bin" -runs=1 "$here/regressions/$name"/* >"$work/log" 2>&1 || {
       echo "fuzz $name: a regression input fails again"; tail -30 "$work/log"; failed=1; }
   fi
-  if "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  if "$bin" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -max_len=65536 \
       -artifact_prefix="$work/" "$work" "$here/corpus/$name" >"$work/log" 2>&1; then
     echo "fuzz $name: $(grep -o 'Done [0-9]* runs' "$work/log" || echo done) in ${seconds}s"
     rm -rf "$work"

@@ -262,7 +262,7 @@ QByteArray encodeDocumentFile(QByteArrayView editorText, TextEncoding encoding)
 {
     if (isUtf16(encoding)) {
         // The tab rule and line ends are the same in every encoding; UTF-16 is only the last step.
-        return encodeText(QString::fromUtf8(encodeDocumentFile(editorText, TextEncoding::Utf8)),
+        return encodeText(textOfUtf8(encodeDocumentFile(editorText, TextEncoding::Utf8)),
                           encoding);
     }
     const bool codePage = encoding == TextEncoding::Windows1250;

@@ -45,6 +45,13 @@ QByteArray utf16Bytes(QStringView text, bool bigEndian)
 
 } // namespace
 
+QString textOfUtf8(QByteArrayView utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
+
 std::optional<QString> decodeUtf16WithMark(QByteArrayView bytes, TextEncoding &encoding)
 {
     const bool little = bytes.startsWith(kUtf16LEMark);
@@ -97,7 +104,9 @@ DecodedText decodeText(QByteArrayView bytes)
     }
     const bool bom = bytes.startsWith(kBom);
     const QByteArrayView body = bom ? bytes.sliced(kBom.size()) : bytes;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A mark left after the one taken off is a character of the text (U+FEFF) and stays.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(body);
     if (!utf8.hasError()) {
         return {std::move(text), bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8};

@@ -34,6 +34,10 @@ DecodedText decodeText(QByteArrayView bytes);
 // 1250, a character the page cannot hold is written as "?".
 QByteArray encodeText(QStringView text, TextEncoding encoding);
 
+// UTF-8 bytes as text, a U+FEFF at the start kept as the character it is (QString::fromUtf8 drops
+// it); broken sequences become U+FFFD.
+QString textOfUtf8(QByteArrayView utf8);
+
 // The text after a UTF-16 byte-order mark, when `bytes` start with one and the rest is well formed
 // UTF-16; `encoding` then says which of the two orders it is.
 std::optional<QString> decodeUtf16WithMark(QByteArrayView bytes, TextEncoding &encoding);

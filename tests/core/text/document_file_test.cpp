@@ -170,6 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"utf16BigEndian",
                                   QByteArray("\xFE\xFF\0<\0p\0\t\x01\x0D\xD8=\xDE\x00\0\r\0\n", 18)},
                     RoundTripCase{"utf16MarkOnly", QByteArray("\xFF\xFE", 2)},
+                    // A U+FEFF after the mark is text, found by fuzzing: it was dropped on saving.
+                    RoundTripCase{"utf16MarkTwice", QByteArray("\xFF\xFE\xFF\xFE\r\0\n\0", 8)},
+                    RoundTripCase{"utf8MarkTwice", "\xEF\xBB\xBF\xEF\xBB\xBFx\r\n"},
                     // Not well-formed UTF-16 after the mark: read byte for byte instead.
                     RoundTripCase{"utf16OddLength", QByteArray("\xFF\xFE" "a\0b\r\n", 7)},
                     RoundTripCase{"utf16LoneSurrogate", QByteArray("\xFF\xFE" "a\0\x00\xDC\r\n", 8)}),

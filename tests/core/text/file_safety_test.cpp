@@ -6,6 +6,7 @@
 #include "core/l10n/language_file.h"
 #include "core/text/document_file.h"
 #include "core/text/file_bytes.h"
+#include "core/text/file_stamp.h"
 #include "core/webdata/file_io.h"
 
 #include "support/file_size_limit.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <functional>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -340,6 +342,26 @@ TEST_F(FileSafety, SomethingThatIsNoFileIsNotWrittenOver)
         }
         EXPECT_THROW(writeFileSafely(where, "text"), EFCreateError) << special.name;
     }
+}
+
+// Another program writing the file changes its stamp, even with the same number of bytes and
+// within the same second; the program's own save gives the stamp it then remembers.
+TEST_F(FileSafety, StampTellsAChangeByAnotherProgram)
+{
+    EXPECT_FALSE(stampOf(path("page.html")).exists);
+    writeFileSafely(path("page.html"), "mine");
+    const FileStamp saved = stampOf(path("page.html"));
+    EXPECT_TRUE(saved.exists);
+    EXPECT_EQ(saved.size, 4);
+    EXPECT_EQ(stampOf(path("page.html")), saved);
+    // Same size, and a modification time one microsecond later, as a quick writer gives.
+    put("page.html", "them");
+    const qint64 ns = saved.modifiedNs + 1000;
+    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(ns / 1000000000), long(ns % 1000000000)}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, local(path("page.html")).constData(), times, 0), 0);
+    EXPECT_NE(stampOf(path("page.html")), saved);
+    QFile::remove(path("page.html"));
+    EXPECT_FALSE(stampOf(path("page.html")).exists);
 }
 
 } // namespace

@@ -50,7 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
         CodecCase{"undefinedBytes", "\x81\x83\x88\x90\x98", TextEncoding::Windows1250,
                   QStringLiteral("\u0081\u0083\u0088\u0090\u0098")},
         CodecCase{"specialMarks", "a\xF7 \xD7", TextEncoding::Windows1250, QStringLiteral("a÷ ×")},
-        CodecCase{"truncatedUtf8", "ok\xC4", TextEncoding::Windows1250, QStringLiteral("okÄ")}),
+        CodecCase{"truncatedUtf8", "ok\xC4", TextEncoding::Windows1250, QStringLiteral("okÄ")},
+        CodecCase{"utf8MarkTwice", "\xEF\xBB\xBF\xEF\xBB\xBFk", TextEncoding::Utf8Bom,
+                  QStringLiteral("\uFEFFk")},
+        CodecCase{"utf16LE", QByteArray("\xFF\xFE[\0\x0D\x01]\0", 8), TextEncoding::Utf16LE,
+                  QStringLiteral("[č]")},
+        CodecCase{"utf16BE", QByteArray("\xFE\xFF\xFE\xFF\0k", 6), TextEncoding::Utf16BE,
+                  QStringLiteral("\uFEFFk")},
+        CodecCase{"utf16LoneSurrogate", QByteArray("\xFF\xFE\x00\xD8", 4),
+                  TextEncoding::Windows1250, QStringLiteral("˙ţ\u0000Ř")}),
     korvane::testing_support::ParamName());
 
 TEST(TextCodec, EveryByteRoundTripsThroughCodePage1250)

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/text/text_codec.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace korvane {
+
+// The copy of one changed document kept so that its text survives the program being killed.
+struct RecoveryCopy
+{
+    QString fileName;   // the document's file, empty for an untitled document
+    TextEncoding encoding = TextEncoding::Utf8;
+    QByteArray editorText; // in the editor's own form
+    QString copyPath;   // where the copy lies
+};
+
+// Recovery copies of the changed documents of one running program, in a folder of their own
+// (one file per document, each written as any other file of the program, so a copy is either the
+// old one or the new one, never half of each).
+//
+// Several programs may run at once over one folder: each holds a lock on a file of its own there
+// for as long as it runs, and its copies carry its process number. A copy whose program holds no
+// lock any more (it ended without removing its copies: killed, or the machine went down) is an
+// orphan, and orphans are what the next start offers to restore.
+//
+// Errors: save() raises EFCreateError or EInOutError as any write; reading copies never raises,
+// a copy that cannot be read or makes no sense is passed over.
+class RecoveryCopies
+{
+public:
+    // Makes the folder when missing and takes this program's lock in it.
+    explicit RecoveryCopies(QString folder);
+    ~RecoveryCopies();
+    RecoveryCopies(const RecoveryCopies &) = delete;
+    RecoveryCopies &operator=(const RecoveryCopies &) = delete;
+
+    const QString &folder() const { return m_folder; }
+
+    // Writes (or rewrites) the copy of document `id`, an identity that stays with the document
+    // while it is open.
+    void save(quint64 id, const RecoveryCopy &copy);
+    // Removes the copy of document `id`, if any.
+    void remove(quint64 id);
+    // Removes every copy of this program and its lock: the program ends normally.
+    void removeAll();
+
+    // The copies left by programs that are no longer running, oldest first.
+    QList<RecoveryCopy> orphans() const;
+    // Removes the orphans' copies and locks: the user chose not to restore them, or they are
+    // restored into new documents now.
+    void removeOrphans();
+
+    // The bytes of a copy on disk, and back; fromBytes answers false for anything else.
+    static QByteArray toBytes(const RecoveryCopy &copy);
+    static bool fromBytes(QByteArrayView bytes, RecoveryCopy &copy);
+
+private:
+    QString copyPath(quint64 id) const;
+    QStringList orphanPrefixes() const;
+
+    QString m_folder;
+    qint64 m_pid = 0;
+    int m_lock = -1;
+};
+
+} // namespace korvane
