@@ -25,7 +25,7 @@ QString BrowserPreview::PreviewInBrowser(const QString &browserCommand,
                                            "be made")
                                 .arg(page, program.filePath(QStringLiteral("temp"))));
     }
-    writeFileAtomically(page, previewPageBytes(source));
+    writeFileSafely(page, previewPageBytes(source));
     if (!browserCommand.trimmed().isEmpty()) {
         m_launcher.start(browserCommand, {page});
     }
