@@ -213,7 +213,12 @@ void DocumentTabs::markModified(int index)
 
 void DocumentTabs::markSaved(int index)
 {
-    setModified(m_documents.at(index), index, false);
+    Document &d = m_documents.at(index);
+    if (&d == m_shown && m_editor->hasChanges()) {
+        KodChange(ChangeReason::Edit); // what was written includes the edit not yet recorded
+    }
+    d.history.markSaved();
+    setModified(d, index, false);
 }
 
 void DocumentTabs::showOpenedText(QByteArray editorText)
@@ -339,6 +344,9 @@ void DocumentTabs::Redo()
         return;
     }
     m_editor->setCaret(d.history.caret(d.history.position()));
+    if (!d.history.atSavedState()) {
+        markModified(currentIndex()); // redone away from the saved text: closing must ask
+    }
     recordCaret();
 }
 

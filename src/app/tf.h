@@ -87,8 +87,9 @@ public:
     void OpenFiles(const QStringList &paths);
     void OpenWithDialog();
     void ReloadDocument();
-    void SaveDocument();
-    void SaveDocumentAs();
+    // Both say whether the document was written: not when a dialog or question was cancelled.
+    bool SaveDocument();
+    bool SaveDocumentAs();
     void SaveAllDocuments();
     SaveAnswer AskSaveCurrent();
     SaveAnswer AskSaveAll();
@@ -158,6 +159,9 @@ protected:
 
 private:
     void buildLayout();
+    // Writes the current document to `path`. When its code page cannot hold some of its
+    // characters, asks first: as UTF-8, with the characters replaced, or not at all (false).
+    bool writeCurrentDocument(const QString &path);
     void buildMenus();
     // Every menu, pop-up and tool bar row of the window (tf_commands.cpp).
     std::vector<CommandRow> commandRows();

@@ -2,6 +2,7 @@
 #include "app/tf.h"
 
 #include "core/text/document_file.h"
+#include "core/text/encoding_fit.h"
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
 
@@ -81,34 +82,64 @@ void TF::ReloadDocument()
     d.encoding = file.encoding;
 }
 
-void TF::SaveDocumentAs()
+bool TF::writeCurrentDocument(const QString &path)
+{
+    Document &d = CurrentDocument();
+    const QByteArray text = documentText(currentIndex());
+    const QString outside = charactersOutsideEncoding(text, d.encoding);
+    if (!outside.isEmpty()) {
+        const QString question = m_messages.text(Msg::ZnakyMimoKodovania1) + outside +
+                                 m_messages.text(Msg::ZnakyMimoKodovania2);
+        switch (m_context.prompts->messageBox(
+            makeBox(m_messages, Msg::Potvrdenie, question, BoxKind::Warning,
+                    {BoxResult::Yes, BoxResult::No, BoxResult::Cancel}))) {
+        case BoxResult::Yes:
+            saveDocumentFile(path, text, TextEncoding::Utf8);
+            d.encoding = TextEncoding::Utf8; // from now on the file is UTF-8
+            return true;
+        case BoxResult::No:
+            break; // written in its code page, the characters replaced
+        default:
+            return false;
+        }
+    }
+    saveDocumentFile(path, text, d.encoding);
+    return true;
+}
+
+bool TF::SaveDocumentAs()
 {
     QCoreApplication::processEvents();
     const std::optional<QString> chosen = m_context.prompts->saveFile(dialogSpec("dlgUlozit"));
     if (!chosen) {
-        return;
+        return false;
     }
     m_lastDialogFolder = QFileInfo(*chosen).absolutePath();
+    if (!writeCurrentDocument(*chosen)) {
+        return false;
+    }
     Document &d = CurrentDocument();
-    saveDocumentFile(*chosen, documentText(currentIndex()), d.encoding);
     d.fileName = *chosen;
     m_documents->markSaved(currentIndex());
     m_documents->setCaption(currentIndex(), fileNamePart(*chosen));
     d.hasFile = true;
     AddToRecent(d.fileName);
     ChooseHighlighterByExtension();
+    return true;
 }
 
-void TF::SaveDocument()
+bool TF::SaveDocument()
 {
     Document &d = CurrentDocument();
     if (!d.hasFile) {
-        SaveDocumentAs();
-    } else {
-        saveDocumentFile(d.fileName, documentText(currentIndex()), d.encoding);
-        m_documents->markSaved(currentIndex());
+        return SaveDocumentAs();
     }
-    AddToRecent(CurrentDocument().fileName);
+    if (!writeCurrentDocument(d.fileName)) {
+        return false;
+    }
+    m_documents->markSaved(currentIndex());
+    AddToRecent(d.fileName);
+    return true;
 }
 
 void TF::SaveAllDocuments()
@@ -130,8 +161,8 @@ SaveAnswer TF::AskSaveCurrent()
         makeBox(m_messages, Msg::Potvrdenie, Msg::PrUlozitSubor, BoxKind::Plain,
                 {BoxResult::Yes, BoxResult::No, BoxResult::Cancel}))) {
     case BoxResult::Yes:
-        SaveDocument();
-        return SaveAnswer::Continue;
+        // A save dialog or question cancelled after Yes keeps the document: nothing is lost.
+        return SaveDocument() ? SaveAnswer::Continue : SaveAnswer::Stop;
     case BoxResult::No:
         return SaveAnswer::Continue;
     case BoxResult::Cancel:
@@ -162,7 +193,9 @@ SaveAnswer TF::AskSaveAll()
         }
         switch (m_context.prompts->messageBox(saveSeveralBox(m_messages))) {
         case BoxResult::Yes:
-            SaveDocument();
+            if (!SaveDocument()) {
+                return SaveAnswer::Stop;
+            }
             answer = SaveAnswer::Continue;
             break;
         case BoxResult::No:
@@ -195,7 +228,9 @@ void TF::CloseAllDocuments()
         }
         switch (m_context.prompts->messageBox(saveSeveralBox(m_messages))) {
         case BoxResult::Yes:
-            SaveDocument();
+            if (!SaveDocument()) {
+                return;
+            }
             CloseCurrentDocument();
             break;
         case BoxResult::No:

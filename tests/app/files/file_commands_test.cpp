@@ -438,6 +438,123 @@ INSTANTIATE_TEST_SUITE_P(Questions, SeveralDocuments,
                                                   "a"}),
                          ParamName());
 
+// Yes to the save question, then Cancel in the save dialog, keeps the document: the same answer
+// as Cancel in the question, for closing one document, closing all and closing the window.
+struct CancelledSaveCase
+{
+    const char *name;
+    const char *command; // empty: the window's close box
+};
+
+class CancelledSaveAfterYes : public FileCommands,
+                              public testing::WithParamInterface<CancelledSaveCase>
+{};
+
+TEST_P(CancelledSaveAfterYes, KeepsTheDocumentAndItsText)
+{
+    window->InsertAtCursor("draft");
+    program.prompts.boxAnswers.enqueue(BoxResult::Yes);
+    program.prompts.saveAnswers.enqueue(std::nullopt);
+
+    if (*GetParam().command) {
+        window->action(GetParam().command)->trigger();
+    } else {
+        EXPECT_FALSE(window->close());
+    }
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(program.eventLoopEnds, 0);
+    ASSERT_EQ(window->DocumentCount(), 1);
+    EXPECT_EQ(window->editor()->bytes(), "draft");
+    EXPECT_TRUE(window->CurrentDocument().modified);
+    EXPECT_TRUE(program.prompts.saveAnswers.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CancelledSaveAfterYes,
+                         testing::Values(CancelledSaveCase{"close", "mnZatvorit"},
+                                         CancelledSaveCase{"closeAll", "mnZatvoritVsetky"},
+                                         CancelledSaveCase{"exit", "mnKoniec"},
+                                         CancelledSaveCase{"closeBox", ""}),
+                         ParamName());
+
+// Characters a Windows-1250 file cannot hold are asked about before the file is written.
+struct CodePageCase
+{
+    const char *name;
+    BoxResult answer;
+    QByteArray file;   // the file afterwards
+    bool modified;     // the document afterwards
+};
+
+class CodePageQuestion : public FileCommands, public testing::WithParamInterface<CodePageCase>
+{};
+
+TEST_P(CodePageQuestion, AsksBeforeReplacingCharacters)
+{
+    const CodePageCase &c = GetParam();
+    const QString path = fixture("cp.html", "\xE8"
+                                            "aj\r\n");
+    window->OpenDocument(path);
+    window->InsertAtCursor(QStringLiteral("ñ→€"));
+    program.prompts.boxAnswers.enqueue(c.answer);
+
+    window->action("mnUlozit")->trigger();
+
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_EQ(program.prompts.boxes().first().text,
+              QStringLiteral("The code page of this file cannot hold these characters: ñ→. Yes "
+                             "saves the file as UTF-8, No saves it with these characters replaced "
+                             "by \"?\", Cancel does not save it."));
+    EXPECT_EQ(readAll(path), c.file);
+    EXPECT_EQ(window->CurrentDocument().modified, c.modified);
+
+    // Text the code page holds is written without a question.
+    program.prompts.boxAnswers.clear();
+    window->OpenDocument(fixture("plain.html", "\xE8"
+                                               "aj"));
+    window->InsertAtCursor(QStringLiteral("€"));
+    window->action("mnUlozit")->trigger();
+    EXPECT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_EQ(readAll(program.path("site/plain.html")), QByteArray("\x80\xE8"
+                                                                   "aj\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CodePageQuestion,
+    testing::Values(CodePageCase{"yesSavesUtf8", BoxResult::Yes, "ñ→€čaj\r\n", false},
+                    CodePageCase{"noReplaces", BoxResult::No,
+                                 "??\x80\xE8"
+                                 "aj\r\n",
+                                 false},
+                    CodePageCase{"cancelWritesNothing", BoxResult::Cancel,
+                                 "\xE8"
+                                 "aj\r\n",
+                                 true},
+                    CodePageCase{"closedBoxWritesNothing", BoxResult::Closed,
+                                 "\xE8"
+                                 "aj\r\n",
+                                 true}),
+    ParamName());
+
+// A redo after a save that leads away from the saved text marks the document changed.
+TEST_F(FileCommands, RedoAwayFromTheSavedTextMarksTheDocument)
+{
+    const QString path = fixture("z.html", "x");
+    window->OpenDocument(path);
+    window->InsertAtCursor("Z");
+    window->action("mnSpat")->trigger();
+    window->action("mnUlozit")->trigger();
+    EXPECT_FALSE(window->CurrentDocument().modified);
+
+    window->action("mnDopredu")->trigger();
+    EXPECT_EQ(window->editor()->bytes(), "Zx");
+    EXPECT_TRUE(window->CurrentDocument().modified);
+    EXPECT_EQ(window->tabCaption(1), "*z.html");
+    program.prompts.boxAnswers.enqueue(BoxResult::Cancel);
+    window->action("mnZatvorit")->trigger();
+    EXPECT_EQ(program.prompts.boxes().size(), 1);
+}
+
 TEST_F(FileCommands, ReloadIsRecordedAtTheNextChangeCheck)
 {
     const QString path = fixture("r.html", "one");
