@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 # shipped pages with OpenSP and the W3C DTDs, xmllint, HTML Tidy and PHP; the preview check shows
 # a page in a real browser; the printing check reads the PDF it prints; the fuzz targets need
 # clang and its libFuzzer runtime.
-./scripts/ensure-packages.sh xvfb xauth xdotool qt6-qpa-plugins desktop-file-utils xdg-utils \
+./scripts/ensure-packages.sh xvfb xauth xdotool openbox qt6-qpa-plugins desktop-file-utils xdg-utils \
   w3c-sgml-lib opensp libxml2-utils tidy php-cli chromium poppler-utils clang libclang-rt-14-dev
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen

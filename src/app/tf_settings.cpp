@@ -3,6 +3,7 @@
 
 #include "core/errors/errors.h"
 #include "core/settings/highlighter_choice.h"
+#include "core/settings/window_placement.h"
 #include "panels/tool_panel.h"
 #include "platform/colors.h"
 #include "platform/editor_settings.h"
@@ -11,6 +12,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPalette>
 
 #include <exception>
@@ -52,9 +55,17 @@ void TF::wireSettings()
 
 void TF::loadWindowValues(const SettingsModel &s)
 {
-    // The normal placement first, so that un-maximizing returns to it.
+    // The normal placement first, so that un-maximizing returns to it. Place and size are the
+    // window's inside without the frame, as stored; a place that would leave the window off every
+    // screen, or a size larger than the screen, comes back onto a screen.
     if (s.windowWidth > 0 && s.windowHeight > 0) {
-        setGeometry(s.windowLeft, s.windowTop, s.windowWidth, s.windowHeight);
+        QList<QRect> screens;
+        for (const QScreen *screen : QGuiApplication::screens()) {
+            screens.append(screen->availableGeometry());
+        }
+        const QRect place = placementOnScreens(
+            QRect(s.windowLeft, s.windowTop, s.windowWidth, s.windowHeight), screens);
+        setGeometry(place);
     }
     if (s.windowState == WindowShowState::Maximized) {
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -72,10 +83,12 @@ void TF::storeWindowValues(SettingsModel &s) const
                     : state & Qt::WindowMaximized ? WindowShowState::Maximized
                                                   : WindowShowState::Normal;
     if (s.windowState == WindowShowState::Normal) {
-        s.windowWidth = width();
-        s.windowHeight = height();
-        s.windowLeft = x();
-        s.windowTop = y();
+        // The inside's place, as setGeometry() takes it back: the window does not creep.
+        const QRect inside = geometry();
+        s.windowWidth = inside.width();
+        s.windowHeight = inside.height();
+        s.windowLeft = inside.x();
+        s.windowTop = inside.y();
     }
     s.mnHlavnyPanelSNastrojmi = action(QStringLiteral("mnHlavnyPanelSNastrojmi"))->isChecked();
     s.mnPravyPanel = action(QStringLiteral("mnPravyPanel"))->isChecked();

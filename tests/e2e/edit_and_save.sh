@@ -5,33 +5,26 @@
 # Usage: edit_and_save.sh BUILD_DIR
 set -euo pipefail
 build=$1
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/program" "$work/site"
-cp "$build/korvane" "$work/program/"
-# A portable copy: the program with its data folders beside it keeps its files there.
-for folder in lang web templates palettes help; do
-  cp -r "$build/$folder" "$work/program/"
-done
+source "$here/lib.sh"
+portable_copy "$build" "$work"
+mkdir -p "$work/site"
+cp "$here/lib.sh" "$work/"
 printf 'a\tb\nsecond' > "$work/site/page one.html"
 
 cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash
 set -euo pipefail
+source "$1/lib.sh"
 cd "$1/site"
 QT_QPA_PLATFORM=xcb "$1/program/korvane" "page one.html" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --name '^Korvane$' | head -n 1)
 # The first show ends by writing the settings: wait for them instead of a fixed time.
-for _ in $(seq 200); do
-  [ -f "$1/program/settings/settings.ini" ] && break
-  sleep 0.1
-done
-# The window may be found before it can take the focus (BadMatch): try until it does.
-for _ in $(seq 100); do
-  xdotool windowfocus --sync "$window" 2>/dev/null && break
-  sleep 0.1
-done
+wait_for_file "$1/program/settings/settings.ini"
+focus "$window"
 xdotool key --delay 50 ctrl+End
 xdotool type --delay 50 'X'
 xdotool key --delay 50 ctrl+Home
@@ -41,8 +34,6 @@ xdotool key --delay 50 alt+q alt+x alt+1
 # Closing asks whether to save; Escape answers nothing, so the document stays open.
 xdotool key --delay 50 ctrl+F4
 question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Confirmation$' | head -n 1)
-# A window just mapped may not take the focus yet: try again until it does.
-focus() { for _ in $(seq 50); do xdotool windowfocus --sync "$1" 2>/dev/null && return; sleep 0.1; done; }
 focus "$question"
 xdotool key --delay 50 Escape
 for _ in $(seq 100); do

@@ -1,0 +1,27 @@
+# Shared steps of the end-to-end scripts; sourced, not run.
+
+# portable_copy BUILD_DIR WORK_DIR: the built program with its data folders in WORK_DIR/program,
+# a portable copy that keeps its settings there.
+portable_copy() {
+  mkdir -p "$2/program"
+  cp "$1/korvane" "$2/program/"
+  for folder in lang web templates palettes help; do
+    cp -r "$1/$folder" "$2/program/"
+  done
+}
+
+# focus WINDOW: a window just mapped may not take the focus yet (BadMatch): try until it does.
+focus() {
+  for _ in $(seq 100); do
+    xdotool windowfocus --sync "$1" 2>/dev/null && return
+    sleep 0.1
+  done
+}
+
+# wait_for_file PATH: waits up to 20 s for a file to appear.
+wait_for_file() {
+  for _ in $(seq 200); do
+    [ -f "$1" ] && return
+    sleep 0.1
+  done
+}
