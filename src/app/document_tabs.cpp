@@ -50,22 +50,42 @@ void DocumentTabs::buildStrip(QWidget *parent)
     m_tabs->setDocumentMode(true);
     m_tabs->setContextMenuPolicy(Qt::CustomContextMenu);
     row->addWidget(m_tabs, 1);
+    // The first and last document buttons must not look like the tab bar's own scroll arrows.
     m_btnPrvyPanel = new QToolButton(m_strip);
     m_btnPrvyPanel->setObjectName(QStringLiteral("btnPrvyPanel"));
-    m_btnPrvyPanel->setArrowType(Qt::LeftArrow);
+    m_btnPrvyPanel->setText(QStringLiteral("|\u25C0"));
     m_btnPoslednyPanel = new QToolButton(m_strip);
     m_btnPoslednyPanel->setObjectName(QStringLiteral("btnPoslednyPanel"));
-    m_btnPoslednyPanel->setArrowType(Qt::RightArrow);
+    m_btnPoslednyPanel->setText(QStringLiteral("\u25B6|"));
     for (QToolButton *button : {m_btnPrvyPanel, m_btnPoslednyPanel}) {
-        button->setFixedSize(kTabButtonSize, kTabButtonSize);
+        button->setFixedHeight(kTabButtonSize);
+        button->setMinimumWidth(kTabButtonSize);
         row->addWidget(button);
     }
+    // A middle click on a tab closes that document, as in other desktop editors.
+    m_tabs->installEventFilter(this);
     // The strip comes before the editor when tabbing through the window.
     QWidget::setTabOrder(m_btnPoslednyPanel, m_editor);
     connect(m_btnPrvyPanel, &QToolButton::clicked, this,
             [this] { guarded([this] { GoToFirstDocument(); }); });
     connect(m_btnPoslednyPanel, &QToolButton::clicked, this,
             [this] { guarded([this] { GoToLastDocument(); }); });
+}
+
+bool DocumentTabs::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tabs && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int index = m_tabs->tabAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::MiddleButton && index >= 0) {
+            guarded([this, index] {
+                selectTab(index);
+                Q_EMIT closeWanted();
+            });
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void DocumentTabs::wireEditor()

@@ -93,6 +93,11 @@ Q_SIGNALS:
     void documentShown(int index);
     // The caret of the shown document was recorded: what the status bar shows.
     void caretRecorded(TextPosition caret);
+    // The user asked to close the current document from the tab strip (a middle click).
+    void closeWanted();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildStrip(QWidget *parent);

@@ -36,7 +36,6 @@ namespace korvane {
 namespace {
 
 constexpr int kStatusPanelWidth = 100;
-constexpr int kTabButtonSize = 22;
 
 // The dropped paths that are files; folders and vanished entries are passed over.
 QStringList regularFiles(const QStringList &paths)

@@ -170,6 +170,19 @@ void TF::buildMenus()
     m_commands->add(commandRows());
 
     action(QStringLiteral("mnOtvoritNedavny"))->setEnabled(false);
+    // The keys every desktop editor moves between documents and closes one with, beside ours.
+    const auto alsoKeys = [this](const char *command, QList<QKeySequence> more) {
+        QAction *a = action(QLatin1String(command));
+        a->setShortcuts(a->shortcuts() + more);
+    };
+    alsoKeys("mnNasledujuciSubor", {QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                    QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    alsoKeys("mnPredchadzajuciSubor", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                       QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+                                       QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    alsoKeys("mnZatvorit", {QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(m_documents, &DocumentTabs::closeWanted, this,
+            [this] { guarded([this] { CloseDocument(); }); });
     for (const BrowserItem &b : kBrowsers) {
         action(QLatin1String(b.name))->setText(QLatin1String(b.caption));
     }

@@ -49,6 +49,7 @@ void TF::DeleteSelection()
 void TF::MarkBracketsAtCursor()
 {
     m_kod->selectToMatchingBracket();
+    UpdateStatusBar();
 }
 
 void TF::SelectionToLowerCase()

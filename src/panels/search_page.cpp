@@ -247,6 +247,7 @@ void SearchPage::SwitchSearchDirection(bool downward)
     // The caret moves; what is selected stays selected. When the caret moves onto the other end
     // of the selection, the selection turns round so that the same text stays selected.
     kod.setSelectionRange(moved == anchor && anchor != caret ? caret : anchor, moved);
+    Q_EMIT caretMoved();
 }
 
 void SearchPage::ReplaceNext()

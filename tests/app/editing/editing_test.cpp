@@ -234,6 +234,8 @@ TEST_P(BracketTest, SelectsFromTheBracketToItsPartner)
     window->action("mnOznacZatvorkyPriKurzore")->trigger();
     EXPECT_EQ(window->editor()->selectionAnchor(), GetParam().anchor);
     EXPECT_EQ(window->editor()->caret(), GetParam().selected);
+    // The status bar follows the caret at once.
+    EXPECT_EQ(window->statusText(1), QStringLiteral("Column %1").arg(GetParam().selected.column));
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, BracketTest,

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,73 @@ TEST_F(Documents, TabButtonsGoToFirstAndLast)
     EXPECT_EQ(window->currentIndex(), 0);
     QTest::mouseClick(window->findChild<QWidget *>("btnPoslednyPanel"), Qt::LeftButton);
     EXPECT_EQ(window->currentIndex(), 2);
+}
+
+TEST_F(Documents, TabButtonsDoNotLookLikeTheScrollArrows)
+{
+    const auto *first = window->findChild<QToolButton *>("btnPrvyPanel");
+    const auto *last = window->findChild<QToolButton *>("btnPoslednyPanel");
+    EXPECT_EQ(first->arrowType(), Qt::NoArrow);
+    EXPECT_EQ(last->arrowType(), Qt::NoArrow);
+    EXPECT_EQ(first->text(), QStringLiteral("|\u25C0"));
+    EXPECT_EQ(last->text(), QStringLiteral("\u25B6|"));
+}
+
+// The keys of other desktop editors, typed in the editor, beside the menu's own.
+struct DesktopKeyCase
+{
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int current; // after the key, from the middle of three documents
+    int count;
+};
+
+class DesktopKeys : public Documents, public testing::WithParamInterface<DesktopKeyCase>
+{};
+
+TEST_P(DesktopKeys, MoveBetweenAndCloseDocuments)
+{
+    const DesktopKeyCase &c = GetParam();
+    openLettered(3);
+    window->GoToPreviousDocument();
+    window->editor()->setFocus();
+    program.prompts.boxAnswers.enqueue(BoxResult::No);
+    // Keys reach the commands of the active window only.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->editor(), c.key, c.modifiers);
+    EXPECT_EQ(window->DocumentCount(), c.count);
+    EXPECT_EQ(window->currentIndex(), c.current);
+    // Nothing was typed into the document.
+    EXPECT_EQ(program.prompts.boxes().size(), c.count == 3 ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DesktopKeys,
+    testing::Values(DesktopKeyCase{"ctrlTab", Qt::Key_Tab, Qt::ControlModifier, 2, 3},
+                    DesktopKeyCase{"ctrlShiftTab", Qt::Key_Backtab,
+                                   Qt::ControlModifier | Qt::ShiftModifier, 0, 3},
+                    DesktopKeyCase{"ctrlPageDown", Qt::Key_PageDown, Qt::ControlModifier, 2, 3},
+                    DesktopKeyCase{"ctrlPageUp", Qt::Key_PageUp, Qt::ControlModifier, 0, 3},
+                    // The document is changed: closing asks, and the answer No closes it.
+                    DesktopKeyCase{"ctrlW", Qt::Key_W, Qt::ControlModifier, 1, 2}),
+    ParamName());
+
+TEST_F(Documents, MiddleClickOnATabClosesItAfterAsking)
+{
+    openLettered(3);
+    program.prompts.boxAnswers.enqueue(BoxResult::No);
+    QTabBar *tabs = window->tabs();
+    QTest::mouseClick(tabs, Qt::MiddleButton, {}, tabs->tabRect(0).center());
+    ASSERT_EQ(window->DocumentCount(), 2);
+    EXPECT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_EQ(window->documentText(0), "B");
+
+    // Cancel keeps it.
+    program.prompts.boxAnswers.enqueue(BoxResult::Cancel);
+    QTest::mouseClick(tabs, Qt::MiddleButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(window->DocumentCount(), 2);
 }
 
 TEST_F(Documents, TypingMarksTheTabOnceAndRecordsEachKey)

@@ -176,10 +176,13 @@ TEST_F(SearchPageTest, UpwardAfterTheDirectionSwitchDoesNotMeetTheSameMatch)
     click(page->btnHladatDalej);
     click(page->btnHladatDalej);
     EXPECT_EQ(selection(), (Selection{{1, 6}, {1, 8}}));
+    QSignalSpy moved(host.panel, &ToolPanel::caretMoved);
     pressOption(page->rbHladatNahor);
     EXPECT_TRUE(page->rbHladatNahor->isChecked());
-    // The caret goes to the start of the match, and the match stays selected.
+    // The caret goes to the start of the match, and the match stays selected; the status bar
+    // is told.
     EXPECT_EQ(selection(), (Selection{{1, 8}, {1, 6}}));
+    EXPECT_EQ(moved.size(), 1);
     click(page->btnHladatDalej);
     EXPECT_EQ(selection(), (Selection{{1, 3}, {1, 1}}));
     pressOption(page->rbHladatNadol);
