@@ -8,6 +8,7 @@
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
 #include "platform/system_info.h"
+#include "platform/termination_signals.h"
 #include "settings/tfm_nastav.h"
 
 #include <QDir>
@@ -62,6 +63,11 @@ int main(int argc, char *argv[])
     prompts.setMessages(&F.messages());
     app.setErrorHandler([&F] { F.errors().reportCurrent(); });
     TfmNastav fmNastav(&F);
+    // Ended by the session or `kill`: as closing the window without questions, the changed
+    // documents kept in their recovery copies.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &F,
+                     [&F] { F.guarded([&F] { F.EndOnSignal(); }); });
     F.show();
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "app/tf.h"
 
 #include "app/interface_text_applier.h"
+#include "core/documents/recovery_copies.h"
 #include "core/ini/ini_file.h"
 #include "core/l10n/menu_catalogue.h"
 #include "panels/search_page.h"
@@ -18,8 +19,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMimeData>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStyle>
@@ -67,6 +68,7 @@ TF::TF(ProgramContext context, QWidget *parent)
     wireSettings();
     applyElementTexts(this, ElementWindow::Main, m_texts);
     guarded([this] { FCreate(); });
+    wireRecovery();
 }
 
 TF::~TF() = default;
@@ -127,10 +129,9 @@ void TF::buildLayout()
 
 void TF::wireEditor()
 {
-    connect(m_kod, &SourceEditor::filesDropped, this,
-            [this](const QStringList &files) {
-                guarded([this, &files] { OpenFiles(regularFiles(files)); });
-            });
+    connect(m_kod, &SourceEditor::filesDropped, this, [this](const QStringList &files) {
+        guarded([this, &files] { OpenFiles(regularFiles(files)); });
+    });
     setAcceptDrops(true);
     connect(m_pgcNastroje, &ToolPanel::caretMoved, this,
             [this] { guarded([this] { UpdateStatusBar(); }); });
@@ -227,13 +228,15 @@ void TF::OpenInterfaceLanguage()
 
 void TF::FShow()
 {
-    OpenInterfaceLanguage();
+    // Each start step is reported on its own, and the steps after a failed one still run.
+    guarded([this] { OpenInterfaceLanguage(); });
     if (isEnabled() && m_firstShow) {
         m_firstShow = false;
         if (m_settings.isOpen()) {
             guarded([this] { ApplyStartSettings(); });
         }
         m_kod->setFocus();
+        guarded([this] { OfferRecovery(); });
     }
     for (const QString &file : std::as_const(m_context.arguments)) {
         if (QFileInfo(file).isFile()) {
@@ -242,8 +245,8 @@ void TF::FShow()
     }
     if (!m_context.unopened.isEmpty()) {
         const QStringList names = std::exchange(m_context.unopened, {});
-        const QString text = m_messages.text(Msg::NeotvoreneSubory) + QLatin1Char('\n')
-                             + names.join(QLatin1Char('\n'));
+        const QString text = m_messages.text(Msg::NeotvoreneSubory) + QLatin1Char('\n') +
+                             names.join(QLatin1Char('\n'));
         m_context.prompts->messageBox(
             makeBox(m_messages, Msg::Varovanie, text, BoxKind::Warning, {BoxResult::OK}));
     }
@@ -260,6 +263,15 @@ bool TF::FCloseQuery()
 void TF::FClose()
 {
     guarded([this] { m_settings.SaveSettings(); });
+    removePreviewPages();
+    // A normal end: whatever was not saved was meant to go.
+    if (m_recovery) {
+        guarded([this] { m_recovery->removeAll(); });
+    }
+}
+
+void TF::removePreviewPages()
+{
     QDir temp(programPath(QStringLiteral("temp")));
     const QStringList previews =
         temp.entryList({QStringLiteral("*.html")}, QDir::Files | QDir::Hidden);

@@ -11,6 +11,7 @@
 #include "core/settings/program_settings.h"
 
 #include <QMainWindow>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ class QLabel;
 class QMenu;
 class QTabBar;
 class QTabWidget;
+class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -34,6 +36,7 @@ class ToolPanel;
 class TfmPredlohy;
 class TfmVkladat;
 class SyntaxHighlighting;
+class RecoveryCopies;
 class IniFile;
 struct FileDialogSpec;
 
@@ -98,6 +101,18 @@ public:
     void RefreshRecentMenu();
     void AddToRecent(const QString &fileName);
     void OpenRecent(int n);
+    // Asks about every open file another program changed on disk since it was read or written
+    // here: load it again, or keep the editor's text.
+    void CheckFilesChangedOnDisk();
+
+    // Recovery copies (tf_recovery.cpp). A copy is written this long after the last change.
+    static constexpr int RecoveryDelayMs = 3000;
+    // Writes a copy of every changed document and removes the copies of the others.
+    void WriteRecoveryCopies();
+    // At start: offers the copies a program that did not end normally left behind.
+    void OfferRecovery();
+    // SIGTERM or SIGHUP: ends as closing the window does, without questions, keeping the copies.
+    void EndOnSignal();
 
     // The search page: find, replace and go to line.
     SearchPage *searchPage() const;
@@ -156,12 +171,18 @@ protected:
     // Files dragged from a file manager open as documents wherever they are dropped.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // Back in the window: files changed on disk by other programs are asked about.
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildLayout();
     // Writes the current document to `path`. When its code page cannot hold some of its
     // characters, asks first: as UTF-8, with the characters replaced, or not at all (false).
     bool writeCurrentDocument(const QString &path);
+    void wireRecovery();
+    // Removes the copies of documents that are no longer changed or open.
+    void dropStaleRecoveryCopies();
+    void removePreviewPages();
     void buildMenus();
     // Every menu, pop-up and tool bar row of the window (tf_commands.cpp).
     std::vector<CommandRow> commandRows();
@@ -201,6 +222,10 @@ private:
     QString m_lastDialogFolder; // the folder of the last file chosen in a file dialog
     bool m_firstShow = true;
     bool m_closing = false;
+    bool m_checkingDisk = false; // the questions of CheckFilesChangedOnDisk are showing
+    std::unique_ptr<RecoveryCopies> m_recovery; // none when its folder cannot be made
+    QSet<quint64> m_recoveryIds;                // the documents whose copies are on disk
+    QTimer *m_recoveryTimer = nullptr;
 
     CommandTable *m_commands = nullptr;
     QToolBar *m_tbrHlavnaLista = nullptr;

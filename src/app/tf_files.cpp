@@ -3,14 +3,17 @@
 
 #include "core/text/document_file.h"
 #include "core/text/encoding_fit.h"
+#include "core/text/file_stamp.h"
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
 
-#include <QDir>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QTimer>
 
 namespace korvane {
 
@@ -45,11 +48,17 @@ void TF::OpenDocument(const QString &path)
     m_documents->setCaption(index, fileNamePart(path));
     DocumentFileText file = loadDocumentFile(path);
     d.encoding = file.encoding;
+    d.stamp = stampOf(path);
     m_documents->showOpenedText(std::move(file.editorText));
     d.hasFile = true;
     m_documents->markSaved(index);
     AddToRecent(path);
     ChooseHighlighterByExtension();
+    if (file.holdsNul) {
+        m_context.prompts->messageBox(makeBox(
+            m_messages, Msg::Varovanie, m_messages.text(Msg::NulovyZnak) + QLatin1Char('\n') + path,
+            BoxKind::Warning, {BoxResult::OK}));
+    }
 }
 
 void TF::OpenFiles(const QStringList &paths)
@@ -80,11 +89,60 @@ void TF::ReloadDocument()
     m_documents->showReloadedText(file.editorText);
     // The text now on screen is the file's, so it is written back the way the file holds it.
     d.encoding = file.encoding;
+    d.stamp = stampOf(d.fileName);
+}
+
+void TF::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_checkingDisk) {
+        // After the activation is over, so that the questions do not nest inside it.
+        QTimer::singleShot(0, this, [this] { guarded([this] { CheckFilesChangedOnDisk(); }); });
+    }
+}
+
+void TF::CheckFilesChangedOnDisk()
+{
+    if (m_checkingDisk || m_closing) {
+        return;
+    }
+    m_checkingDisk = true;
+    const auto done = qScopeGuard([this] { m_checkingDisk = false; });
+    for (int i = 0; i < DocumentCount(); ++i) {
+        Document &d = m_documents->at(i);
+        if (!d.hasFile || !d.stamp.exists) {
+            continue;
+        }
+        const FileStamp now = stampOf(d.fileName);
+        if (!now.exists || now == d.stamp) {
+            continue; // a file that is gone is written again by the next save
+        }
+        d.stamp = now; // asked once for each change
+        m_documents->selectTab(i);
+        const BoxResult answer = m_context.prompts->messageBox(
+            makeBox(m_messages, Msg::Potvrdenie,
+                    m_messages.text(Msg::ZmenenyNaDisku) + QLatin1Char('\n') + d.fileName,
+                    BoxKind::Confirmation, {BoxResult::Yes, BoxResult::No}));
+        if (answer == BoxResult::Yes) {
+            ReloadDocument();
+        }
+    }
 }
 
 bool TF::writeCurrentDocument(const QString &path)
 {
     Document &d = CurrentDocument();
+    // Another program's change to the file is not overwritten without a word.
+    if (d.hasFile && path == d.fileName && d.stamp.exists) {
+        const FileStamp now = stampOf(path);
+        if (now.exists && now != d.stamp &&
+            m_context.prompts->messageBox(
+                makeBox(m_messages, Msg::Potvrdenie,
+                        m_messages.text(Msg::PrepisatZmeneny) + QLatin1Char('\n') + path,
+                        BoxKind::Warning, {BoxResult::Yes, BoxResult::No})) != BoxResult::Yes) {
+            return false;
+        }
+    }
     const QByteArray text = documentText(currentIndex());
     const QString outside = charactersOutsideEncoding(text, d.encoding);
     if (!outside.isEmpty()) {
@@ -96,6 +154,7 @@ bool TF::writeCurrentDocument(const QString &path)
         case BoxResult::Yes:
             saveDocumentFile(path, text, TextEncoding::Utf8);
             d.encoding = TextEncoding::Utf8; // from now on the file is UTF-8
+            d.stamp = stampOf(path);
             return true;
         case BoxResult::No:
             break; // written in its code page, the characters replaced
@@ -104,6 +163,7 @@ bool TF::writeCurrentDocument(const QString &path)
         }
     }
     saveDocumentFile(path, text, d.encoding);
+    d.stamp = stampOf(path);
     return true;
 }
 
@@ -214,11 +274,13 @@ void TF::CloseDocument()
 {
     if (AskSaveCurrent() == SaveAnswer::Continue) {
         CloseCurrentDocument();
+        dropStaleRecoveryCopies();
     }
 }
 
 void TF::CloseAllDocuments()
 {
+    const auto dropCopies = qScopeGuard([this] { dropStaleRecoveryCopies(); });
     const int n = DocumentCount();
     for (int i = 0; i < n; ++i) {
         m_documents->selectTab(0);

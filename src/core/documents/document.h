@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/history.h"
+#include "core/text/file_stamp.h"
 #include "core/text/text_codec.h"
 
 #include <QByteArray>
@@ -23,6 +24,8 @@ struct Document
     History history;
     Highlighter highlighter = Highlighter::Html;
     TextEncoding encoding = TextEncoding::Utf8; // how the file was read, for writing it back
+    FileStamp stamp; // the file as last read or written here: a change on disk shows against it
+    quint64 id = 0;  // stays with the document while it is open (its recovery copy's name)
 
     // The caret at the current history position.
     TextPosition caret() const { return history.caret(history.position()); }

@@ -18,6 +18,7 @@ Document *DocumentSet::append()
         return nullptr;
     }
     m_documents.push_back(std::make_unique<Document>());
+    m_documents.back()->id = ++m_lastId;
     return m_documents.back().get();
 }
 

@@ -29,6 +29,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Document>> m_documents;
+    quint64 m_lastId = 0;
 };
 
 // The position the middle-document command selects.

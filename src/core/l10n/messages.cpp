@@ -97,6 +97,24 @@ constexpr std::array<MessageEntry, MessageCount> kMessages{{
      "Cancel does not save it.",
      ". Áno uloží súbor v kódovaní UTF-8, Nie ho uloží s týmito znakmi nahradenými znakom \"?\", "
      "Zrušiť ho neuloží."},
+    {Msg::NulovyZnak, "NulovyZnak",
+     "The file holds NUL characters, so it is most likely not a text file; saving it may change "
+     "it:",
+     "Súbor obsahuje znaky NUL, takže to asi nie je textový súbor; jeho uloženie ho môže zmeniť:"},
+    {Msg::ZmenenyNaDisku, "ZmenenyNaDisku",
+     "Another program has changed this file on disk. Yes loads the file again, No keeps the text "
+     "in the editor:",
+     "Iný program zmenil tento súbor na disku. Áno ho načíta znova, Nie ponechá text v editore:"},
+    {Msg::PrepisatZmeneny, "PrepisatZmeneny",
+     "Another program has changed this file on disk since it was opened or saved. Yes overwrites "
+     "it with the text in the editor, No does not save it:",
+     "Iný program zmenil tento súbor na disku, odkedy bol otvorený alebo uložený. Áno ho prepíše "
+     "textom v editore, Nie ho neuloží:"},
+    {Msg::ObnovitDokumenty, "ObnovitDokumenty",
+     "The program did not end normally last time and kept copies of the documents that were not "
+     "saved. Yes opens them again as changed documents, No deletes the copies.",
+     "Program sa minule neukončil normálne a uchoval kópie neuložených dokumentov. Áno ich znova "
+     "otvorí ako zmenené dokumenty, Nie kópie vymaže."},
 }};
 
 QString fromUtf8(std::string_view s)

@@ -58,9 +58,13 @@ enum class Msg {
     // the characters, the second part.
     ZnakyMimoKodovania1,
     ZnakyMimoKodovania2,
+    NulovyZnak,
+    ZmenenyNaDisku,
+    PrepisatZmeneny,
+    ObnovitDokumenty,
 };
 
-inline constexpr int MessageCount = 45;
+inline constexpr int MessageCount = 49;
 
 // One row of the message table: key, English default and built-in (Slovak) text, all UTF-8.
 struct MessageEntry

@@ -31,7 +31,12 @@ TEST_P(BadInputTest, OpensAndSavesWithoutLoss)
         window.OpenDocument(path);
         window.SaveDocument();
     });
-    EXPECT_TRUE(program.prompts.boxes().isEmpty());
+    // Only a file holding NUL characters is warned about: saving may change it.
+    const bool nul = GetParam().file.contains('\0');
+    ASSERT_EQ(program.prompts.boxes().size(), nul ? 1 : 0);
+    if (nul) {
+        EXPECT_EQ(program.prompts.boxes().first().kind, BoxKind::Warning);
+    }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), GetParam().saved);

@@ -107,10 +107,12 @@ TEST_F(FileCommands, FailedSaveLeavesTheOldFileAndTheDocumentAsTheyWere)
     QDir().mkpath(path);
     program.writeFile("site/keep.html/inside", "x");
 
+    // The folder is a change on disk: overwriting it is asked first, and then it fails.
+    program.prompts.boxAnswers.enqueue(BoxResult::Yes);
     window->action("mnUlozit")->trigger();
 
-    ASSERT_EQ(program.prompts.boxes().size(), 1);
-    const QString text = program.prompts.boxes().first().text;
+    ASSERT_EQ(program.prompts.boxes().size(), 2);
+    const QString text = program.prompts.boxes().last().text;
     EXPECT_TRUE(text.startsWith(window->messages().text(Msg::VstupnoVystupnaChyba)))
         << text.toStdString();
     EXPECT_TRUE(window->CurrentDocument().modified);
@@ -446,8 +448,9 @@ struct CancelledSaveCase
     const char *command; // empty: the window's close box
 };
 
-class CancelledSaveAfterYes : public FileCommands,
-                              public testing::WithParamInterface<CancelledSaveCase>
+class CancelledSaveAfterYes :
+    public FileCommands,
+    public testing::WithParamInterface<CancelledSaveCase>
 {};
 
 TEST_P(CancelledSaveAfterYes, KeepsTheDocumentAndItsText)
@@ -482,8 +485,8 @@ struct CodePageCase
 {
     const char *name;
     BoxResult answer;
-    QByteArray file;   // the file afterwards
-    bool modified;     // the document afterwards
+    QByteArray file; // the file afterwards
+    bool modified;   // the document afterwards
 };
 
 class CodePageQuestion : public FileCommands, public testing::WithParamInterface<CodePageCase>
@@ -519,22 +522,22 @@ TEST_P(CodePageQuestion, AsksBeforeReplacingCharacters)
                                                                    "aj\r\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, CodePageQuestion,
-    testing::Values(CodePageCase{"yesSavesUtf8", BoxResult::Yes, "ñ→€čaj\r\n", false},
-                    CodePageCase{"noReplaces", BoxResult::No,
-                                 "??\x80\xE8"
-                                 "aj\r\n",
-                                 false},
-                    CodePageCase{"cancelWritesNothing", BoxResult::Cancel,
-                                 "\xE8"
-                                 "aj\r\n",
-                                 true},
-                    CodePageCase{"closedBoxWritesNothing", BoxResult::Closed,
-                                 "\xE8"
-                                 "aj\r\n",
-                                 true}),
-    ParamName());
+INSTANTIATE_TEST_SUITE_P(Answers, CodePageQuestion,
+                         testing::Values(CodePageCase{"yesSavesUtf8", BoxResult::Yes, "ñ→€čaj\r\n",
+                                                      false},
+                                         CodePageCase{"noReplaces", BoxResult::No,
+                                                      "??\x80\xE8"
+                                                      "aj\r\n",
+                                                      false},
+                                         CodePageCase{"cancelWritesNothing", BoxResult::Cancel,
+                                                      "\xE8"
+                                                      "aj\r\n",
+                                                      true},
+                                         CodePageCase{"closedBoxWritesNothing", BoxResult::Closed,
+                                                      "\xE8"
+                                                      "aj\r\n",
+                                                      true}),
+                         ParamName());
 
 // A redo after a save that leads away from the saved text marks the document changed.
 TEST_F(FileCommands, RedoAwayFromTheSavedTextMarksTheDocument)
@@ -553,6 +556,74 @@ TEST_F(FileCommands, RedoAwayFromTheSavedTextMarksTheDocument)
     program.prompts.boxAnswers.enqueue(BoxResult::Cancel);
     window->action("mnZatvorit")->trigger();
     EXPECT_EQ(program.prompts.boxes().size(), 1);
+}
+
+TEST_F(FileCommands, AFileHoldingNulCharactersOpensWithAWarning)
+{
+    const QString path = fixture("binary.dat", QByteArray("a\0b", 3));
+    window->OpenDocument(path);
+    ASSERT_EQ(window->DocumentCount(), 2);
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_EQ(program.prompts.boxes().first().kind, BoxKind::Warning);
+    EXPECT_TRUE(program.prompts.boxes().first().text.startsWith("The file holds NUL characters"));
+    EXPECT_TRUE(program.prompts.boxes().first().text.endsWith(path));
+
+    window->OpenDocument(fixture("text.html", "text"));
+    EXPECT_EQ(program.prompts.boxes().size(), 1);
+}
+
+TEST_F(FileCommands, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
+{
+    const QString path = fixture("x.html", "one");
+    window->OpenDocument(path);
+    window->InsertAtCursor("mine ");
+    program.writeFile("site/x.html", "theirs");
+
+    program.prompts.boxAnswers.enqueue(BoxResult::No);
+    window->action("mnUlozit")->trigger();
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
+        "Another program has changed this file on disk since it was opened or saved."));
+    EXPECT_EQ(readAll(path), "theirs");
+    EXPECT_TRUE(window->CurrentDocument().modified);
+
+    program.prompts.boxAnswers.enqueue(BoxResult::Yes);
+    window->action("mnUlozit")->trigger();
+    EXPECT_EQ(readAll(path), "mine one\r\n");
+    EXPECT_FALSE(window->CurrentDocument().modified);
+
+    // Our own save is no change of another program's.
+    window->InsertAtCursor("again ");
+    window->action("mnUlozit")->trigger();
+    EXPECT_EQ(program.prompts.boxes().size(), 2);
+    EXPECT_EQ(readAll(path), "mine again one\r\n");
+}
+
+TEST_F(FileCommands, ComingBackAsksOnceAboutEachFileChangedOnDisk)
+{
+    const QString a = fixture("a.html", "one");
+    const QString b = fixture("b.html", "two");
+    window->OpenDocument(a);
+    window->OpenDocument(b);
+    window->CheckFilesChangedOnDisk();
+    EXPECT_TRUE(program.prompts.boxes().isEmpty());
+
+    program.writeFile("site/a.html", "changed");
+    program.prompts.boxAnswers.enqueue(BoxResult::Yes);
+    window->CheckFilesChangedOnDisk();
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_TRUE(program.prompts.boxes().first().text.endsWith(a));
+    EXPECT_EQ(window->currentIndex(), 1);
+    EXPECT_EQ(window->editor()->bytes(), "changed");
+
+    program.writeFile("site/b.html", "their two");
+    program.prompts.boxAnswers.enqueue(BoxResult::No);
+    window->CheckFilesChangedOnDisk();
+    ASSERT_EQ(program.prompts.boxes().size(), 2);
+    EXPECT_EQ(window->currentIndex(), 2);
+    EXPECT_EQ(window->editor()->bytes(), "two");
+    window->CheckFilesChangedOnDisk();
+    EXPECT_EQ(program.prompts.boxes().size(), 2);
 }
 
 TEST_F(FileCommands, ReloadIsRecordedAtTheNextChangeCheck)

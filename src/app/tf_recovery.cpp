@@ -1,0 +1,133 @@
+// Recovery copies: the text of every changed document is kept on disk a few seconds after the
+// last change, so that it outlives the program being killed; a normal end removes the copies, and
+// the next start offers the copies a program left behind.
+#include "app/tf.h"
+
+#include "core/documents/recovery_copies.h"
+#include "core/errors/errors.h"
+#include "platform/prompts.h"
+#include "platform/source_editor.h"
+
+#include <QTimer>
+
+namespace korvane {
+
+void TF::wireRecovery()
+{
+    try {
+        m_recovery = std::make_unique<RecoveryCopies>(programPath(QStringLiteral("recovery")));
+    } catch (const Exception &) {
+        m_errors.reportCurrent(); // this run keeps no copies
+    }
+    m_recoveryTimer = new QTimer(this);
+    m_recoveryTimer->setSingleShot(true);
+    m_recoveryTimer->setInterval(RecoveryDelayMs);
+    connect(m_recoveryTimer, &QTimer::timeout, this,
+            [this] { guarded([this] { WriteRecoveryCopies(); }); });
+    // Typing only restarts the timer: the copy is written once the user pauses.
+    connect(m_kod, &SourceEditor::changed, m_recoveryTimer, qOverload<>(&QTimer::start));
+    connect(m_documents, &DocumentTabs::modifiedChanged, this, [this](int, bool modified) {
+        if (modified) {
+            m_recoveryTimer->start();
+        } else {
+            guarded([this] { dropStaleRecoveryCopies(); }); // saved: its copy goes at once
+        }
+    });
+}
+
+void TF::WriteRecoveryCopies()
+{
+    if (!m_recovery) {
+        return;
+    }
+    QSet<quint64> kept;
+    for (int i = 0; i < DocumentCount(); ++i) {
+        const Document &d = m_documents->at(i);
+        if (!d.modified) {
+            continue;
+        }
+        m_recovery->save(
+            d.id, {d.hasFile ? d.fileName : QString(), d.encoding, documentText(i), QString()});
+        kept.insert(d.id);
+    }
+    for (quint64 id : std::as_const(m_recoveryIds)) {
+        if (!kept.contains(id)) {
+            m_recovery->remove(id);
+        }
+    }
+    m_recoveryIds = kept;
+}
+
+void TF::dropStaleRecoveryCopies()
+{
+    if (!m_recovery) {
+        return;
+    }
+    QSet<quint64> changed;
+    for (int i = 0; i < DocumentCount(); ++i) {
+        if (m_documents->at(i).modified) {
+            changed.insert(m_documents->at(i).id);
+        }
+    }
+    for (auto it = m_recoveryIds.begin(); it != m_recoveryIds.end();) {
+        if (changed.contains(*it)) {
+            ++it;
+        } else {
+            m_recovery->remove(*it);
+            it = m_recoveryIds.erase(it);
+        }
+    }
+}
+
+void TF::OfferRecovery()
+{
+    if (!m_recovery) {
+        return;
+    }
+    const QList<RecoveryCopy> copies = m_recovery->orphans();
+    if (copies.isEmpty()) {
+        return;
+    }
+    const BoxResult answer = m_context.prompts->messageBox(
+        makeBox(m_messages, Msg::Potvrdenie, Msg::ObnovitDokumenty, BoxKind::Confirmation,
+                {BoxResult::Yes, BoxResult::No}));
+    if (answer == BoxResult::Yes) {
+        for (const RecoveryCopy &copy : copies) {
+            if (m_documents->isFull()) {
+                NewDocument(); // says the limit is reached; the copies left are not restored
+                break;
+            }
+            NewDocument();
+            Document &d = CurrentDocument();
+            d.encoding = copy.encoding;
+            if (!copy.fileName.isEmpty()) {
+                d.fileName = copy.fileName;
+                d.hasFile = true;
+                d.stamp = stampOf(copy.fileName);
+                m_documents->setCaption(currentIndex(), fileNamePart(copy.fileName));
+            }
+            // The kept text is a change of the document: it is asked about when closing.
+            m_kod->loadBytesAsPendingChange(copy.editorText);
+            m_kod->setCaret({1, 1});
+            KodChange();
+            ChooseHighlighterByExtension();
+        }
+    } else if (answer != BoxResult::No) {
+        return; // the box closed without an answer: the copies stay for the next start
+    }
+    m_recovery->removeOrphans();
+}
+
+void TF::EndOnSignal()
+{
+    // As closing the window without its questions: the changed documents stay in their copies.
+    m_closing = true;
+    guarded([this] { WriteRecoveryCopies(); });
+    guarded([this] { m_settings.SaveSettings(); });
+    removePreviewPages();
+    if (m_context.endEventLoop) {
+        m_context.endEventLoop();
+    }
+}
+
+} // namespace korvane

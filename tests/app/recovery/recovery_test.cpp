@@ -1,0 +1,135 @@
+// Recovery copies of changed documents: written after a pause, removed when no longer needed,
+// offered at the next start after the program was killed.
+#include "platform/source_editor.h"
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using namespace korvane::testing_support;
+
+namespace {
+
+class Recovery : public testing::Test
+{
+protected:
+    void SetUp() override { window = &program.createAndShow(); }
+
+    QStringList copies() const
+    {
+        return QDir(program.path("recovery")).entryList({"*.kvr"}, QDir::Files, QDir::Name);
+    }
+    // What is left when the program is killed: its copies, and no lock of a running program.
+    void kill()
+    {
+        program.window.reset();
+        QDir dir(program.path("recovery"));
+        for (const QString &name : dir.entryList({"*.kvr"}, QDir::Files)) {
+            const QString id = name.mid(name.indexOf('-'));
+            ASSERT_TRUE(dir.rename(name, "999999999" + id));
+        }
+    }
+    // Two changed documents: an untitled one and a.html.
+    void changeTwoDocuments()
+    {
+        program.writeFile("site/a.html", "saved");
+        window->InsertAtCursor("draft");
+        window->OpenDocument(program.path("site/a.html"));
+        window->InsertAtCursor("new ");
+    }
+
+    Program program;
+    TF *window = nullptr;
+};
+
+TEST_F(Recovery, ACopyPerChangedDocumentGoesWhenSavedOrClosed)
+{
+    changeTwoDocuments();
+    window->WriteRecoveryCopies();
+    EXPECT_EQ(copies().size(), 2);
+
+    window->action("mnUlozit")->trigger();
+    EXPECT_EQ(copies().size(), 1);
+
+    window->GoToFirstDocument();
+    program.prompts.boxAnswers.enqueue(BoxResult::No);
+    window->action("mnZatvorit")->trigger();
+    EXPECT_TRUE(copies().isEmpty());
+}
+
+TEST_F(Recovery, TypingWritesACopyAfterAPause)
+{
+    typeText(window->editor(), "typed");
+    EXPECT_TRUE(copies().isEmpty()); // not on the typing path
+    QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, TF::RecoveryDelayMs * 4);
+}
+
+TEST_F(Recovery, ANormalEndRemovesTheCopies)
+{
+    changeTwoDocuments();
+    window->WriteRecoveryCopies();
+    program.prompts.boxAnswers.enqueue(BoxResult::NoToAll);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(copies().isEmpty());
+}
+
+TEST_F(Recovery, TheNextStartRestoresKilledWorkAsChangedDocuments)
+{
+    changeTwoDocuments();
+    window->WriteRecoveryCopies();
+    kill();
+
+    program.prompts.boxAnswers.enqueue(BoxResult::Yes);
+    window = &program.createAndShow();
+
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
+        "The program did not end normally last time"));
+    ASSERT_EQ(window->DocumentCount(), 3);
+    EXPECT_EQ(window->documentText(1), "draft");
+    EXPECT_EQ(window->tabCaption(1), "*NewFile");
+    EXPECT_EQ(window->documentText(2), "new saved");
+    EXPECT_EQ(window->tabCaption(2), "*a.html");
+    EXPECT_EQ(window->CurrentDocument().fileName, program.path("site/a.html"));
+    EXPECT_TRUE(window->CurrentDocument().modified);
+    for (const QString &name : copies()) {
+        EXPECT_FALSE(name.startsWith("999999999")) << name.toStdString();
+    }
+
+    // Saved, the restored document is the file's text again.
+    window->action("mnUlozit")->trigger();
+    QFile file(program.path("site/a.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "new saved\r\n");
+}
+
+TEST_F(Recovery, NoRemovesTheCopies)
+{
+    changeTwoDocuments();
+    window->WriteRecoveryCopies();
+    kill();
+
+    program.prompts.boxAnswers.enqueue(BoxResult::No);
+    window = &program.createAndShow();
+    EXPECT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_EQ(window->DocumentCount(), 1);
+    EXPECT_TRUE(copies().isEmpty());
+}
+
+TEST_F(Recovery, EndingOnASignalKeepsTheCopiesAndTheSettings)
+{
+    changeTwoDocuments();
+    QFile::remove(program.path("settings/settings.ini"));
+    window->EndOnSignal();
+    EXPECT_EQ(program.eventLoopEnds, 1);
+    EXPECT_TRUE(program.prompts.boxes().isEmpty());
+    EXPECT_EQ(copies().size(), 2);
+    EXPECT_TRUE(QFile::exists(program.path("settings/settings.ini")));
+}
+
+} // namespace
