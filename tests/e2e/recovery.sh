@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Types into the built program under a virtual display, ends it with SIGTERM as a session end
+# does, and checks that the typed text was kept in a recovery copy, the settings were written, and
+# the next start offers the copy.
+# Usage: recovery.sh BUILD_DIR
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+source "$here/lib.sh"
+portable_copy "$build" "$work"
+cp "$here/lib.sh" "$work/"
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+set -euo pipefail
+source "$1/lib.sh"
+QT_QPA_PLATFORM=xcb "$1/program/korvane" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --name '^Korvane$' | head -n 1)
+wait_for_file "$1/program/settings/settings.ini"
+rm "$1/program/settings/settings.ini"
+focus "$window"
+xdotool type --delay 50 'kept text'
+# The copy is written a few seconds after the last key.
+for _ in $(seq 100); do
+  ls "$1/program/recovery/"*.kvr >/dev/null 2>&1 && break
+  sleep 0.1
+done
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+echo "$status" > "$1/status"
+# The next start asks whether to restore the copy.
+QT_QPA_PLATFORM=xcb "$1/program/korvane" &
+pid=$!
+if timeout 20 xdotool search --sync --name '^Confirmation$' >/dev/null; then
+  echo asked > "$1/asked"
+fi
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null || true
+DRIVE
+chmod +x "$work/drive.sh"
+xvfb-run -a -s "-screen 0 1024x768x24" "$work/drive.sh" "$work"
+
+[ "$(cat "$work/status")" = 0 ] || { echo "SIGTERM did not end the program normally"; exit 1; }
+[ -f "$work/program/settings/settings.ini" ] || { echo "the settings were not written"; exit 1; }
+copies=("$work/program/recovery/"*.kvr)
+[ -f "${copies[0]}" ] || { echo "no recovery copy"; exit 1; }
+grep -q 'kept text' "${copies[0]}" || { echo "the copy lacks the typed text"; exit 1; }
+[ -f "$work/asked" ] || { echo "the next start did not offer the copy"; exit 1; }
+echo "the typed text survived SIGTERM"
