@@ -112,6 +112,24 @@ TEST(Language, UnreadableFileIsReportedAndTheProgramRunsInEnglish)
     EXPECT_EQ(menuCaption(window, "mnSubor"), "&File");
 }
 
+// A language file that cannot be read is reported, and the start steps after it still run: the
+// settings are read and applied, and the close writes back what the user had, not defaults.
+TEST(Language, AnUnreadableLanguageLeavesTheSettingsAsTheUserHadThem)
+{
+    Program program;
+    program.writeFile(
+        "settings/settings.ini",
+        "[Hlavne]\r\nJazykProgramu=broken.kvl\r\n[PanelNastroje]\r\nZobrazitPravyPanel=0\r\n");
+    QDir().mkpath(program.path("lang/broken.kvl"));
+    TF &window = program.createAndShow();
+    EXPECT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_FALSE(window.action("mnPravyPanel")->isChecked());
+    EXPECT_TRUE(window.close());
+    QFile settings(program.path("settings/settings.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("ZobrazitPravyPanel=0"));
+}
+
 TEST(Language, ToolButtonHintsComeFromTheCatalogue)
 {
     Program program;
