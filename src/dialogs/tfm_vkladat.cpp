@@ -520,6 +520,8 @@ void TfmVkladat::sedStlpceChange()
 
 void TfmVkladat::showEvent(QShowEvent *event)
 {
+    // Wide enough for every page's tab in the language in force: the tabs never scroll.
+    pgcVkladat->setUsesScrollButtons(false);
     setFixedSize(QSize(450, 300).expandedTo(minimumSizeHint()));
     if (!event->spontaneous()) {
         centreOver(this, mainWindow());

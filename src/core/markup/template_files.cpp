@@ -10,9 +10,11 @@ namespace korvane {
 QStringList templateNames(const QString &templatesFolder)
 {
     const QDir folder(templatesFolder);
+    // By name, as a folder lists on the system the templates come from, not in the order the
+    // disk happens to keep them.
     const QStringList files =
-        folder.entryList({QStringLiteral("*.kvt")},
-                         QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+        folder.entryList({QStringLiteral("*.kvt")}, QDir::Files | QDir::Hidden | QDir::System,
+                         QDir::Name | QDir::IgnoreCase);
     QStringList names;
     names.reserve(files.size());
     for (const QString &file : files) {

@@ -81,10 +81,12 @@ TEST_F(TemplateFolderTest, ListsKvtFilesByNameOnly)
     put("y", QStringLiteral("My page.kvt"));
     put("z", QStringLiteral("notes.txt"));
     put("w", QStringLiteral("plain.kvt.bak"));
+    put("v", QStringLiteral("apple.kvt"));
     QDir(m_dir.path()).mkdir(QStringLiteral("folder.kvt"));
-    QStringList names = templateNames(m_dir.path());
-    names.sort();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("HTML5"), QStringLiteral("My page")}));
+    // Listed by name, whatever the case.
+    EXPECT_EQ(templateNames(m_dir.path()),
+              (QStringList{QStringLiteral("apple"), QStringLiteral("HTML5"),
+                           QStringLiteral("My page")}));
     EXPECT_EQ(readTemplate(m_dir.path(), QStringLiteral("My page")), QByteArray("y"));
 }
 
