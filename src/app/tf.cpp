@@ -102,6 +102,9 @@ void TF::buildLayout()
     services.messages = &m_messages;
     services.programFolder = m_context.programFolder;
     services.guard = [this](const std::function<void()> &handler) { guarded(handler); };
+    services.texts = [this]() -> const InterfaceTexts & { return m_texts; };
+    services.openDocument = [this](const QString &path) { OpenDocument(path); };
+    services.system = m_context.system;
     m_pgcNastroje = new ToolPanel(services, central);
     m_pgcNastroje->setFixedWidth(ToolPanelWidth);
     m_pgcNastroje->setUsesScrollButtons(true);

@@ -6,7 +6,9 @@
 #include "dialogs/about_box.h"
 #include "dialogs/browser_preview.h"
 #include "dialogs/document_printing.h"
+#include "panels/outline_page.h"
 #include "panels/search_page.h"
+#include "panels/tool_panel.h"
 #include "platform/source_editor.h"
 #include "platform/source_printer.h"
 
@@ -114,6 +116,9 @@ std::vector<CommandRow> TF::commandRows()
 
         {MenuBar, "mnVlozit"},
         {"mnVlozit", "mnVlozitTextZoSuboru", {}, [this] { mnVlozitTextZoSuboruClick(); }, 0},
+        {"mnVlozit", "mnVlozitObjektUdalostScriptov", {},
+         [this] { ShowToolPage(toolPanel()->page<ScriptPage>()); }, 0},
+        {"mnVlozit", "mnVlozitPHP", {}, [this] { ShowToolPage(toolPanel()->page<PhpPage>()); }, 0},
         {"mnVlozit", "mnVlozitPoznamku", {}, [this] { OpenInsertDialog("tbsPoznamka"); }, 1},
         {"mnVlozit", "mnVlozitOdkaz", {}, [this] { OpenInsertDialog("tbsOdkaz"); }, 1},
         {"mnVlozit", "mnVlozitObrazok", {}, [this] { OpenInsertDialog("tbsObrazok"); }, 1},

@@ -10,9 +10,11 @@ class QAbstractButton;
 
 namespace korvane {
 
+class InterfaceTexts;
 class Messages;
 class Prompts;
 class SourceEditor;
+class SystemInfo;
 struct SettingsModel;
 
 // What a page of the tool panel is handed when it is made; all of it outlives the page.
@@ -27,6 +29,9 @@ struct SettingsModel;
 // - programFolder: the folder that holds lang/, web/, palettes/ ...; see ToolPage::programPath.
 // - guard: runs a handler so that any error it throws ends in the program's error report. A page
 //   connects its controls through ToolPage::connectGuarded, never directly.
+// - texts: the interface texts in force (file-dialog titles and filters are read at each opening).
+// - openDocument: opens a file as a document in a new tab, as the window's open command does.
+// - system: the roots of the file systems, the working folder and the home folder.
 struct ToolPageServices
 {
     SourceEditor *editor = nullptr;
@@ -35,6 +40,9 @@ struct ToolPageServices
     const Messages *messages = nullptr;
     QString programFolder;
     std::function<void(const std::function<void()> &)> guard;
+    std::function<const InterfaceTexts &()> texts;
+    std::function<void(const QString &)> openDocument;
+    const SystemInfo *system = nullptr;
 };
 
 // A page of the tool panel. A page owns its controls (named as the program names them, since the

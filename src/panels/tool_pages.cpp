@@ -2,6 +2,7 @@
 // the rows is the order of the tabs, and the settings owner asks the pages in this order too.
 #include "panels/tool_pages.h"
 
+#include "panels/outline_page.h"
 #include "panels/search_page.h"
 
 namespace korvane {
@@ -13,8 +14,8 @@ constexpr ToolPageRow kRows[] = {
     {"tbsHladat", "Nájsť", makeToolPage<SearchPage>},
     {"tbsHTML", "HTML", nullptr},
     {"tbsCSS", "CSS", nullptr},
-    {"tbsScripty", "JS", nullptr},
-    {"tbsPHP", "PHP", nullptr},
+    {"tbsScripty", "JS", makeToolPage<ScriptPage>},
+    {"tbsPHP", "PHP", makeToolPage<PhpPage>},
     {"tbsZnaky", "Znak", nullptr},
     {"tbsFarby", "Farba", nullptr},
 };

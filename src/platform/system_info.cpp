@@ -1,6 +1,7 @@
 #include "platform/system_info.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -44,6 +45,16 @@ bool HostSystemInfo::isReadOnly(const QString &path) const
 QString HostSystemInfo::executablePath() const
 {
     return QCoreApplication::applicationFilePath();
+}
+
+QString HostSystemInfo::workingFolder() const
+{
+    return QDir::currentPath();
+}
+
+QString HostSystemInfo::homeFolder() const
+{
+    return QDir::homePath();
 }
 
 } // namespace korvane

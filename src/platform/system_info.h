@@ -20,6 +20,9 @@ public:
     // The owner may not write the file (permission bits; root ignores them when writing).
     virtual bool isReadOnly(const QString &path) const = 0;
     virtual QString executablePath() const = 0;
+    // The process's working folder and the user's home folder, absolute, without a final "/".
+    virtual QString workingFolder() const = 0;
+    virtual QString homeFolder() const = 0;
 };
 
 class HostSystemInfo : public SystemInfo
@@ -29,6 +32,8 @@ public:
     QStringList driveRoots() const override;
     bool isReadOnly(const QString &path) const override;
     QString executablePath() const override;
+    QString workingFolder() const override;
+    QString homeFolder() const override;
 };
 
 class FakeSystemInfo : public SystemInfo
@@ -38,11 +43,15 @@ public:
     QStringList roots{QStringLiteral("/")};
     QStringList readOnlyPaths;
     QString executable = QStringLiteral("korvane");
+    QString working = QStringLiteral("/");
+    QString home = QStringLiteral("/home/user");
 
     std::uint32_t tickCount() const override { return ticks; }
     QStringList driveRoots() const override { return roots; }
     bool isReadOnly(const QString &path) const override { return readOnlyPaths.contains(path); }
     QString executablePath() const override { return executable; }
+    QString workingFolder() const override { return working; }
+    QString homeFolder() const override { return home; }
 };
 
 } // namespace korvane

@@ -4,11 +4,14 @@
 #include "panels/tool_panel.h"
 #include "platform/scripted_prompts.h"
 #include "platform/source_editor.h"
+#include "platform/system_info.h"
 
 #include <QHBoxLayout>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -16,12 +19,16 @@ namespace korvane::testing_support {
 
 // A window holding only an editor and a tool panel made from the given page rows, with scripted
 // prompts, the English messages and a temporary program folder: what a tool page is handed in
-// the program, without the main window. Errors from guarded handlers are counted.
+// the program, without the main window. Errors from guarded handlers are counted, and the files
+// the pages open as documents are recorded. `prepare` runs before the pages are made (files in the
+// program folder, the fake system's roots).
 struct PageHost
 {
     QTemporaryDir folder;
     ScriptedPrompts prompts;
     Messages messages;
+    FakeSystemInfo system;
+    QStringList opened;
     int errors = 0;
     // The edits the editor reported, each as the documents would record it: one undo step each.
     QList<TextDelta> edits;
@@ -29,8 +36,12 @@ struct PageHost
     SourceEditor *editor = nullptr;
     ToolPanel *panel = nullptr;
 
-    explicit PageHost(std::span<const ToolPageRow> rows)
+    explicit PageHost(std::span<const ToolPageRow> rows,
+                      const std::function<void(PageHost &)> &prepare = {})
     {
+        if (prepare) {
+            prepare(*this);
+        }
         for (const MessageEntry &e : messageTable()) {
             messages.setText(e.id, QString::fromUtf8(e.english.data(), qsizetype(e.english.size())));
         }
@@ -44,6 +55,8 @@ struct PageHost
         services.prompts = &prompts;
         services.messages = &messages;
         services.programFolder = folder.path();
+        services.system = &system;
+        services.openDocument = [this](const QString &path) { opened.append(path); };
         services.guard = [this](const std::function<void()> &handler) {
             try {
                 handler();
@@ -59,5 +72,13 @@ struct PageHost
         window.show();
     }
 };
+
+// A double click as the system delivers it: a press and release, then the second press (an item
+// view takes a double click only on the item the press went to).
+inline void doubleClickAt(QWidget *widget, QPoint point)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, point);
+}
 
 } // namespace korvane::testing_support
