@@ -6,6 +6,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/browser_preview.h"
 #include "dialogs/document_printing.h"
+#include "panels/characters_page.h"
 #include "panels/outline_page.h"
 #include "panels/search_page.h"
 #include "panels/tool_panel.h"
@@ -126,6 +127,8 @@ std::vector<CommandRow> TF::commandRows()
         {"mnVlozit", "mnVlozitTabulku", {}, [this] { OpenInsertDialog("tbsTabulka"); }, 1},
         {"mnVlozit", "mnVlozitMetaInfo", {}, [this] { OpenInsertDialog("tbsMetaInfo"); }, 1},
         {MenuBar, "mnNastroje"},
+        {"mnNastroje", "mnMapaZnakov", {},
+         [this] { ShowToolPage(toolPanel()->page<CharactersPage>()); }},
         {MenuBar, "mnNahlad"},
         {"mnNahlad", "mnSystemovyPrehliadac", Qt::Key_F9,
          previewIn([] { return BrowserPreview::systemBrowser(); }), 0},

@@ -2,6 +2,7 @@
 // the rows is the order of the tabs, and the settings owner asks the pages in this order too.
 #include "panels/tool_pages.h"
 
+#include "panels/characters_page.h"
 #include "panels/outline_page.h"
 #include "panels/search_page.h"
 
@@ -16,7 +17,7 @@ constexpr ToolPageRow kRows[] = {
     {"tbsCSS", "CSS", nullptr},
     {"tbsScripty", "JS", makeToolPage<ScriptPage>},
     {"tbsPHP", "PHP", makeToolPage<PhpPage>},
-    {"tbsZnaky", "Znak", nullptr},
+    {"tbsZnaky", "Znak", makeToolPage<CharactersPage>},
     {"tbsFarby", "Farba", nullptr},
 };
 
