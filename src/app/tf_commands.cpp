@@ -7,6 +7,7 @@
 #include "dialogs/browser_preview.h"
 #include "dialogs/document_printing.h"
 #include "panels/characters_page.h"
+#include "panels/colours_page.h"
 #include "panels/outline_page.h"
 #include "panels/search_page.h"
 #include "panels/tool_panel.h"
@@ -129,6 +130,7 @@ std::vector<CommandRow> TF::commandRows()
         {MenuBar, "mnNastroje"},
         {"mnNastroje", "mnMapaZnakov", {},
          [this] { ShowToolPage(toolPanel()->page<CharactersPage>()); }},
+        {"mnNastroje", "mnVyberFarby", {}, [this] { ShowToolPage(toolPanel()->page<ColoursPage>()); }},
         {MenuBar, "mnNahlad"},
         {"mnNahlad", "mnSystemovyPrehliadac", Qt::Key_F9,
          previewIn([] { return BrowserPreview::systemBrowser(); }), 0},

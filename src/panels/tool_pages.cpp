@@ -3,6 +3,7 @@
 #include "panels/tool_pages.h"
 
 #include "panels/characters_page.h"
+#include "panels/colours_page.h"
 #include "panels/outline_page.h"
 #include "panels/search_page.h"
 
@@ -18,7 +19,7 @@ constexpr ToolPageRow kRows[] = {
     {"tbsScripty", "JS", makeToolPage<ScriptPage>},
     {"tbsPHP", "PHP", makeToolPage<PhpPage>},
     {"tbsZnaky", "Znak", makeToolPage<CharactersPage>},
-    {"tbsFarby", "Farba", nullptr},
+    {"tbsFarby", "Farba", makeToolPage<ColoursPage>},
 };
 
 } // namespace
