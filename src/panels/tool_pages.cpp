@@ -4,6 +4,7 @@
 
 #include "panels/characters_page.h"
 #include "panels/colours_page.h"
+#include "panels/files_page.h"
 #include "panels/outline_page.h"
 #include "panels/search_page.h"
 
@@ -12,7 +13,7 @@ namespace korvane {
 namespace {
 
 constexpr ToolPageRow kRows[] = {
-    {"tbsSubory", "Súbory", nullptr},
+    {"tbsSubory", "Súbory", makeToolPage<FilesPage>},
     {"tbsHladat", "Nájsť", makeToolPage<SearchPage>},
     {"tbsHTML", "HTML", nullptr},
     {"tbsCSS", "CSS", nullptr},
