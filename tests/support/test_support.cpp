@@ -11,6 +11,14 @@ namespace korvane::testing_support {
 
 TF &Program::create()
 {
+    // The outlines the script and PHP pages load at the first show, unless the test wrote its own:
+    // a program folder without them reports each missing one.
+    for (const char *version : {"JavaScript 1.3", "PHP 4"}) {
+        const QString outline = QStringLiteral("web/%1.kvw").arg(QLatin1String(version));
+        if (!QFileInfo::exists(path(outline))) {
+            writeFile(outline, "Group\n name\n");
+        }
+    }
     ProgramContext context{folder.path(), arguments, &prompts, &launcher, &system,
                            [this] { ++eventLoopEnds; }, unopened};
     window = std::make_unique<TF>(context);

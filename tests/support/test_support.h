@@ -12,7 +12,8 @@
 namespace korvane::testing_support {
 
 // A main window in a fresh temporary program folder, with scripted dialogs and fake services.
-// Construct the fakes first, adjust them, then call create().
+// Construct the fakes first, adjust them, then call create(). The folder holds small outlines for
+// the script and PHP pages' first versions, which a real program folder ships.
 struct Program
 {
     QTemporaryDir folder;

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Drives the JS, PHP, character, colour and file pages of the built program under a virtual display
+# with real key events only: each insert page puts its text into the document, which is saved and
+# read back; the file page opens a file of the home folder in a new tab, which is changed and saved.
+# Usage: tool_pages.sh BUILD_DIR [SCREENSHOT_FOLDER]
+set -euo pipefail
+build=$1
+shots=${2:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/program" "$work/site" "$work/home"
+cp "$build/korvane" "$work/program/"
+for folder in lang web templates palettes help; do
+  cp -r "$build/$folder" "$work/program/"
+done
+: > "$work/site/out.html"
+printf 'picked' > "$work/home/pick.html"
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+set -euo pipefail
+work=$1
+shots=$2
+cd "$work/site"
+HOME="$work/home" QT_QPA_PLATFORM=xcb "$work/program/korvane" out.html &
+pid=$!
+window=$(timeout 20 xdotool search --sync --name '^Korvane$' | head -n 1)
+for _ in $(seq 200); do
+  [ -f "$work/program/settings/settings.ini" ] && break
+  sleep 0.1
+done
+for _ in $(seq 100); do
+  xdotool windowfocus --sync "$window" 2>/dev/null && break
+  sleep 0.1
+done
+# The window may take the focus before it takes keys: give the first show a moment.
+sleep 1
+# Waits until a file's bytes are no longer `$2`.
+changed() { for _ in $(seq 100); do [ "$(od -c "$1")" != "$2" ] && return; sleep 0.1; done; }
+shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
+keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+# JS: the menu item focuses the version box; the tree is next. Open the first group, insert its
+# first name.
+keys alt+i s
+keys Tab Home Right Down
+shot js
+keys Return
+# PHP: the first group is "Functions", whose children are groups; insert the first function.
+keys alt+i p
+keys Tab Home Right Down Right Down
+shot php
+keys Return
+# Characters: the menu item focuses the first button; the list is before it. Row 38 as reference.
+keys alt+t m
+keys shift+Tab Home Down Down Down Down Down
+shot characters
+keys Return
+# Colours: the named colour list is before the first button; clNavy is the fifth entry.
+keys alt+t c
+keys shift+Tab Home Down Down Down Down Tab Tab
+shot colours
+keys space
+before=$(od -c "$work/site/out.html")
+keys ctrl+s
+changed "$work/site/out.html" "$before"
+# Files: before the colour page's first control comes the tab bar, where the arrows choose the
+# page; the file browser is the first. After the tab bar come its scroll button and the page's
+# drive box, whose last entry is the home folder.
+keys alt+t c
+keys shift+Tab shift+Tab Left Left Left Left Left Left Left Left
+keys Tab Tab End Tab Down
+shot files
+keys Return
+before=$(od -c "$work/home/pick.html")
+keys ctrl+End X ctrl+s
+changed "$work/home/pick.html" "$before"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+DRIVE
+chmod +x "$work/drive.sh"
+xvfb-run -a -s "-screen 0 1024x768x24" "$work/drive.sh" "$work" "$shots"
+
+fail() { echo "FAIL: $*"; exit 1; }
+expected=$(printf 'Arrayarray&#38;#000080\r\n' | od -c)
+actual=$(od -c < "$work/site/out.html")
+[ "$expected" = "$actual" ] || { echo "expected:"; echo "$expected"; echo "actual:"; echo "$actual"; fail "the inserted text differs"; }
+[ "$(cat "$work/home/pick.html")" = "$(printf 'pickedX\r\n')" ] || fail "the file page did not open pick.html: $(od -c < "$work/home/pick.html")"
+echo "pages inserted and opened as expected"
