@@ -52,8 +52,15 @@ FilesPage::FilesPage(const ToolPageServices &services, QWidget *parent)
     connect(lbxSubory, &QListWidget::itemDoubleClicked, this,
             [this] { guarded([this] { OpenEntry(); }); });
     connectGuarded(btnObnovitSubory, [this] { ListFolder(m_currentFolder); });
+}
 
-    guarded([this] { FillDrives(); });
+void FilesPage::showEvent(QShowEvent *event)
+{
+    ToolPage::showEvent(event);
+    // Filled when first shown, once the program has made its folder the working folder.
+    if (cmbDisky->count() == 0) {
+        guarded([this] { FillDrives(); });
+    }
 }
 
 QString FilesPage::workingRoot() const

@@ -13,7 +13,8 @@ namespace korvane {
 // The file browser: a drop-down of roots (the mounted file systems, "/" first, then the user's
 // home folder), the entries of the current folder, and a refresh button. Opening a folder enters
 // it, ".." goes up, a file opens as a document in a new tab. A folder that lists nothing (gone,
-// unreadable, an empty mount) falls back to the root that holds the working folder.
+// unreadable, an empty mount) falls back to the root that holds the working folder. The roots are
+// filled when the page is first shown.
 class FilesPage : public ToolPage
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ public:
     QPushButton *btnObnovitSubory = nullptr;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
