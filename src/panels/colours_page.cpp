@@ -34,8 +34,8 @@ QIcon swatch(const QColor &colour)
 
 void showColour(QFrame *frame, const QColor &colour)
 {
-    frame->setStyleSheet(QStringLiteral("QFrame { background: %1; border: 1px solid black; }")
-                             .arg(colour.name()));
+    frame->setStyleSheet(
+        QStringLiteral("QFrame { background: %1; border: 1px solid black; }").arg(colour.name()));
     frame->setToolTip(ColoursPage::colourText(colour));
 }
 
@@ -122,8 +122,9 @@ ColoursPage::ColoursPage(const ToolPageServices &services, QWidget *parent)
     connect(clxFarba, &QComboBox::activated, this, [this](int index) {
         guarded([this, index] { setCurrentColour(namedColour(index)); });
     });
-    connect(imgFarby, &PalettePicture::picked, this,
-            [this](const QColor &colour) { guarded([this, colour] { setCurrentColour(colour); }); });
+    connect(imgFarby, &PalettePicture::picked, this, [this](const QColor &colour) {
+        guarded([this, colour] { setCurrentColour(colour); });
+    });
     connectGuarded(btnNacitatPaletu, [this] { LoadPalette(); });
     connectGuarded(btnVlozitFarbu, [this] { InsertColour(); });
 
@@ -181,20 +182,20 @@ void ColoursPage::LoadPalette()
     FileDialogSpec dialog;
     if (services().texts) {
         const InterfaceTexts &texts = services().texts();
-        dialog.title = texts.elementText(ElementWindow::Main, "dlgNacitatPaletu",
-                                         ElementTextKind::Title)
-                           .value_or(QString());
-        dialog.filter = texts.elementText(ElementWindow::Main, "dlgNacitatPaletu",
-                                          ElementTextKind::Filter)
-                            .value_or(QString());
+        dialog.title =
+            texts.elementText(ElementWindow::Main, "dlgNacitatPaletu", ElementTextKind::Title)
+                .value_or(QString());
+        dialog.filter =
+            texts.elementText(ElementWindow::Main, "dlgNacitatPaletu", ElementTextKind::Filter)
+                .value_or(QString());
     }
     if (dialog.title.isEmpty()) {
         dialog.title = QStringLiteral("Vyberte obrázok pre paletu...");
     }
     if (dialog.filter.isEmpty()) {
-        dialog.filter = QStringLiteral(
-            "Obrázky (*.bmp;*.jpg;*.jpeg;*.png;*.ico;*.xpm;*.pbm;*.pgm;*.ppm)|"
-            "*.bmp;*.jpg;*.jpeg;*.png;*.ico;*.xpm;*.pbm;*.pgm;*.ppm");
+        dialog.filter =
+            QStringLiteral("Obrázky (*.bmp;*.jpg;*.jpeg;*.png;*.ico;*.xpm;*.pbm;*.pgm;*.ppm)|"
+                           "*.bmp;*.jpg;*.jpeg;*.png;*.ico;*.xpm;*.pbm;*.pgm;*.ppm");
     }
     dialog.folder = programPath(QStringLiteral("palettes"));
     const std::optional<QStringList> chosen = prompts().openFiles(dialog);

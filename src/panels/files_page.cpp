@@ -125,8 +125,8 @@ void FilesPage::OpenEntry()
     const QString name = entry->text();
     const QString path = m_currentFolder + name;
     if (QFileInfo(path).isDir()) {
-        m_currentFolder = name == QLatin1String("..") ? parentFolderPath(m_currentFolder)
-                                                      : asFolderPath(path);
+        m_currentFolder =
+            name == QLatin1String("..") ? parentFolderPath(m_currentFolder) : asFolderPath(path);
         ListFolder(m_currentFolder);
         return;
     }

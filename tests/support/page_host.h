@@ -7,8 +7,8 @@
 #include "platform/system_info.h"
 
 #include <QHBoxLayout>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <functional>

@@ -66,13 +66,12 @@ TEST_P(PageMenuTest, ShowsTheHiddenPanelAndMovesTheFocusBetweenTwoControls)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, PageMenuTest,
-    testing::Values(MenuCase{"Script", "mnVlozitObjektUdalostScriptov", "tbsScripty",
-                             "cmbScriptyVerzie", "btnVlozitZoScriptov"},
-                    MenuCase{"Php", "mnVlozitPHP", "tbsPHP", "cmbPHPVerzie", "btnVlozitPHP"},
-                    MenuCase{"Characters", "mnMapaZnakov", "tbsZnaky", "btnVlozitZnak",
-                             "btnVlozitEntitu"},
-                    MenuCase{"Colours", "mnVyberFarby", "tbsFarby", "btnNacitatPaletu",
-                             "btnVlozitFarbu"}),
+    testing::Values(
+        MenuCase{"Script", "mnVlozitObjektUdalostScriptov", "tbsScripty", "cmbScriptyVerzie",
+                 "btnVlozitZoScriptov"},
+        MenuCase{"Php", "mnVlozitPHP", "tbsPHP", "cmbPHPVerzie", "btnVlozitPHP"},
+        MenuCase{"Characters", "mnMapaZnakov", "tbsZnaky", "btnVlozitZnak", "btnVlozitEntitu"},
+        MenuCase{"Colours", "mnVyberFarby", "tbsFarby", "btnNacitatPaletu", "btnVlozitFarbu"}),
     ParamName());
 
 TEST(FilesPageInTheWindow, AFileOpensInANewTabEvenWhenItIsOpenAlready)

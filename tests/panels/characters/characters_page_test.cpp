@@ -27,7 +27,10 @@ protected:
         ASSERT_NE(page, nullptr);
         host.editor->loadBytes({});
     }
-    void selectCode(int code) { page->lsvZnaky->setCurrentItem(page->lsvZnaky->topLevelItem(code - 33)); }
+    void selectCode(int code)
+    {
+        page->lsvZnaky->setCurrentItem(page->lsvZnaky->topLevelItem(code - 33));
+    }
     QString text() const { return QString::fromUtf8(host.editor->bytes()); }
 
     PageHost host{kRows};
@@ -56,8 +59,9 @@ struct CharacterCase
     QString reference;
 };
 
-class CharacterInsertTest : public CharactersPageTest,
-                            public testing::WithParamInterface<CharacterCase>
+class CharacterInsertTest :
+    public CharactersPageTest,
+    public testing::WithParamInterface<CharacterCase>
 {};
 
 TEST_P(CharacterInsertTest, CharacterAndReference)
@@ -71,17 +75,17 @@ TEST_P(CharacterInsertTest, CharacterAndReference)
     EXPECT_EQ(text(), c.reference);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, CharacterInsertTest,
-    testing::Values(CharacterCase{"First", 33, "!", "&#33;"},
-                    CharacterCase{"Ampersand", 38, "&", "&#38;"},
-                    CharacterCase{"CCaron", 232, "č", "&#269;"},
-                    CharacterCase{"Euro", 128, "€", "&#8364;"},
-                    CharacterCase{"Last", 255, QString(QChar(0x02D9)), "&#729;"},
-                    // Codes the code page leaves undefined insert nothing.
-                    CharacterCase{"Undefined129", 129, "", ""},
-                    CharacterCase{"Undefined152", 152, "", ""}),
-    ParamName());
+INSTANTIATE_TEST_SUITE_P(Codes, CharacterInsertTest,
+                         testing::Values(CharacterCase{"First", 33, "!", "&#33;"},
+                                         CharacterCase{"Ampersand", 38, "&", "&#38;"},
+                                         CharacterCase{"CCaron", 232, "č", "&#269;"},
+                                         CharacterCase{"Euro", 128, "€", "&#8364;"},
+                                         CharacterCase{"Last", 255, QString(QChar(0x02D9)),
+                                                       "&#729;"},
+                                         // Codes the code page leaves undefined insert nothing.
+                                         CharacterCase{"Undefined129", 129, "", ""},
+                                         CharacterCase{"Undefined152", 152, "", ""}),
+                         ParamName());
 
 TEST_F(CharactersPageTest, NothingSelectedInsertsNothing)
 {

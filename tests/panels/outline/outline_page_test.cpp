@@ -129,8 +129,9 @@ TEST_F(OutlinePageTest, TreeIsUnsortedAndCollapsed)
     ASSERT_EQ(php->tree()->topLevelItemCount(), 2);
     EXPECT_EQ(php->tree()->topLevelItem(0)->text(0), "Functions");
     EXPECT_EQ(php->tree()->topLevelItem(1)->text(0), "Constants");
-    EXPECT_EQ(node(php, {"Functions", "String functions"})->parent()->indexOfChild(
-                  node(php, {"Functions", "String functions"})),
+    EXPECT_EQ(node(php, {"Functions", "String functions"})
+                  ->parent()
+                  ->indexOfChild(node(php, {"Functions", "String functions"})),
               1);
     for (QTreeWidgetItem *n : {php->tree()->topLevelItem(0), php->tree()->topLevelItem(1)}) {
         EXPECT_FALSE(n->isExpanded());
@@ -165,18 +166,35 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"PhpTopLevelNothing", true, {"Functions"}, true, false, ""},
         InsertCase{"ScriptTopLevelNothing", false, {"Objects"}, true, false, ""},
         InsertCase{"FunctionGroupNothing", true, {"Functions", "Array functions"}, true, false, ""},
-        InsertCase{"FunctionGroupDoubleClickNothing", true, {"Functions", "Array functions"}, true,
-                   true, ""},
-        InsertCase{"FunctionName", true, {"Functions", "Array functions", "array_push"}, true, false,
+        InsertCase{"FunctionGroupDoubleClickNothing",
+                   true,
+                   {"Functions", "Array functions"},
+                   true,
+                   true,
+                   ""},
+        InsertCase{"FunctionName",
+                   true,
+                   {"Functions", "Array functions", "array_push"},
+                   true,
+                   false,
                    "array_push"},
         InsertCase{"ConstantsGroupInserted", true, {"Constants", "Math"}, true, false, "Math"},
-        InsertCase{"TrailingBlanksKept", true, {"Constants", "PHP_EOL  "}, true, false, "PHP_EOL  "},
-        InsertCase{"HiddenNodeNothing", true, {"Functions", "Array functions", "array_pop"}, false,
-                   false, ""},
+        InsertCase{
+            "TrailingBlanksKept", true, {"Constants", "PHP_EOL  "}, true, false, "PHP_EOL  "},
+        InsertCase{"HiddenNodeNothing",
+                   true,
+                   {"Functions", "Array functions", "array_pop"},
+                   false,
+                   false,
+                   ""},
         InsertCase{"ScriptDepthOne", false, {"Events", "onclick"}, true, false, "onclick"},
-        InsertCase{"ScriptDoubleClick", false, {"Objects", "window", "alert()"}, true, true,
-                   "alert()"},
-        InsertCase{"PhpDoubleClick", true, {"Functions", "String functions", "strlen"}, true, true,
+        InsertCase{
+            "ScriptDoubleClick", false, {"Objects", "window", "alert()"}, true, true, "alert()"},
+        InsertCase{"PhpDoubleClick",
+                   true,
+                   {"Functions", "String functions", "strlen"},
+                   true,
+                   true,
                    "strlen"}),
     ParamName());
 
