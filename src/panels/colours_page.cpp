@@ -73,7 +73,7 @@ void PalettePicture::paintEvent(QPaintEvent *)
 
 void PalettePicture::mousePressEvent(QMouseEvent *event)
 {
-    Q_EMIT picked(colourAt(event->position().toPoint()));
+    Q_EMIT pressed(event->position().toPoint());
 }
 
 ColoursPage::ColoursPage(const ToolPageServices &services, QWidget *parent)
@@ -122,9 +122,8 @@ ColoursPage::ColoursPage(const ToolPageServices &services, QWidget *parent)
     connect(clxFarba, &QComboBox::activated, this, [this](int index) {
         guarded([this, index] { setCurrentColour(namedColour(index)); });
     });
-    connect(imgFarby, &PalettePicture::picked, this, [this](const QColor &colour) {
-        guarded([this, colour] { setCurrentColour(colour); });
-    });
+    connect(imgFarby, &PalettePicture::pressed, this,
+            [this](QPoint point) { guarded([this, point] { PickPaletteColour(point); }); });
     connectGuarded(btnNacitatPaletu, [this] { LoadPalette(); });
     connectGuarded(btnVlozitFarbu, [this] { InsertColour(); });
 

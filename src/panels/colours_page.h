@@ -12,8 +12,8 @@ class QPushButton;
 namespace korvane {
 
 // The palette picture: drawn at its natural size from the top-left corner and cut at the edges of
-// the 150 x 150 frame, white where it has no pixels. A mouse press anywhere on it reports the
-// colour under the pointer (white outside the picture).
+// the 150 x 150 frame, white where it has no pixels. A mouse press of any button anywhere on it
+// reports the point pressed.
 class PalettePicture : public QWidget
 {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     QColor colourAt(QPoint point) const;
 
 Q_SIGNALS:
-    void picked(const QColor &colour);
+    void pressed(QPoint point);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -71,6 +71,7 @@ class ScriptPage : public OutlinePage
 
 public:
     explicit ScriptPage(const ToolPageServices &services, QWidget *parent = nullptr);
+    void InsertScriptName() { InsertName(); }
 };
 
 // The page of PHP names. The children of a top-level "Functions" node are groups of functions and
@@ -81,6 +82,7 @@ class PhpPage : public OutlinePage
 
 public:
     explicit PhpPage(const ToolPageServices &services, QWidget *parent = nullptr);
+    void InsertPhpName() { InsertName(); }
     bool insertable(const QTreeWidgetItem *node) const override;
 };
 
