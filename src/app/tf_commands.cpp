@@ -8,6 +8,8 @@
 #include "dialogs/document_printing.h"
 #include "panels/characters_page.h"
 #include "panels/colours_page.h"
+#include "panels/css_page.h"
+#include "panels/html_page.h"
 #include "panels/outline_page.h"
 #include "panels/search_page.h"
 #include "panels/tool_panel.h"
@@ -118,6 +120,8 @@ std::vector<CommandRow> TF::commandRows()
 
         {MenuBar, "mnVlozit"},
         {"mnVlozit", "mnVlozitTextZoSuboru", {}, [this] { mnVlozitTextZoSuboruClick(); }, 0},
+        {"mnVlozit", "mnVlozitHTML", {}, [this] { ShowToolPage(toolPanel()->page<HtmlPage>()); }, 0},
+        {"mnVlozit", "mnVlozitCSS", {}, [this] { ShowToolPage(toolPanel()->page<CssPage>()); }, 0},
         {"mnVlozit", "mnVlozitObjektUdalostScriptov", {},
          [this] { ShowToolPage(toolPanel()->page<ScriptPage>()); }, 0},
         {"mnVlozit", "mnVlozitPHP", {}, [this] { ShowToolPage(toolPanel()->page<PhpPage>()); }, 0},

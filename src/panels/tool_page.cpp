@@ -24,6 +24,8 @@ std::pair<QWidget *, QWidget *> ToolPage::focusControls() const
     return {nullptr, nullptr};
 }
 
+void ToolPage::takeElementNames(const QStringList &) {}
+
 void ToolPage::insertAtCursor(const QString &text) const
 {
     if (m_services.insertAtCursor) {

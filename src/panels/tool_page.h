@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -56,6 +57,7 @@ struct ToolPageServices
 //   them.
 // - applyMessages: the language was opened; put texts that come from messages into controls.
 // - focusControls: the two controls that the page's menu command moves the focus between.
+// - takeElementNames: the element names another page published through elementNamesLoaded.
 //
 // A page tells the window through caretMoved() that it moved the editor's caret or selection
 // without an edit, so that the status bar follows.
@@ -71,9 +73,14 @@ public:
     virtual void applyMessages();
     // The first and the second control of the page's show command; both null when it has none.
     virtual std::pair<QWidget *, QWidget *> focusControls() const;
+    // Another page of the panel loaded the tags of a markup version: the element names of its
+    // tags, in the order it lists them (see elementNamesLoaded).
+    virtual void takeElementNames(const QStringList &names);
 
 Q_SIGNALS:
     void caretMoved();
+    // The page loaded tags; the panel hands their element names to every other page.
+    void elementNamesLoaded(const QStringList &names);
 
 protected:
     const ToolPageServices &services() const { return m_services; }

@@ -4,7 +4,9 @@
 
 #include "panels/characters_page.h"
 #include "panels/colours_page.h"
+#include "panels/css_page.h"
 #include "panels/files_page.h"
+#include "panels/html_page.h"
 #include "panels/outline_page.h"
 #include "panels/search_page.h"
 
@@ -15,8 +17,8 @@ namespace {
 constexpr ToolPageRow kRows[] = {
     {"tbsSubory", "Súbory", makeToolPage<FilesPage>},
     {"tbsHladat", "Nájsť", makeToolPage<SearchPage>},
-    {"tbsHTML", "HTML", nullptr},
-    {"tbsCSS", "CSS", nullptr},
+    {"tbsHTML", "HTML", makeToolPage<HtmlPage>},
+    {"tbsCSS", "CSS", makeToolPage<CssPage>},
     {"tbsScripty", "JS", makeToolPage<ScriptPage>},
     {"tbsPHP", "PHP", makeToolPage<PhpPage>},
     {"tbsZnaky", "Znak", makeToolPage<CharactersPage>},

@@ -21,6 +21,17 @@ ToolPanel::ToolPanel(const ToolPageServices &services, std::span<const ToolPageR
         addTab(p, QString::fromUtf8(row.caption));
         connect(p, &ToolPage::caretMoved, this, &ToolPanel::caretMoved);
     }
+    // The style page offers the element names of the markup page's tags.
+    for (int i = 0; i < count(); ++i) {
+        connect(page(i), &ToolPage::elementNamesLoaded, this,
+                [this, from = page(i)](const QStringList &names) {
+                    for (int j = 0; j < count(); ++j) {
+                        if (page(j) != from) {
+                            page(j)->takeElementNames(names);
+                        }
+                    }
+                });
+    }
 }
 
 ToolPage *ToolPanel::page(int index) const
@@ -65,8 +76,9 @@ void ToolPanel::applyMessages()
 
 void ToolPanel::showPage(QWidget *shown, QWidget *first, QWidget *second)
 {
-    setCurrentWidget(shown);
+    // The focus as it was before: hiding the page in front hands its focus to the page shown.
     QWidget *focused = QApplication::focusWidget();
+    setCurrentWidget(shown);
     (focused == first ? second : first)->setFocus();
 }
 

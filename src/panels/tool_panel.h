@@ -13,8 +13,9 @@ struct SettingsModel;
 
 // The tool panel beside the editor: one tab per row of the page table, each page made by its
 // row's factory with the same services (a row without one gets an empty page). The panel owns
-// which page is in front and passes the settings, the language and the caret moves of its pages
-// on, so the window knows no page but through it.
+// which page is in front and passes the settings, the language, the caret moves of its pages and
+// the element names one page publishes for the others on, so the window knows no page but through
+// it and no page knows another.
 class ToolPanel : public QTabWidget
 {
     Q_OBJECT

@@ -297,6 +297,18 @@ void SourceEditor::scrollCaretIntoView()
 void SourceEditor::insertAtCursor(const QString &text)
 {
     const QByteArray utf8 = editorLineEnds(text);
+    // A caret beyond the end of its line inserts where it stands: blanks fill the gap first, in
+    // the same edit. Left alone, the component would put the text at the line end and the caret
+    // on the next line.
+    if (singleCaret()) {
+        int virtualSpace = 0;
+        const qsizetype pos = positionOf(caret(), &virtualSpace);
+        if (virtualSpace > 0) {
+            const QByteArray blanks(virtualSpace, ' ');
+            send(SCI_INSERTTEXT, pos, reinterpret_cast<long>(blanks.constData()));
+            send(SCI_GOTOPOS, pos + blanks.size());
+        }
+    }
     if (!utf8.contains('\0')) {
         send(SCI_REPLACESEL, 0, reinterpret_cast<long>(utf8.constData()));
     } else {

@@ -67,7 +67,8 @@ public:
     quint64 revision() const { return m_revision; }
 
     // Replaces the selection (or inserts at the caret) with `text` as one edit; the caret ends just
-    // after it. Line ends in `text` (CR LF, CR, LF) become the editor's.
+    // after it. Line ends in `text` (CR LF, CR, LF) become the editor's. A caret beyond the end
+    // of its line inserts there, blanks filling the gap.
     void insertAtCursor(const QString &text);
 
     // The editor's own commands, each one user action: the clipboard, selecting, block indent.

@@ -1,4 +1,5 @@
-// Test entry for window tests: one application object, offscreen, for the whole run.
+// Test entry for window tests: one application object for the whole run, offscreen unless
+// KORVANE_TEST_PLATFORM names another platform (such as xcb under a virtual display).
 #include "app/korvane_application.h"
 #include "platform/source_editor.h"
 
@@ -6,7 +7,8 @@
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("KORVANE_TEST_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     testing::InitGoogleTest(&argc, argv);
     korvane::KorvaneApplication app(argc, argv);
     korvane::SourceEditor::installAccessibilityFactory();

@@ -1,6 +1,9 @@
 #include "core/webdata/tag_file.h"
 
+#include "core/webdata/listing_order.h"
 #include "core/webdata/web_data_versions.h"
+
+#include <algorithm>
 
 namespace korvane {
 
@@ -23,6 +26,19 @@ bool TagFile::isPreTicked(QStringView tag, QStringView key) const
 {
     const QString value = m_file.value(tag, key);
     return value.size() == 1 && value.front() == QChar(TickMark);
+}
+
+QList<TagFile::AttributeItem> TagFile::attributeItems(QStringView tag) const
+{
+    QList<AttributeItem> items;
+    for (const WebDataFile::Entry &entry : m_file.entries(tag)) {
+        items.append({shownAttribute(entry.key), entry.key, isPreTicked(tag, entry.key)});
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const AttributeItem &a, const AttributeItem &b) {
+                         return listsBefore(a.shown, b.shown);
+                     });
+    return items;
 }
 
 void TagFile::SetAttributeDefault(const QString &tag, const QString &key, bool ticked)

@@ -32,6 +32,16 @@ public:
     QStringList attributes(QStringView tag) const { return m_file.keys(tag); }
     bool isPreTicked(QStringView tag, QStringView key) const;
 
+    // One attribute of a tag as the attribute list shows it.
+    struct AttributeItem
+    {
+        QString shown;  // the listed and inserted form (see shownAttribute)
+        QString key;    // the key as the file spells it, which a tick is remembered under
+        bool preTicked; // ticked in advance
+    };
+    // The attributes of a tag in the list's order (see inListingOrder).
+    QList<AttributeItem> attributeItems(QStringView tag) const;
+
     // Remembers the tick of one attribute: value "×" when ticked, empty when not, the key kept
     // either way; then rewrites the whole file.
     void SetAttributeDefault(const QString &tag, const QString &key, bool ticked);

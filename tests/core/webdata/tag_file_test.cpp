@@ -56,6 +56,31 @@ TEST(AttributeShownForm, TickingAKeyWithTwoMarksRewritesThatKey)
     EXPECT_TRUE(again.isPreTicked(u"<x />", u"a\u00F7\u00F7"));
 }
 
+TEST(AttributeItems, ListCaseBlindWithTheFileKeyAndTheTick)
+{
+    const TagFile tags(WebDataFile::parse(u"[<a></a>]\n"
+                                          u"title\u00F7=\n"
+                                          u"Class\u00F7=\u00D7\n"
+                                          u"accesskey\u00F7=\n"
+                                          u"x\u00F7\u00F7=\"\u00D7\"\n"
+                                          u"CHARSET\u00F7=x\n"
+                                          u"; comment=\n"
+                                          u"selected=\n"));
+    QStringList shown;
+    QStringList keys;
+    QList<bool> ticks;
+    for (const TagFile::AttributeItem &item : tags.attributeItems(u"<A></A>")) {
+        shown << item.shown;
+        keys << item.key;
+        ticks << item.preTicked;
+    }
+    EXPECT_EQ(shown, QStringList({"accesskey=\"\"", "CHARSET=\"\"", "Class=\"\"", "selected",
+                                  "title=\"\"", "x=\"\"=\"\""}));
+    EXPECT_EQ(keys, QStringList({"accesskey\u00F7", "CHARSET\u00F7", "Class\u00F7", "selected",
+                                 "title\u00F7", "x\u00F7\u00F7"}));
+    EXPECT_EQ(ticks, QList<bool>({false, false, true, false, false, true}));
+}
+
 struct TickCase
 {
     std::string name;

@@ -131,6 +131,15 @@ TEST_F(ToolPanelTest, ShowingAPageTogglesTheFocusBetweenItsTwoControls)
     EXPECT_TRUE(page->second->hasFocus());
     host.panel->showPage(page);
     EXPECT_TRUE(page->first->hasFocus());
+
+    // From the second control of another page: hiding that page hands the focus on to the first
+    // control of this one, which must not count as having had it.
+    ProbePage *other = probe(1);
+    host.panel->showPage(other);
+    host.panel->showPage(other);
+    ASSERT_TRUE(other->second->hasFocus());
+    host.panel->showPage(page);
+    EXPECT_TRUE(page->first->hasFocus());
 }
 
 TEST_F(ToolPanelTest, PagesInsertThroughTheEditorAndTheirErrorsGoToTheGuard)

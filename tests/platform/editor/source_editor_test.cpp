@@ -44,6 +44,18 @@ TEST(SourceEditor, ALoadIsNotAnEditButAnInsertIsOne)
     EXPECT_FALSE(editor.hasChanges());
 }
 
+TEST(SourceEditor, AnInsertBeyondTheLineEndFillsTheGapWithBlanksInOneEdit)
+{
+    SourceEditor editor;
+    editor.loadBytes("a{\n\n}");
+    QSignalSpy changed(&editor, &SourceEditor::changed);
+    editor.setCaret({2, 3});
+    editor.insertAtCursor("width: ;");
+    EXPECT_EQ(editor.bytes(), "a{\n  width: ;\n}");
+    EXPECT_EQ(editor.caret(), (TextPosition{2, 11}));
+    EXPECT_EQ(changed.count(), 1);
+}
+
 TEST(SourceEditor, SelectionOverTheTextAndBeyondALineEnd)
 {
     SourceEditor editor;

@@ -1,0 +1,238 @@
+#include "panels/css_page.h"
+
+#include "core/markup/css_markup.h"
+#include "core/settings/settings_model.h"
+#include "core/webdata/listing_order.h"
+#include "core/webdata/web_data_versions.h"
+#include "panels/cut_row_tips.h"
+#include "platform/source_editor.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+
+namespace korvane {
+
+namespace {
+
+template<class W>
+W *named(QWidget *parent, const char *name)
+{
+    auto *w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+// A box that takes any text: what the user types stays as typed (no completion), and Enter does
+// not add it to the list.
+QComboBox *textBox(QWidget *parent, const char *name)
+{
+    auto *box = named<QComboBox>(parent, name);
+    box->setEditable(true);
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(4);
+    return box;
+}
+
+// Replaces the items of an editable box, leaving its text as given.
+void replaceItems(QComboBox *box, const QStringList &items, const QString &text)
+{
+    const QSignalBlocker quiet(box);
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
+}
+
+} // namespace
+
+CssPage::CssPage(const ToolPageServices &services, QWidget *parent)
+    : ToolPage(services, parent)
+{
+    setObjectName(QStringLiteral("tbsCSS"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(4);
+
+    cmbCSSVerzie = named<QComboBox>(this, "cmbCSSVerzie");
+    cmbCSSVerzie->addItems(webDataVersionNames(WebDataKind::Css));
+    cmbCSSVerzie->setCurrentText(defaultWebDataVersion(WebDataKind::Css));
+    lblSelektorTriedaID = named<QLabel>(this, "lblSelektorTriedaID");
+    cmbCSSNovy = textBox(this, "cmbCSSNovy");
+    lblPseudo = named<QLabel>(this, "lblPseudo");
+    cmbCSSPseudo = textBox(this, "cmbCSSPseudo");
+    btnCSSSelektor = named<QPushButton>(this, "btnCSSSelektor");
+    btnCSSTrieda = named<QPushButton>(this, "btnCSSTrieda");
+    btnCSSIdentifikator = named<QPushButton>(this, "btnCSSIdentifikator");
+    lblCSSVlastnosti = named<QLabel>(this, "lblCSSVlastnosti");
+    lbxCSSVlastnosti = named<QListWidget>(this, "lbxCSSVlastnosti");
+    lbxCSSVlastnosti->setSelectionMode(QAbstractItemView::SingleSelection);
+    lbxCSSVlastnosti->setTextElideMode(Qt::ElideNone);
+    new CutRowTips(lbxCSSVlastnosti);
+    cmbCSSHodnoty = textBox(this, "cmbCSSHodnoty");
+    btnVlozitCSS = named<QPushButton>(this, "btnVlozitCSS");
+    lblSelektorTriedaID->setBuddy(cmbCSSNovy);
+    lblPseudo->setBuddy(cmbCSSPseudo);
+    lblCSSVlastnosti->setBuddy(lbxCSSVlastnosti);
+
+    column->addWidget(cmbCSSVerzie);
+    column->addWidget(lblSelektorTriedaID);
+    column->addWidget(cmbCSSNovy);
+    column->addWidget(lblPseudo);
+    column->addWidget(cmbCSSPseudo);
+    auto *rules = new QGridLayout;
+    rules->setSpacing(4);
+    rules->addWidget(btnCSSSelektor, 0, 0);
+    rules->addWidget(btnCSSTrieda, 0, 1);
+    rules->addWidget(btnCSSIdentifikator, 1, 0, 1, 2);
+    column->addLayout(rules);
+    column->addWidget(lblCSSVlastnosti);
+    column->addWidget(lbxCSSVlastnosti, 1);
+    column->addWidget(cmbCSSHodnoty);
+    column->addWidget(btnVlozitCSS);
+    for (QPushButton *b : {btnCSSSelektor, btnCSSTrieda, btnCSSIdentifikator}) {
+        b->setMinimumWidth(0);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+
+    connect(cmbCSSVerzie, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([this] { LoadCssVersion(); }); });
+    connectGuarded(btnCSSSelektor, [this] { InsertRule(u""); });
+    connectGuarded(btnCSSTrieda, [this] { InsertRule(u"."); });
+    connectGuarded(btnCSSIdentifikator, [this] { InsertRule(u"#"); });
+    connect(lbxCSSVlastnosti, &QListWidget::itemClicked, this,
+            [this] { guarded([this] { ShowPropertyValues(); }); });
+    connect(lbxCSSVlastnosti, &QListWidget::itemDoubleClicked, this,
+            [this] { guarded([this] { InsertDeclaration(); }); });
+    connectGuarded(btnVlozitCSS, [this] { InsertDeclaration(); });
+    lbxCSSVlastnosti->installEventFilter(this);
+    cmbCSSHodnoty->lineEdit()->installEventFilter(this);
+}
+
+void CssPage::loadSettings(const SettingsModel &settings)
+{
+    {
+        const QSignalBlocker quiet(cmbCSSVerzie);
+        cmbCSSVerzie->setCurrentIndex(settings.cmbCSSVerzie);
+    }
+    guarded([this] { LoadCssVersion(); });
+}
+
+void CssPage::storeSettings(SettingsModel &settings) const
+{
+    settings.cmbCSSVerzie = cmbCSSVerzie->currentIndex();
+}
+
+std::pair<QWidget *, QWidget *> CssPage::focusControls() const
+{
+    return {cmbCSSVerzie, cmbCSSNovy};
+}
+
+void CssPage::takeElementNames(const QStringList &names)
+{
+    replaceItems(cmbCSSNovy, names, QString());
+}
+
+void CssPage::LoadCssVersion()
+{
+    cmbCSSPseudo->clearEditText();
+    try {
+        m_styleFile =
+            LoadStyleFile(programPath(QStringLiteral("web")), cmbCSSVerzie->currentText());
+    } catch (...) {
+        m_styleFile = StyleFile();
+        showStyleFile();
+        throw;
+    }
+    showStyleFile();
+}
+
+void CssPage::showStyleFile()
+{
+    replaceItems(cmbCSSPseudo, m_styleFile.pseudoClasses(), QString());
+    lbxCSSVlastnosti->clear();
+    lbxCSSVlastnosti->addItems(inListingOrder(m_styleFile.properties()));
+    lbxCSSVlastnosti->setCurrentRow(-1);
+    lbxCSSVlastnosti->clearSelection();
+}
+
+void CssPage::InsertRule(QStringView prefix)
+{
+    insertAtCursor(buildRule(prefix, cmbCSSNovy->currentText(), cmbCSSPseudo->currentText()));
+    const TextPosition caret = editor().caret();
+    editor().setCaret({std::max(1, caret.line - 1), caret.column});
+    Q_EMIT caretMoved();
+}
+
+std::optional<QString> CssPage::selectedProperty() const
+{
+    const QList<QListWidgetItem *> selected = lbxCSSVlastnosti->selectedItems();
+    if (selected.isEmpty()) {
+        return std::nullopt;
+    }
+    return selected.front()->text();
+}
+
+void CssPage::ShowPropertyValues()
+{
+    if (const std::optional<QString> property = selectedProperty()) {
+        replaceItems(cmbCSSHodnoty, m_styleFile.suggestedValues(*property),
+                     cmbCSSHodnoty->currentText());
+    }
+}
+
+void CssPage::InsertDeclaration()
+{
+    const std::optional<QString> property = selectedProperty();
+    if (!property) {
+        return;
+    }
+    const InsertedText declaration = buildDeclaration(*property, cmbCSSHodnoty->currentText());
+    insertAtCursor(declaration.text);
+    if (declaration.caretLeft > 0) {
+        const TextPosition caret = editor().caret();
+        editor().setCaret({caret.line, std::max(1, caret.column - declaration.caretLeft)});
+    }
+    Q_EMIT caretMoved();
+}
+
+bool CssPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the value box inserts, as the button does.
+    if (watched == cmbCSSHodnoty->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            guarded([this] { InsertDeclaration(); });
+            return true;
+        }
+    }
+    if (watched == lbxCSSVlastnosti && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QListWidgetItem *current = lbxCSSVlastnosti->currentItem()) {
+                current->setSelected(true);
+            }
+            guarded([this, key] {
+                if (key == Qt::Key_Space) {
+                    ShowPropertyValues();
+                } else {
+                    InsertDeclaration();
+                }
+            });
+            return true;
+        }
+    }
+    return ToolPage::eventFilter(watched, event);
+}
+
+} // namespace korvane

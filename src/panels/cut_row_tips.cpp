@@ -1,0 +1,42 @@
+#include "panels/cut_row_tips.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace korvane {
+
+CutRowTips::CutRowTips(QAbstractItemView *view)
+    : QObject(view)
+    , m_view(view)
+{
+    view->viewport()->installEventFilter(this);
+}
+
+bool CutRowTips::isCut(const QAbstractItemView *view, const QModelIndex &index)
+{
+    if (!index.isValid()) {
+        return false;
+    }
+    QRect row = view->visualRect(index);
+    row.setWidth(view->sizeHintForIndex(index).width());
+    return row.left() < 0 || row.right() >= view->viewport()->width();
+}
+
+bool CutRowTips::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || watched != m_view->viewport()) {
+        return false;
+    }
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = m_view->indexAt(help->pos());
+    if (isCut(m_view, index)) {
+        QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(),
+                           m_view->viewport(), m_view->visualRect(index));
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
+}
+
+} // namespace korvane

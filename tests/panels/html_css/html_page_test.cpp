@@ -1,0 +1,293 @@
+#include "markup_pages_fixture.h"
+
+#include "panels/cut_row_tips.h"
+#include "support/param_name.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using namespace korvane;
+using namespace korvane::testing_support;
+
+namespace {
+
+const QString kCaj = QString::fromUtf8("<čaj></čaj>");
+
+using HtmlPageTest = MarkupPages;
+
+TEST_F(HtmlPageTest, ListsTheTagsCaseBlindAndPublishesTheirElementNames)
+{
+    EXPECT_EQ(
+        texts(html->lbxHTMLTagy),
+        QStringList({"<a></a>", "<br />", "<hr />", "<option></option>", "<p class=\"note\"></p>",
+                     "<p></p>", "<TABLE></TABLE>", "<x></x>", kCaj}));
+    EXPECT_TRUE(html->lbxHTMLTagy->selectedItems().isEmpty());
+    EXPECT_EQ(html->cbxHTMLAtributy->count(), 0);
+    // Two tags with one element name give two equal selectors, in the list's order.
+    EXPECT_EQ(items(css->cmbCSSNovy), QStringList({"a", "br", "hr", "option", "p", "p", "TABLE",
+                                                   "x", QString::fromUtf8("čaj")}));
+    EXPECT_EQ(css->cmbCSSNovy->currentText(), "");
+}
+
+TEST_F(HtmlPageTest, AnotherVersionEmptiesTheSelectorBoxAndItsText)
+{
+    css->cmbCSSNovy->setEditText("typed");
+    pickVersion(html->cmbHTMLVerzie, "XHTML 1.0 Strict");
+    EXPECT_EQ(texts(html->lbxHTMLTagy), QStringList({"<em></em>"}));
+    EXPECT_EQ(items(css->cmbCSSNovy), QStringList({"em"}));
+    EXPECT_EQ(css->cmbCSSNovy->currentText(), "");
+}
+
+TEST_F(HtmlPageTest, StrictTakesNoCapitalsAndTransitionalGivesTheSwitchBack)
+{
+    html->cbHTMLVelkePismena->setChecked(true);
+    clickRow(html->lbxHTMLTagy, "<a></a>");
+    pickVersion(html->cmbHTMLVerzie, "XHTML 1.0 Strict");
+    EXPECT_FALSE(html->cbHTMLVelkePismena->isChecked());
+    EXPECT_FALSE(html->cbHTMLVelkePismena->isEnabled());
+    EXPECT_EQ(html->cbxHTMLAtributy->count(), 0);
+    pickVersion(html->cmbHTMLVerzie, "XHTML 1.0 Transitional");
+    EXPECT_FALSE(html->cbHTMLVelkePismena->isChecked());
+    EXPECT_TRUE(html->cbHTMLVelkePismena->isEnabled());
+    // Any other version keeps the tick as it is.
+    html->cbHTMLVelkePismena->setChecked(true);
+    pickVersion(html->cmbHTMLVerzie, "HTML 4.0 Transitional");
+    EXPECT_TRUE(html->cbHTMLVelkePismena->isChecked());
+}
+
+TEST_F(HtmlPageTest, SettingsChooseTheVersionAndTheCapitals)
+{
+    SettingsModel settings;
+    settings.cmbHTMLVerzie = 3;
+    settings.cbHTMLVelkePismena = true;
+    host.panel->loadSettings(settings);
+    EXPECT_EQ(html->cmbHTMLVerzie->currentText(), "XHTML 1.0 Strict");
+    EXPECT_EQ(texts(html->lbxHTMLTagy), QStringList({"<em></em>"}));
+    EXPECT_FALSE(html->cbHTMLVelkePismena->isChecked());
+    settings.cmbHTMLVerzie = 4;
+    settings.cbHTMLVelkePismena = true;
+    host.panel->loadSettings(settings);
+    SettingsModel stored;
+    host.panel->storeSettings(stored);
+    EXPECT_EQ(stored.cmbHTMLVerzie, 4);
+    EXPECT_TRUE(stored.cbHTMLVelkePismena);
+    EXPECT_EQ(html->cmbHTMLVerzie->currentText(), "HTML 5");
+}
+
+struct InsertCase
+{
+    const char *name;
+    QString tag;
+    QStringList tick; // attributes ticked by the user, besides those ticked in advance
+    bool capitals;
+    QString line;
+    int caretColumn;
+};
+
+class InsertTagTest : public MarkupPages, public testing::WithParamInterface<InsertCase>
+{};
+
+TEST_P(InsertTagTest, InsertsTheTagWithItsTickedAttributes)
+{
+    const InsertCase &c = GetParam();
+    html->cbHTMLVelkePismena->setChecked(c.capitals);
+    clickRow(html->lbxHTMLTagy, c.tag);
+    for (const QString &attribute : c.tick) {
+        clickTick(html->cbxHTMLAtributy, attribute);
+    }
+    QSignalSpy caretMoves(host.panel, &ToolPanel::caretMoved);
+    QTest::mouseClick(html->btnVlozitTagAtr, Qt::LeftButton);
+    EXPECT_EQ(lines(), QStringList({c.line}));
+    EXPECT_EQ(editor->caret(), (TextPosition{1, c.caretColumn}));
+    EXPECT_EQ(caretMoves.count(), 1);
+    EXPECT_EQ(host.edits.size(), 1) << "one insertion, one undo step";
+    EXPECT_EQ(host.errors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, InsertTagTest,
+    testing::Values(
+        InsertCase{"pairCaretBetween", "<option></option>", {}, false, "<option></option>", 9},
+        InsertCase{"tickedAttribute",
+                   "<option></option>",
+                   {"selected"},
+                   false,
+                   "<option selected></option>",
+                   18},
+        InsertCase{"emptyElementWithAttribute", "<hr />", {"noshade"}, false, "<hr  noshade/>", 15},
+        InsertCase{"emptyElement", "<hr />", {}, false, "<hr />", 7},
+        // href is ticked in advance; the caret goes before the closing tag, not into the quotes.
+        InsertCase{"valueSuffix", "<a></a>", {}, false, "<a href=\"\"></a>", 12},
+        InsertCase{"twoAttributesInListOrder",
+                   "<a></a>",
+                   {"title=\"\""},
+                   false,
+                   "<a href=\"\" title=\"\"></a>",
+                   21},
+        InsertCase{
+            "capitals", "<option></option>", {"selected"}, true, "<OPTION SELECTED></OPTION>", 18},
+        InsertCase{"capitalsLeaveDiacritics",
+                   QString::fromUtf8("<čaj></čaj>"),
+                   {QString::fromUtf8("ýš=\"\"")},
+                   true,
+                   QString::fromUtf8("<čAJ ýš=\"\"></čAJ>"),
+                   12},
+        InsertCase{"fileInCapitalsGoesInLowerCase",
+                   "<TABLE></TABLE>",
+                   {"BORDER=\"\""},
+                   false,
+                   "<table border=\"\"></table>",
+                   18}),
+    ParamName());
+
+TEST_F(HtmlPageTest, TheTextReplacesTheSelection)
+{
+    editor->insertAtCursor("one two three");
+    editor->setSelectionRange({1, 5}, {1, 8});
+    clickRow(html->lbxHTMLTagy, "<p></p>");
+    QTest::mouseClick(html->btnVlozitTagAtr, Qt::LeftButton);
+    EXPECT_EQ(lines(), QStringList({"one <p></p> three"}));
+    EXPECT_EQ(editor->caret(), (TextPosition{1, 8}));
+}
+
+TEST_F(HtmlPageTest, DoubleClickInsertsWithTheTicksOfTheListShown)
+{
+    clickRow(html->lbxHTMLTagy, "<a></a>");
+    clickTick(html->cbxHTMLAtributy, "title=\"\"");
+    doubleClickRow(html->lbxHTMLTagy, "<a></a>");
+    EXPECT_EQ(lines(), QStringList({"<a href=\"\" title=\"\"></a>"}));
+    EXPECT_EQ(editor->caret(), (TextPosition{1, 21}));
+}
+
+TEST_F(HtmlPageTest, WithoutATagOnlyTheTickedAttributesGoIn)
+{
+    clickRow(html->lbxHTMLTagy, "<a></a>");
+    html->lbxHTMLTagy->clearSelection();
+    QTest::mouseClick(html->btnVlozitTagAtr, Qt::LeftButton);
+    EXPECT_EQ(lines(), QStringList({" href=\"\""}));
+    clickTick(html->cbxHTMLAtributy, "href=\"\"");
+    editor->loadBytes("");
+    QTest::mouseClick(html->btnVlozitTagAtr, Qt::LeftButton);
+    EXPECT_EQ(lines(), QStringList({""}));
+}
+
+TEST_F(HtmlPageTest, OnlyAClickOrSpaceShowsTheAttributesAndEnterInserts)
+{
+    clickRow(html->lbxHTMLTagy, "<a></a>");
+    html->lbxHTMLTagy->setFocus();
+    QTest::keyClick(html->lbxHTMLTagy, Qt::Key_Down);
+    EXPECT_EQ(html->lbxHTMLTagy->selectedItems().front()->text(), "<br />");
+    EXPECT_EQ(texts(html->cbxHTMLAtributy), QStringList({"href=\"\"", "title=\"\""}));
+    QTest::keyClick(html->lbxHTMLTagy, Qt::Key_Down);
+    QTest::keyClick(html->lbxHTMLTagy, Qt::Key_Space);
+    EXPECT_EQ(texts(html->cbxHTMLAtributy), QStringList({"noshade"}));
+    QTest::keyClick(html->cbxHTMLAtributy, Qt::Key_Down);
+    html->cbxHTMLAtributy->setFocus();
+    QTest::keyClick(html->cbxHTMLAtributy, Qt::Key_Space);
+    EXPECT_EQ(ticked(html->cbxHTMLAtributy), QStringList({"noshade"}));
+    html->lbxHTMLTagy->setFocus();
+    QTest::keyClick(html->lbxHTMLTagy, Qt::Key_Return);
+    EXPECT_EQ(lines(), QStringList({"<hr  noshade/>"}));
+}
+
+TEST_F(HtmlPageTest, TicksAreRememberedInTheFileAndOutliveTheProgram)
+{
+    clickRow(html->lbxHTMLTagy, "<option></option>");
+    clickTick(html->cbxHTMLAtributy, "selected");
+    EXPECT_TRUE(webFile("XHTML 1.0 Transitional").contains("selected=\xC3\x97\n"));
+    // Unticking keeps the attribute in the file and in the list.
+    clickTick(html->cbxHTMLAtributy, "value=\"\"");
+    clickTick(html->cbxHTMLAtributy, "value=\"\"");
+    EXPECT_TRUE(webFile("XHTML 1.0 Transitional").contains("value\xC3\xB7=\n"));
+    EXPECT_EQ(texts(html->cbxHTMLAtributy), QStringList({"selected", "value=\"\""}));
+    // Comments and the other tags are written back as they were.
+    EXPECT_TRUE(webFile("XHTML 1.0 Transitional").startsWith("; tags for the tests\n[<a></a>]\n"));
+
+    // Another tag, and back: ticked again.
+    clickRow(html->lbxHTMLTagy, "<a></a>");
+    clickRow(html->lbxHTMLTagy, "<option></option>");
+    EXPECT_EQ(ticked(html->cbxHTMLAtributy), QStringList({"selected"}));
+
+    // A program started afterwards on the same folder.
+    PageHost restarted{kMarkupRows};
+    QDir(restarted.folder.path()).mkpath("web");
+    ASSERT_TRUE(QFile::copy(webPath("XHTML 1.0 Transitional"),
+                            restarted.folder.filePath("web/XHTML 1.0 Transitional.kvw")));
+    restarted.panel->loadSettings(SettingsModel{});
+    auto *again = restarted.panel->page<HtmlPage>();
+    clickRow(again->lbxHTMLTagy, "<option></option>");
+    EXPECT_EQ(ticked(again->cbxHTMLAtributy), QStringList({"selected"}));
+}
+
+TEST_F(HtmlPageTest, ATickIsRememberedUnderTheKeyTheFileHas)
+{
+    // The listed form holds the value suffix twice; turning back only its first would name a
+    // key the file does not have.
+    clickRow(html->lbxHTMLTagy, "<x></x>");
+    clickTick(html->cbxHTMLAtributy, "x=\"\"=\"\"");
+    const QByteArray file = webFile("XHTML 1.0 Transitional");
+    EXPECT_TRUE(file.endsWith("[<x></x>]\nx\xC3\xB7\xC3\xB7=\xC3\x97\n")) << file.toStdString();
+    EXPECT_FALSE(file.contains("x\xC3\xB7=\"\""));
+}
+
+TEST_F(HtmlPageTest, TicksGoToTheTagShownNotTheOneTheKeysMovedTo)
+{
+    clickRow(html->lbxHTMLTagy, "<option></option>");
+    html->lbxHTMLTagy->setFocus();
+    QTest::keyClick(html->lbxHTMLTagy, Qt::Key_Down);
+    clickTick(html->cbxHTMLAtributy, "selected");
+    const QByteArray file = webFile("XHTML 1.0 Transitional");
+    EXPECT_TRUE(file.contains("[<option></option>]\nvalue\xC3\xB7=\nselected=\xC3\x97\n"));
+    EXPECT_FALSE(file.contains("[<p class=\"note\"></p>]\nselected"));
+}
+
+TEST_F(HtmlPageTest, AFailedWriteIsReportedAndTheTickKept)
+{
+    clickRow(html->lbxHTMLTagy, "<option></option>");
+    // A folder where the file should be: no rename can put a file over it.
+    ASSERT_TRUE(QFile::remove(webPath("XHTML 1.0 Transitional")));
+    ASSERT_TRUE(QDir().mkpath(webPath("XHTML 1.0 Transitional")));
+    clickTick(html->cbxHTMLAtributy, "selected");
+    EXPECT_EQ(host.errors, 1);
+    EXPECT_EQ(ticked(html->cbxHTMLAtributy), QStringList({"selected"}));
+    clickRow(html->lbxHTMLTagy, "<a></a>");
+    clickRow(html->lbxHTMLTagy, "<option></option>");
+    EXPECT_EQ(ticked(html->cbxHTMLAtributy), QStringList({"selected"}));
+}
+
+TEST_F(HtmlPageTest, AVersionWithoutFileListsNothingAndInsertsNothing)
+{
+    clickRow(html->lbxHTMLTagy, "<a></a>");
+    pickVersion(html->cmbHTMLVerzie, "HTML 4.0 Strict");
+    EXPECT_EQ(html->lbxHTMLTagy->count(), 0);
+    EXPECT_EQ(html->cbxHTMLAtributy->count(), 0);
+    EXPECT_EQ(css->cmbCSSNovy->count(), 0);
+    QTest::mouseClick(html->btnVlozitTagAtr, Qt::LeftButton);
+    EXPECT_EQ(lines(), QStringList({""}));
+    EXPECT_EQ(host.errors, 0);
+}
+
+TEST_F(HtmlPageTest, AnUnreadableTagFileIsReportedAndListsNothing)
+{
+    QDir().mkpath(webPath("HTML 5"));
+    clickRow(html->lbxHTMLTagy, "<a></a>");
+    pickVersion(html->cmbHTMLVerzie, "HTML 5");
+    EXPECT_EQ(host.errors, 1);
+    EXPECT_EQ(html->lbxHTMLTagy->count(), 0);
+    EXPECT_EQ(html->cbxHTMLAtributy->count(), 0);
+    EXPECT_EQ(css->cmbCSSNovy->count(), 0);
+}
+
+TEST_F(HtmlPageTest, ALongAttributeShowsItsWholeTextWhereTheRowIsCut)
+{
+    writeWebFile("HTML 5",
+                 "[<div></div>]\naria-describedby-and-a-good-deal-more\xC3\xB7=\nid\xC3\xB7=\n");
+    pickVersion(html->cmbHTMLVerzie, "HTML 5");
+    clickRow(html->lbxHTMLTagy, "<div></div>");
+    QListWidget *list = html->cbxHTMLAtributy;
+    EXPECT_TRUE(CutRowTips::isCut(list, list->model()->index(0, 0)));
+    EXPECT_FALSE(CutRowTips::isCut(list, list->model()->index(1, 0)));
+}
+
+} // namespace
