@@ -23,6 +23,16 @@ bool CutRowTips::isCut(const QAbstractItemView *view, const QModelIndex &index)
     return row.left() < 0 || row.right() >= view->viewport()->width();
 }
 
+QString CutRowTips::tipText(const QAbstractItemView *view, const QModelIndex &index)
+{
+    if (!isCut(view, index)) {
+        return {};
+    }
+    // The rows are markup: as plain text a tooltip would take "<b></b>" for formatting.
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>")
+        .arg(index.data(Qt::DisplayRole).toString().toHtmlEscaped());
+}
+
 bool CutRowTips::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::ToolTip || watched != m_view->viewport()) {
@@ -30,9 +40,8 @@ bool CutRowTips::eventFilter(QObject *watched, QEvent *event)
     }
     const auto *help = static_cast<QHelpEvent *>(event);
     const QModelIndex index = m_view->indexAt(help->pos());
-    if (isCut(m_view, index)) {
-        QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(),
-                           m_view->viewport(), m_view->visualRect(index));
+    if (const QString tip = tipText(m_view, index); !tip.isEmpty()) {
+        QToolTip::showText(help->globalPos(), tip, m_view->viewport(), m_view->visualRect(index));
     } else {
         QToolTip::hideText();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QAbstractItemView;
 
@@ -17,6 +18,9 @@ public:
 
     // True when the row at `index` reaches beyond the visible part of the view.
     static bool isCut(const QAbstractItemView *view, const QModelIndex &index);
+    // The tooltip of the row: its text exactly as listed (markup shown, not rendered) where the
+    // row is cut, else empty.
+    static QString tipText(const QAbstractItemView *view, const QModelIndex &index);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -286,8 +286,10 @@ TEST_F(HtmlPageTest, ALongAttributeShowsItsWholeTextWhereTheRowIsCut)
     pickVersion(html->cmbHTMLVerzie, "HTML 5");
     clickRow(html->lbxHTMLTagy, "<div></div>");
     QListWidget *list = html->cbxHTMLAtributy;
-    EXPECT_TRUE(CutRowTips::isCut(list, list->model()->index(0, 0)));
-    EXPECT_FALSE(CutRowTips::isCut(list, list->model()->index(1, 0)));
+    EXPECT_EQ(
+        CutRowTips::tipText(list, list->model()->index(0, 0)),
+        "<p style=\"white-space:pre\">aria-describedby-and-a-good-deal-more=&quot;&quot;</p>");
+    EXPECT_EQ(CutRowTips::tipText(list, list->model()->index(1, 0)), "");
 }
 
 } // namespace
