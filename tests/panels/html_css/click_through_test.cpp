@@ -96,3 +96,38 @@ TEST_F(ClickThrough, RuleAndDeclaration)
 }
 
 } // namespace
+
+namespace {
+
+// The names of the controls that Tab visits from `first` on, `count` of them.
+QStringList tabWalk(QWidget *first, int count)
+{
+    QStringList names;
+    first->setFocus();
+    for (int i = 0; i < count; ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        // An editable box's line edit stands for the box.
+        if (focused && focused->objectName().isEmpty() && focused->parentWidget()) {
+            focused = focused->parentWidget();
+        }
+        names << (focused ? focused->objectName() : QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return names;
+}
+
+TEST_F(ClickThrough, TabReachesEveryControlInOrder)
+{
+    host.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
+    EXPECT_EQ(tabWalk(html->cmbHTMLVerzie, 5),
+              QStringList({"cmbHTMLVerzie", "lbxHTMLTagy", "cbxHTMLAtributy", "cbHTMLVelkePismena",
+                           "btnVlozitTagAtr"}));
+    host.panel->setCurrentWidget(css);
+    EXPECT_EQ(
+        tabWalk(css->cmbCSSVerzie, 9),
+        QStringList({"cmbCSSVerzie", "cmbCSSNovy", "cmbCSSPseudo", "btnCSSSelektor", "btnCSSTrieda",
+                     "btnCSSIdentifikator", "lbxCSSVlastnosti", "cmbCSSHodnoty", "btnVlozitCSS"}));
+}
+
+} // namespace
