@@ -9,7 +9,6 @@
 #include "platform/source_editor.h"
 #include "platform/system_info.h"
 #include "platform/termination_signals.h"
-#include "settings/tfm_nastav.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,7 +61,6 @@ int main(int argc, char *argv[])
     prompts.setParent(&F);
     prompts.setMessages(&F.messages());
     app.setErrorHandler([&F] { F.errors().reportCurrent(); });
-    TfmNastav fmNastav(&F);
     // Ended by the session or `kill`: as closing the window without questions, the changed
     // documents kept in their recovery copies.
     TerminationSignals termination;

@@ -63,6 +63,7 @@ TF::TF(ProgramContext context, QWidget *parent)
     setMinimumHeight(420);
     buildLayout();
     buildMenus();
+    buildSettingsDialog();
     buildInsertDialogs();
     wireEditor();
     wireSettings();

@@ -33,6 +33,7 @@ class SourceEditor;
 class SearchPage;
 class ToolPage;
 class ToolPanel;
+class TfmNastav;
 class TfmPredlohy;
 class TfmVkladat;
 class SyntaxHighlighting;
@@ -131,6 +132,14 @@ public:
     void ChooseHighlighterByExtension();
     const SettingsModel &settings() const { return m_settings.model(); }
     ProgramSettings &programSettings() { return m_settings; }
+    TfmNastav *settingsDialog() const { return m_fmNastav; }
+    // Disables the window and shows the settings dialog.
+    void OpenSettingsDialog();
+    // The settings dialog's buttons: code 0 cancel, 1 apply, 2 OK.
+    void AplikaciaUserInput(QObject *sender, int code);
+    // Asks to save the documents, starts the program again without arguments and ends this run
+    // without the close steps; a refused question or a failed start leaves the window usable.
+    void RestartProgram();
     SyntaxHighlighting *highlighting() const { return m_highlighting; }
 
     // Shows the caret on the status bar and stores it in the current document's caret history.
@@ -187,6 +196,7 @@ private:
     // Every menu, pop-up and tool bar row of the window (tf_commands.cpp).
     std::vector<CommandRow> commandRows();
     void buildInsertDialogs();
+    void buildSettingsDialog();
     // The tool panel's width when shown; hidden, it keeps a narrow strip.
     static constexpr int ToolPanelWidth = 168;
     static constexpr int HiddenToolPanelWidth = 2;
@@ -231,6 +241,7 @@ private:
     QToolBar *m_tbrHlavnaLista = nullptr;
     SourceEditor *m_kod = nullptr;
     ToolPanel *m_pgcNastroje = nullptr;
+    TfmNastav *m_fmNastav = nullptr;
     TfmVkladat *m_fmVkladat = nullptr;
     TfmPredlohy *m_fmPredlohy = nullptr;
     QComboBox *m_cmbAktualnyZvyraznovac = nullptr;

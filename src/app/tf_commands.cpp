@@ -135,6 +135,7 @@ std::vector<CommandRow> TF::commandRows()
         {"mnNastroje", "mnMapaZnakov", {},
          [this] { ShowToolPage(toolPanel()->page<CharactersPage>()); }},
         {"mnNastroje", "mnVyberFarby", {}, [this] { ShowToolPage(toolPanel()->page<ColoursPage>()); }},
+        {"mnNastroje", "mnNastavenia", {}, [this] { OpenSettingsDialog(); }, 0},
         {MenuBar, "mnNahlad"},
         {"mnNahlad", "mnSystemovyPrehliadac", Qt::Key_F9,
          previewIn([] { return BrowserPreview::systemBrowser(); }), 0},
@@ -167,6 +168,7 @@ std::vector<CommandRow> TF::commandRows()
         {ToolBar, "tbtKopirovat", {}, same("mnKopirovat"), 2},
         {ToolBar, "tbtPrilepit", {}, same("mnPrilepit"), 2},
         {ToolBar, "tbtHladat", {}, same("mnHladat"), 2},
+        {ToolBar, "tbtNastavenia", {}, same("mnNastavenia"), 3},
     };
     for (const BrowserItem &b : kBrowsers) {
         rows.push_back({"mnNahlad", b.name, {},

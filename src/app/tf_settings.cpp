@@ -4,11 +4,15 @@
 #include "core/errors/errors.h"
 #include "core/settings/highlighter_choice.h"
 #include "core/settings/window_placement.h"
+#include "dialogs/dialog_placement.h"
 #include "panels/tool_panel.h"
 #include "platform/colors.h"
 #include "platform/editor_settings.h"
+#include "platform/launcher.h"
 #include "platform/source_editor.h"
 #include "platform/syntax_highlighting.h"
+#include "platform/system_info.h"
+#include "settings/tfm_nastav.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -120,6 +124,64 @@ void TF::ApplyStartSettings()
     m_settings.SaveSettings();
     if (badValues) {
         std::rethrow_exception(badValues);
+    }
+}
+
+void TF::buildSettingsDialog()
+{
+    SettingsDialogServices services;
+    services.dialog.prompts = m_context.prompts;
+    services.dialog.guard = [this](const std::function<void()> &handler) { guarded(handler); };
+    services.dialog.texts = [this]() -> const InterfaceTexts & { return m_texts; };
+    services.dialog.focusAfterClose = m_kod;
+    services.settings = &m_settings;
+    services.messages = &m_messages;
+    services.languageFolder = programPath(QStringLiteral("lang"));
+    services.languageInUse = [this] { return m_language ? m_language->file.fileName() : QString(); };
+    services.userInput = [this](QObject *sender, int code) { AplikaciaUserInput(sender, code); };
+    services.restart = [this] { RestartProgram(); };
+    m_fmNastav = new TfmNastav(this, std::move(services));
+}
+
+void TF::OpenSettingsDialog()
+{
+    m_fmNastav->open();
+}
+
+void TF::AplikaciaUserInput(QObject *sender, int code)
+{
+    if (code == 0 || code == 2) {
+        setEnabled(true);
+        bringToFront(this, m_kod);
+    }
+    if (sender != m_fmNastav) {
+        return;
+    }
+    if (code == 0) {
+        m_settings.LoadSettings();
+        return;
+    }
+    // The dialog's working copy goes to the owner, is written, and comes back as the values in
+    // force; a failed write ends it here.
+    m_fmNastav->storeSettings(m_settings.model());
+    m_settings.SaveSettings();
+    m_settings.LoadSettings();
+}
+
+void TF::RestartProgram()
+{
+    m_fmNastav->hide();
+    if (AskSaveAll() != SaveAnswer::Continue) {
+        setEnabled(true);
+        return;
+    }
+    const QString program = m_context.system->executablePath();
+    if (!m_context.launcher->start(program, {})) {
+        setEnabled(true);
+        throw EOSError(QStringLiteral("Cannot start \"%1\"").arg(program));
+    }
+    if (m_context.endEventLoop) {
+        m_context.endEventLoop();
     }
 }
 

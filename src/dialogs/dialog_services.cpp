@@ -1,6 +1,7 @@
 #include "dialogs/dialog_services.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -47,6 +48,8 @@ void applyDialogCaptions(QWidget *window, ElementWindow which, const InterfaceTe
             button->setText(text);
         } else if (auto *label = qobject_cast<QLabel *>(element)) {
             label->setText(text);
+        } else if (auto *group = qobject_cast<QGroupBox *>(element)) {
+            group->setTitle(text);
         } else if (element) {
             for (QWidget *p = element->parentWidget(); p; p = p->parentWidget()) {
                 if (auto *pages = qobject_cast<QTabWidget *>(p); pages && pages->indexOf(element) >= 0) {

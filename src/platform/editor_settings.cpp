@@ -35,6 +35,15 @@ void applyEditorLook(SourceEditor &editor, SyntaxHighlighting &highlighting,
     editor.setSelectionBackgroundColor(colorFromValue(settings.clbFarbaPozadiaOznacenehoTextu));
 }
 
+void makeSampleEditor(SourceEditor &editor)
+{
+    editor.setReadOnly(true);
+    editor.gutter().setVisible(false);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETHSCROLLBAR, 0UL);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETVSCROLLBAR, 0UL);
+    editor.setFocusPolicy(Qt::NoFocus);
+}
+
 void applyEditorSettings(SourceEditor &editor, SyntaxHighlighting &highlighting,
                          const SettingsModel &settings, Highlighter colouring)
 {

@@ -18,6 +18,10 @@ QFont editorFont(const WorkingFont &font, int dpi);
 void applyEditorLook(SourceEditor &editor, SyntaxHighlighting &highlighting,
                      const SettingsModel &settings);
 
+// Makes `editor` a still sample of the settings' look: read-only, no gutter, no scroll bars, and
+// out of the keyboard's way.
+void makeSampleEditor(SourceEditor &editor);
+
 // Puts everything the settings drive on an editor: the look above, `colouring` by the settings'
 // schemes, then the gutter (measured in the new font), the right edge and the line spacing.
 void applyEditorSettings(SourceEditor &editor, SyntaxHighlighting &highlighting,

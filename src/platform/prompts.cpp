@@ -1,6 +1,8 @@
 #include "platform/prompts.h"
 
 #include <QAbstractButton>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -200,6 +202,30 @@ bool QtPrompts::printDialog(QPrinter &printer)
 {
     QPrintDialog dialog(&printer, m_parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QColor> QtPrompts::chooseColor(const QColor &initial, const QString &title)
+{
+    QColorDialog dialog(initial.isValid() ? initial : QColor(Qt::white), m_parent);
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid()) {
+        return std::nullopt;
+    }
+    return dialog.selectedColor();
+}
+
+std::optional<QFont> QtPrompts::chooseFont(const QFont &initial, const QString &title,
+                                           bool fixedPitchOnly)
+{
+    QFontDialog dialog(initial, m_parent);
+    dialog.setWindowTitle(title);
+    if (fixedPitchOnly) {
+        dialog.setOption(QFontDialog::MonospacedFonts);
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.selectedFont();
 }
 
 } // namespace korvane

@@ -2,6 +2,8 @@
 
 #include "core/l10n/message_box.h"
 
+#include <QColor>
+#include <QFont>
 #include <QStringList>
 
 #include <optional>
@@ -43,6 +45,12 @@ public:
     virtual bool printerSetup(QPrinter &printer) = 0;
     // The print dialog (printer, pages, copies, or a PDF file); false when cancelled.
     virtual bool printDialog(QPrinter &printer) = 0;
+    // A colour dialog starting at `initial`; nullopt when cancelled.
+    virtual std::optional<QColor> chooseColor(const QColor &initial, const QString &title) = 0;
+    // A font dialog starting at `initial`, offering fixed-pitch fonts only when asked; nullopt
+    // when cancelled.
+    virtual std::optional<QFont> chooseFont(const QFont &initial, const QString &title,
+                                            bool fixedPitchOnly) = 0;
 };
 
 // Converts "description|pattern;pattern|..." into the filter list of a Qt file dialog.
@@ -74,6 +82,9 @@ public:
                                      const QString &initial) override;
     bool printerSetup(QPrinter &printer) override;
     bool printDialog(QPrinter &printer) override;
+    std::optional<QColor> chooseColor(const QColor &initial, const QString &title) override;
+    std::optional<QFont> chooseFont(const QFont &initial, const QString &title,
+                                    bool fixedPitchOnly) override;
 
 private:
     // The button text of a message, or the empty text when there are no messages.

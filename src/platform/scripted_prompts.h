@@ -17,12 +17,15 @@ class ScriptedPrompts : public Prompts
 public:
     struct Question
     {
-        enum Kind { Box, Open, Save, Input, PrinterSetup, Print } kind;
+        enum Kind { Box, Open, Save, Input, PrinterSetup, Print, Color, Font } kind;
         MessageBoxSpec box;    // for Box
         FileDialogSpec dialog; // for Open and Save
-        QString caption;       // for Input
+        QString caption;       // for Input; the title for Color and Font
         QString prompt;
         QString initial;
+        QColor initialColor;   // for Color
+        QFont initialFont;     // for Font
+        bool fixedPitchOnly = false;
     };
 
     QList<Question> asked;
@@ -34,6 +37,9 @@ public:
     // says whether the dialog was confirmed. An empty queue cancels.
     QQueue<std::function<bool(QPrinter &)>> printerSetupAnswers;
     QQueue<std::function<bool(QPrinter &)>> printAnswers;
+    // Answers of the colour and font dialogs; an empty queue cancels.
+    QQueue<std::optional<QColor>> colorAnswers;
+    QQueue<std::optional<QFont>> fontAnswers;
 
     // The message boxes asked so far.
     QList<MessageBoxSpec> boxes() const;
@@ -45,6 +51,9 @@ public:
                                      const QString &initial) override;
     bool printerSetup(QPrinter &printer) override;
     bool printDialog(QPrinter &printer) override;
+    std::optional<QColor> chooseColor(const QColor &initial, const QString &title) override;
+    std::optional<QFont> chooseFont(const QFont &initial, const QString &title,
+                                    bool fixedPitchOnly) override;
 };
 
 } // namespace korvane

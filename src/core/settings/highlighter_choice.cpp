@@ -56,4 +56,26 @@ QStringList highlighterItemTexts(const QString &noHighlighting)
     return items;
 }
 
+const QString *ExtensionFilters::forLanguage(Highlighter language) const
+{
+    return const_cast<ExtensionFilters *>(this)->forLanguage(language);
+}
+
+QString *ExtensionFilters::forLanguage(Highlighter language)
+{
+    switch (language) {
+    case Highlighter::Html:
+        return &html;
+    case Highlighter::Css:
+        return &css;
+    case Highlighter::JavaScript:
+        return &javaScript;
+    case Highlighter::Php:
+        return &php;
+    case Highlighter::None:
+        break;
+    }
+    return nullptr;
+}
+
 } // namespace korvane

@@ -16,6 +16,10 @@ struct ExtensionFilters
     QString javaScript = QStringLiteral("js;jsp");
     QString php = QStringLiteral("php;php3;php4;phtml");
 
+    // The list of a language; None has none.
+    const QString *forLanguage(Highlighter language) const;
+    QString *forLanguage(Highlighter language);
+
     friend bool operator==(const ExtensionFilters &, const ExtensionFilters &) = default;
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/settings/color_text.h"
+
+#include <QPushButton>
+
+#include <functional>
+#include <optional>
+
+namespace korvane {
+
+// A button that shows a colour of the settings and, when clicked, asks for another one. The
+// colour is a settings colour value, so system colours and "no colour" keep what they are until
+// the user picks an RGB colour.
+class ColorButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    // Asks the user for a colour, starting at the given one; nullopt when cancelled.
+    using Chooser = std::function<std::optional<ColorValue>(ColorValue)>;
+
+    explicit ColorButton(QWidget *parent = nullptr);
+
+    ColorValue color() const { return m_color; }
+    // Emits colorChanged() only when the colour differs from the one shown.
+    void setColor(ColorValue color);
+    void setChooser(Chooser chooser) { m_chooser = std::move(chooser); }
+
+    // What a click does: asks through the chooser and takes the answer.
+    void chooseColor();
+
+Q_SIGNALS:
+    void colorChanged(ColorValue color);
+
+private:
+    void showColor();
+
+    ColorValue m_color = colors::clNone;
+    Chooser m_chooser;
+};
+
+} // namespace korvane

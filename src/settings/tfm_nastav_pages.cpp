@@ -1,0 +1,282 @@
+// The pages of the settings dialog: every group and control, named as the language files name
+// them. Captions come from the interface texts; only the texts the language files leave alone are
+// set here.
+#include "settings/tfm_nastav.h"
+
+#include "platform/source_editor.h"
+#include "settings/scheme_page.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+namespace {
+
+template<class W>
+W *named(QWidget *parent, const char *name)
+{
+    auto *w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QTabWidget *pageControl(QWidget *parent, const char *name)
+{
+    auto *pages = named<QTabWidget>(parent, name);
+    pages->setUsesScrollButtons(false);
+    return pages;
+}
+
+// A page of a page control holding the given groups one under another.
+QWidget *page(QTabWidget *pages, const char *name, std::initializer_list<QWidget *> groups,
+              const QString &caption = {})
+{
+    auto *sheet = named<QWidget>(pages, name);
+    auto *column = new QVBoxLayout(sheet);
+    for (QWidget *g : groups) {
+        g->setParent(sheet);
+        column->addWidget(g);
+    }
+    column->addStretch(1);
+    pages->addTab(sheet, caption);
+    return sheet;
+}
+
+QSpinBox *numberField(QWidget *parent, const char *name, IntRange range, int initial)
+{
+    auto *field = named<QSpinBox>(parent, name);
+    field->setRange(range.min, range.max);
+    field->setValue(initial);
+    field->setMinimumWidth(80);
+    return field;
+}
+
+QLabel *label(QWidget *parent, const char *name, QWidget *buddy)
+{
+    auto *l = named<QLabel>(parent, name);
+    l->setBuddy(buddy);
+    return l;
+}
+
+} // namespace
+
+QWidget *TfmNastav::buildMainPages()
+{
+    pgcHlavne = pageControl(nullptr, "pgcHlavne");
+
+    auto *gpbJazykProgramu = named<QGroupBox>(nullptr, "gpbJazykProgramu");
+    lbxJazyky = named<QListWidget>(gpbJazykProgramu, "lbxJazyky");
+    (new QVBoxLayout(gpbJazykProgramu))->addWidget(lbxJazyky);
+    page(pgcHlavne, "tbsJazyk", {gpbJazykProgramu});
+
+    auto *gpbVelkostHlavnehoOkna = named<QGroupBox>(nullptr, "gpbVelkostHlavnehoOkna");
+    rbZapamatatVelkost = named<QRadioButton>(gpbVelkostHlavnehoOkna, "rbZapamatatVelkost");
+    rbZapamatatVelkost->setChecked(true);
+    rbVzdySpustatMaximalizovane =
+        named<QRadioButton>(gpbVelkostHlavnehoOkna, "rbVzdySpustatMaximalizovane");
+    auto *options = new QVBoxLayout(gpbVelkostHlavnehoOkna);
+    options->addWidget(rbZapamatatVelkost);
+    options->addWidget(rbVzdySpustatMaximalizovane);
+    page(pgcHlavne, "tbsOkna", {gpbVelkostHlavnehoOkna});
+    return pgcHlavne;
+}
+
+QWidget *TfmNastav::buildFontPage()
+{
+    auto *gpbTypPisma = named<QGroupBox>(nullptr, "gpbTypPisma");
+    btnNacitatPismoZDlg = named<QPushButton>(gpbTypPisma, "btnNacitatPismoZDlg");
+    auto *fontRow = new QHBoxLayout(gpbTypPisma);
+    fontRow->addWidget(btnNacitatPismoZDlg);
+    fontRow->addStretch(1);
+
+    auto *gpbNahladPisma = named<QGroupBox>(nullptr, "gpbNahladPisma");
+    snmNahlad1 = named<SourceEditor>(gpbNahladPisma, "snmNahlad1");
+    snmNahlad1->setFixedHeight(128);
+    snmNahlad1->setMinimumWidth(560);
+    (new QVBoxLayout(gpbNahladPisma))->addWidget(snmNahlad1);
+
+    auto *gpbFarby = named<QGroupBox>(nullptr, "gpbFarby");
+    auto *grid = new QGridLayout(gpbFarby);
+    const std::pair<const char *, const char *> kColours[] = {
+        {"lblFarbaTextu", "clbFarbaTextu"},
+        {"lblFarbaPozadiaEditora", "clbFarbaPozadiaEditora"},
+        {"lblFarbaOznacenehoTextu", "clbFarbaOznacenehoTextu"},
+        {"lblFarbaPozadiaOznacenehoTextu", "clbFarbaPozadiaOznacenehoTextu"},
+    };
+    ColorButton **buttons[] = {&clbFarbaTextu, &clbFarbaPozadiaEditora, &clbFarbaOznacenehoTextu,
+                               &clbFarbaPozadiaOznacenehoTextu};
+    for (int i = 0; i < 4; ++i) {
+        *buttons[i] = named<ColorButton>(gpbFarby, kColours[i].second);
+        grid->addWidget(label(gpbFarby, kColours[i].first, *buttons[i]), i / 2, (i % 2) * 2);
+        grid->addWidget(*buttons[i], i / 2, (i % 2) * 2 + 1);
+    }
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+
+    return page(pgcEditor, "tbsPismoAFarby", {gpbTypPisma, gpbNahladPisma, gpbFarby});
+}
+
+QWidget *TfmNastav::buildMarginsPage()
+{
+    auto *gpbLavyOkraj = named<QGroupBox>(nullptr, "gpbLavyOkraj");
+    cbViditelnyLavyOkraj = named<QCheckBox>(gpbLavyOkraj, "cbViditelnyLavyOkraj");
+    cbViditelnyLavyOkraj->setChecked(true);
+    clbFarbaLavehoOkraja = named<ColorButton>(gpbLavyOkraj, "clbFarbaLavehoOkraja");
+    lblFarbaLavehoOkraja = label(gpbLavyOkraj, "lblFarbaLavehoOkraja", clbFarbaLavehoOkraja);
+    rbNezobrazitCislaRiadkov = named<QRadioButton>(gpbLavyOkraj, "rbNezobrazitCislaRiadkov");
+    sedSirkaLavehoOkraja =
+        numberField(gpbLavyOkraj, "sedSirkaLavehoOkraja", kGutterWidthRange, 50);
+    lblSirkaLavehoOkraja = label(gpbLavyOkraj, "lblSirkaLavehoOkraja", sedSirkaLavehoOkraja);
+    rbZobrazitCislaRiadkov = named<QRadioButton>(gpbLavyOkraj, "rbZobrazitCislaRiadkov");
+    rbZobrazitCislaRiadkov->setChecked(true);
+    sedPocetCislicNaOkraji =
+        numberField(gpbLavyOkraj, "sedPocetCislicNaOkraji", kLineNumberDigitsRange, 3);
+    lblPocetCislicNaOkraji = label(gpbLavyOkraj, "lblPocetCislicNaOkraji", sedPocetCislicNaOkraji);
+    cbPrisposobitVelkostOkraja = named<QCheckBox>(gpbLavyOkraj, "cbPrisposobitVelkostOkraja");
+    cbPrisposobitVelkostOkraja->setChecked(true);
+    cbZacatNulou = named<QCheckBox>(gpbLavyOkraj, "cbZacatNulou");
+    cbZobrazitZaciatocneNuly = named<QCheckBox>(gpbLavyOkraj, "cbZobrazitZaciatocneNuly");
+
+    auto *gutter = new QGridLayout(gpbLavyOkraj);
+    gutter->setVerticalSpacing(3);
+    gutter->addWidget(cbViditelnyLavyOkraj, 0, 0, 1, 2);
+    gutter->addWidget(lblFarbaLavehoOkraja, 1, 0);
+    gutter->addWidget(clbFarbaLavehoOkraja, 1, 1);
+    gutter->addWidget(rbNezobrazitCislaRiadkov, 2, 0, 1, 2);
+    gutter->addWidget(lblSirkaLavehoOkraja, 3, 0);
+    gutter->addWidget(sedSirkaLavehoOkraja, 3, 1);
+    gutter->addWidget(rbZobrazitCislaRiadkov, 4, 0, 1, 2);
+    gutter->addWidget(lblPocetCislicNaOkraji, 5, 0);
+    gutter->addWidget(sedPocetCislicNaOkraji, 5, 1);
+    gutter->addWidget(cbPrisposobitVelkostOkraja, 6, 0, 1, 2);
+    gutter->addWidget(cbZacatNulou, 7, 0, 1, 2);
+    gutter->addWidget(cbZobrazitZaciatocneNuly, 8, 0, 1, 2);
+    // The fixed width is entered only without line numbers: greyed at first.
+    lblSirkaLavehoOkraja->setEnabled(false);
+    sedSirkaLavehoOkraja->setEnabled(false);
+
+    auto *gpbPravyOkraj = named<QGroupBox>(nullptr, "gpbPravyOkraj");
+    sedZnakyDoPravehoOkraja =
+        numberField(gpbPravyOkraj, "sedZnakyDoPravehoOkraja", kRightEdgeRange, 80);
+    clbFarbaPravehoOkraja = named<ColorButton>(gpbPravyOkraj, "clbFarbaPravehoOkraja");
+    auto *edge = new QGridLayout(gpbPravyOkraj);
+    edge->addWidget(label(gpbPravyOkraj, "lblZnakyDoPravehoOkraja", sedZnakyDoPravehoOkraja), 0, 0);
+    edge->addWidget(sedZnakyDoPravehoOkraja, 0, 1);
+    edge->addWidget(label(gpbPravyOkraj, "lblFarbaPravehoOkraja", clbFarbaPravehoOkraja), 1, 0);
+    edge->addWidget(clbFarbaPravehoOkraja, 1, 1);
+    edge->setColumnStretch(0, 1);
+
+    auto *gpbMedzery = named<QGroupBox>(nullptr, "gpbMedzery");
+    sedMedzeryMedziRiadkami =
+        numberField(gpbMedzery, "sedMedzeryMedziRiadkami", kLineSpacingRange, 0);
+    auto *spacing = new QGridLayout(gpbMedzery);
+    spacing->addWidget(label(gpbMedzery, "lblMedzeryMedziRiadkami", sedMedzeryMedziRiadkami), 0,
+                       0);
+    spacing->addWidget(sedMedzeryMedziRiadkami, 0, 1);
+    spacing->setColumnStretch(0, 1);
+
+    auto *sheet = named<QWidget>(pgcEditor, "tbsOkrajeAMedzery");
+    auto *row = new QHBoxLayout(sheet);
+    auto *right = new QVBoxLayout;
+    gpbLavyOkraj->setParent(sheet);
+    gpbPravyOkraj->setParent(sheet);
+    gpbMedzery->setParent(sheet);
+    row->addWidget(gpbLavyOkraj, 1, Qt::AlignTop);
+    right->addWidget(gpbPravyOkraj);
+    right->addWidget(gpbMedzery);
+    right->addStretch(1);
+    row->addLayout(right, 1);
+    pgcEditor->addTab(sheet, QString());
+    return sheet;
+}
+
+QWidget *TfmNastav::buildEditorPages()
+{
+    pgcEditor = pageControl(nullptr, "pgcEditor");
+    buildFontPage();
+    buildMarginsPage();
+    return pgcEditor;
+}
+
+QWidget *TfmNastav::buildSchemePages()
+{
+    pgcZvyraznovanie = pageControl(nullptr, "pgcZvyraznovanie");
+    constexpr std::pair<Highlighter, const char *> kPages[] = {
+        {Highlighter::Html, "HTML"},
+        {Highlighter::Css, "CSS"},
+        {Highlighter::JavaScript, "JavaScript"},
+        {Highlighter::Php, "PHP"},
+    };
+    const ColorButton::Chooser chooser = [this](ColorValue c) { return askColor(c); };
+    for (std::size_t i = 0; i < std::size(kPages); ++i) {
+        const QString word = QLatin1String(kPages[i].second);
+        auto *p = new SchemePage(kPages[i].first, word, chooser, pgcZvyraznovanie);
+        // The page captions are the languages' names in every language.
+        pgcZvyraznovanie->addTab(p, word);
+        m_schemePages[i] = p;
+    }
+    return pgcZvyraznovanie;
+}
+
+QWidget *TfmNastav::buildOtherPages()
+{
+    pgcVzhlad = pageControl(nullptr, "pgcVzhlad");
+
+    auto *gpbFarbyProstredia = named<QGroupBox>(nullptr, "gpbFarbyProstredia");
+    clbFarbaPozadiaOkna = named<ColorButton>(gpbFarbyProstredia, "clbFarbaPozadiaOkna");
+    btnNastavitPovodnuFarbuOkna =
+        named<QPushButton>(gpbFarbyProstredia, "btnNastavitPovodnuFarbuOkna");
+    auto *colours = new QGridLayout(gpbFarbyProstredia);
+    colours->addWidget(label(gpbFarbyProstredia, "lblFarbaPozadiaOkna", clbFarbaPozadiaOkna), 0, 0);
+    colours->addWidget(clbFarbaPozadiaOkna, 0, 1);
+    colours->addWidget(btnNastavitPovodnuFarbuOkna, 1, 0, 1, 2, Qt::AlignLeft);
+    colours->setColumnStretch(2, 1);
+    page(pgcVzhlad, "tbsFarby", {gpbFarbyProstredia});
+
+    auto *gpbCestyKPrehliadacom = named<QGroupBox>(nullptr, "gpbCestyKPrehliadacom");
+    auto *paths = new QGridLayout(gpbCestyKPrehliadacom);
+    const std::pair<const char *, QLineEdit **> kBrowsers[] = {
+        {"InternetExplorer", &fneInternetExplorer},
+        {"MozillaFirefox", &fneMozillaFirefox},
+        {"Opera", &fneOpera},
+        {"Netscape", &fneNetscape},
+    };
+    const char *kNames[] = {"Internet Explorer", "Mozilla Firefox", "Opera", "Netscape"};
+    for (int i = 0; i < 4; ++i) {
+        const QString word = QLatin1String(kBrowsers[i].first);
+        QLineEdit *&edit = *kBrowsers[i].second;
+        edit = new QLineEdit(gpbCestyKPrehliadacom);
+        edit->setObjectName(QStringLiteral("fne") + word);
+        // The browsers' names are the same in every language.
+        auto *caption = new QLabel(QLatin1String(kNames[i]), gpbCestyKPrehliadacom);
+        caption->setObjectName(QStringLiteral("lbl") + word);
+        caption->setBuddy(edit);
+        auto *browse = new QToolButton(gpbCestyKPrehliadacom);
+        browse->setText(QStringLiteral("..."));
+        browse->setObjectName(QStringLiteral("btn") + word);
+        browse->setAccessibleName(QLatin1String(kNames[i]) + QStringLiteral(" ..."));
+        browse->setFocusPolicy(Qt::StrongFocus);
+        paths->addWidget(caption, i * 2, 0, 1, 2);
+        paths->addWidget(edit, i * 2 + 1, 0);
+        paths->addWidget(browse, i * 2 + 1, 1);
+        const QString title = QLatin1String(kNames[i]);
+        connect(browse, &QToolButton::clicked, this,
+                [this, e = edit, title] { run([this, e, title] { browseForProgram(e, title); }); });
+    }
+    page(pgcVzhlad, "tbsPrehliadace", {gpbCestyKPrehliadacom});
+    return pgcVzhlad;
+}
+
+} // namespace korvane

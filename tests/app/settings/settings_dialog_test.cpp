@@ -1,0 +1,421 @@
+#include "core/ini/ini_file.h"
+#include "platform/colors.h"
+#include "platform/source_editor.h"
+#include "platform/syntax_highlighting.h"
+#include "settings/scheme_page.h"
+#include "settings/tfm_nastav.h"
+#include "support/param_name.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using namespace korvane::testing_support;
+
+namespace {
+
+TfmNastav &openSettings(TF &window)
+{
+    window.OpenSettingsDialog();
+    return *window.settingsDialog();
+}
+
+QString stored(const Program &program, const char *section, const char *key)
+{
+    return IniFile(program.path("settings/settings.ini"))
+        .readString(QLatin1String(section), QLatin1String(key));
+}
+
+TEST(SettingsDialog, ApplyKeepsWhatItStoredWhenCancelDropsTheLaterChange)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    TfmNastav &dialog = openSettings(window);
+    EXPECT_FALSE(window.isEnabled());
+    const QColor paper = window.highlighting()->editorPaper();
+
+    program.prompts.colorAnswers.enqueue(QColor(0x12, 0x34, 0x56));
+    dialog.clbFarbaTextu->click();
+    // The editor takes nothing before Apply.
+    EXPECT_NE(window.highlighting()->editorTextColor(), QColor(0x12, 0x34, 0x56));
+    dialog.btnPouzit->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(window.isEnabled());
+    EXPECT_EQ(window.highlighting()->editorTextColor(), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(stored(program, "Editor", "FarbaTextu"), "$00563412");
+
+    program.prompts.colorAnswers.enqueue(QColor(1, 2, 3));
+    dialog.clbFarbaPozadiaEditora->click();
+    dialog.btnZrusit->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(dialog.clbFarbaTextu->color(), rgbColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(dialog.clbFarbaPozadiaEditora->color(), colors::clWindow);
+    EXPECT_EQ(window.highlighting()->editorTextColor(), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(window.highlighting()->editorPaper(), paper);
+    EXPECT_EQ(stored(program, "Editor", "FarbaPozadiaEditora"), "clWindow");
+}
+
+TEST(SettingsDialog, AColourShowsInThePreviewAtOnceAndCancelTakesItBack)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    TfmNastav &dialog = openSettings(window);
+    const QColor editorText = window.highlighting()->editorTextColor();
+    const QColor previewText = dialog.previewColouring()->editorTextColor();
+
+    program.prompts.colorAnswers.enqueue(QColor(Qt::red));
+    dialog.clbFarbaTextu->click();
+    EXPECT_EQ(dialog.previewColouring()->editorTextColor(), QColor(Qt::red));
+    EXPECT_EQ(window.highlighting()->editorTextColor(), editorText);
+
+    dialog.close(); // the close box is Cancel
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(dialog.clbFarbaTextu->color(), colors::clBtnText);
+    EXPECT_EQ(dialog.previewColouring()->editorTextColor(), previewText);
+    EXPECT_EQ(window.highlighting()->editorTextColor(), editorText);
+    // The preview keeps the built-in HTML colouring.
+    EXPECT_EQ(dialog.previewColouring()->highlighter(), Highlighter::Html);
+}
+
+TEST(SettingsDialog, TheFontDialogOffersFixedFontsAndTheEditorTakesTheFontAtOK)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    TfmNastav &dialog = openSettings(window);
+    QFont chosen(QStringLiteral("DejaVu Sans Mono"));
+    chosen.setPointSize(15);
+    program.prompts.fontAnswers.enqueue(chosen);
+    dialog.btnNacitatPismoZDlg->click();
+    ASSERT_EQ(program.prompts.asked.size(), 1);
+    EXPECT_TRUE(program.prompts.asked.first().fixedPitchOnly);
+    EXPECT_EQ(program.prompts.asked.first().caption, "Select a font");
+    EXPECT_EQ(dialog.previewColouring()->editorFont().pointSize(), 15);
+    EXPECT_NE(window.highlighting()->editorFont().pointSize(), 15);
+
+    dialog.btnOK->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(window.highlighting()->editorFont().pointSize(), 15);
+    EXPECT_EQ(stored(program, "Editor", "NazovPisma"), "DejaVu Sans Mono");
+    EXPECT_EQ(stored(program, "Editor", "VelkostPisma"), "15");
+}
+
+TEST(SettingsDialog, EnterAndEscapePressNoButton)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    TfmNastav &dialog = openSettings(window);
+    program.prompts.colorAnswers.enqueue(QColor(Qt::blue));
+    dialog.clbFarbaTextu->click();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QTest::keyClick(dialog.lbxJazyky, key);
+        EXPECT_TRUE(dialog.isVisible()) << key;
+    }
+    EXPECT_EQ(dialog.clbFarbaTextu->color(), rgbColor(0, 0, 255));
+    EXPECT_EQ(stored(program, "Editor", "FarbaTextu"), "clBtnText");
+}
+
+// The three labels and the eight controls of the gutter group.
+struct Gutter
+{
+    std::vector<QWidget *> labels;
+    std::vector<QWidget *> controls;
+};
+
+Gutter gutter(const TfmNastav &d)
+{
+    return {{d.lblFarbaLavehoOkraja, d.lblSirkaLavehoOkraja, d.lblPocetCislicNaOkraji},
+            {d.clbFarbaLavehoOkraja, d.rbNezobrazitCislaRiadkov, d.rbZobrazitCislaRiadkov,
+             d.sedSirkaLavehoOkraja, d.sedPocetCislicNaOkraji, d.cbPrisposobitVelkostOkraja,
+             d.cbZacatNulou, d.cbZobrazitZaciatocneNuly}};
+}
+
+TEST(SettingsDialog, TheGutterRulesFollowWhicheverControlChangedLast)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    TfmNastav &d = openSettings(window);
+    // Line numbers shown: the fixed width is not entered.
+    EXPECT_FALSE(d.sedSirkaLavehoOkraja->isEnabled());
+    EXPECT_FALSE(d.lblSirkaLavehoOkraja->isEnabled());
+    EXPECT_TRUE(d.sedPocetCislicNaOkraji->isEnabled());
+
+    d.cbViditelnyLavyOkraj->click();
+    for (QWidget *w : gutter(d).labels) {
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    }
+    for (QWidget *w : gutter(d).controls) {
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    }
+    // Visible again: all eight, the width too, although line numbers are still chosen.
+    d.cbViditelnyLavyOkraj->click();
+    for (QWidget *w : gutter(d).controls) {
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    }
+    EXPECT_TRUE(d.rbZobrazitCislaRiadkov->isChecked());
+
+    d.rbNezobrazitCislaRiadkov->click();
+    EXPECT_TRUE(d.sedSirkaLavehoOkraja->isEnabled());
+    EXPECT_TRUE(d.lblSirkaLavehoOkraja->isEnabled());
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             d.lblPocetCislicNaOkraji, d.sedPocetCislicNaOkraji, d.cbPrisposobitVelkostOkraja,
+             d.cbZacatNulou, d.cbZobrazitZaciatocneNuly}) {
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    }
+    d.rbZobrazitCislaRiadkov->click();
+    EXPECT_FALSE(d.sedSirkaLavehoOkraja->isEnabled());
+    EXPECT_TRUE(d.sedPocetCislicNaOkraji->isEnabled());
+}
+
+struct LoadOrderCase
+{
+    const char *name;
+    const char *editor;
+    bool widthEnabled;
+    bool digitsEnabled;
+};
+
+class GutterLoadOrder : public testing::TestWithParam<LoadOrderCase>
+{};
+
+// The load pass sets the gutter controls in the order of the file's keys; each change runs its
+// rule, so the last change decides.
+TEST_P(GutterLoadOrder, TheLastRuleToRunDecides)
+{
+    Program program;
+    program.writeFile("settings/settings.ini",
+                      QByteArray("[Editor]\r\n") + GetParam().editor + "\r\n");
+    TF &window = program.createAndShow();
+    const TfmNastav &d = *window.settingsDialog();
+    EXPECT_EQ(d.sedSirkaLavehoOkraja->isEnabled(), GetParam().widthEnabled);
+    EXPECT_EQ(d.sedPocetCislicNaOkraji->isEnabled(), GetParam().digitsEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GutterLoadOrder,
+    testing::Values(LoadOrderCase{"hiddenOnly", "ViditelnyLavyOkraj=0", false, false},
+                    LoadOrderCase{"hiddenThenNoNumbers",
+                                  "ViditelnyLavyOkraj=0\r\nNezobrazitCislaRiadkov=1", true, false},
+                    LoadOrderCase{"noNumbers", "NezobrazitCislaRiadkov=1", true, false},
+                    LoadOrderCase{"numbers", "ZobrazitCislaRiadkov=1", false, true}),
+    ParamName());
+
+TEST(SettingsDialog, ValuesOutsideTheirRangeAreShownLimited)
+{
+    Program program;
+    program.writeFile("settings/settings.ini", "[Editor]\r\n"
+                                               "PocetCiselNaOkraji=20\r\n"
+                                               "SirkaLavehoOkraja=-5\r\n"
+                                               "ZnakyDoPravehoOkraja=0\r\n"
+                                               "MedzeryMedziRiadkami=500\r\n");
+    TF &window = program.createAndShow();
+    const TfmNastav &d = *window.settingsDialog();
+    EXPECT_EQ(d.sedPocetCislicNaOkraji->value(), 9);
+    EXPECT_EQ(d.sedSirkaLavehoOkraja->value(), 0);
+    EXPECT_EQ(d.sedZnakyDoPravehoOkraja->value(), 1);
+    EXPECT_EQ(d.sedMedzeryMedziRiadkami->value(), 100);
+    EXPECT_EQ(window.editor()->gutter().digits(), 9);
+}
+
+TEST(SettingsDialog, AnEmptiedExtensionListIsKeptAsABlank)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    TfmNastav &d = openSettings(window);
+    d.schemePage(Highlighter::Html)->filterEdit()->clear();
+    d.btnPouzit->click();
+    EXPECT_EQ(d.schemePage(Highlighter::Html)->filterEdit()->text(), " ");
+    EXPECT_EQ(window.settings().filters.html, " ");
+}
+
+TEST(SettingsDialog, TheWindowColourResetIsUndoneByCancelAndTakenByOK)
+{
+    Program program;
+    program.writeFile("settings/settings.ini", "[Ostatne]\r\nFarbaPozadiaOkna=$00336699\r\n");
+    TF &window = program.createAndShow();
+    TfmNastav &d = openSettings(window);
+    d.btnNastavitPovodnuFarbuOkna->click();
+    EXPECT_EQ(d.clbFarbaPozadiaOkna->color(), colors::clBtnFace);
+    d.btnZrusit->click();
+    EXPECT_EQ(d.clbFarbaPozadiaOkna->color(), 0x336699);
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
+
+    openSettings(window);
+    d.btnNastavitPovodnuFarbuOkna->click();
+    d.btnOK->click();
+    EXPECT_EQ(window.palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(stored(program, "Ostatne", "FarbaPozadiaOkna"), "clBtnFace");
+}
+
+TEST(SettingsDialog, SchemeRowsShowTheFileAndTheCssStringRowIsStoredTwice)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    // Hand edits to the scheme files the first show wrote.
+    {
+        IniFile html(program.path("settings/html.kvh"));
+        html.writeString("Value", "Style", "12");
+        IniFile css(program.path("settings/css.kvh"));
+        css.writeString("String", "Foreground", "65280");
+        css.writeString("Symbol", "Foreground", "255");
+        css.writeString("Symbol", "Style", "1");
+    }
+    TfmNastav &d = openSettings(window);
+    d.btnZrusit->click(); // loads the files again
+    const SchemePage &htmlPage = *d.schemePage(Highlighter::Html);
+    EXPECT_FALSE(htmlPage.styleBox(SchemePage::Bold, 7)->isChecked());
+    EXPECT_FALSE(htmlPage.styleBox(SchemePage::Italic, 7)->isChecked());
+    EXPECT_TRUE(htmlPage.styleBox(SchemePage::Underlined, 7)->isChecked());
+    EXPECT_TRUE(htmlPage.styleBox(SchemePage::StruckOut, 7)->isChecked());
+    EXPECT_EQ(htmlPage.styleBox(SchemePage::StruckOut, 7)->objectName(), "chgHTMLPreskrtnute7");
+    const SchemePage &cssPage = *d.schemePage(Highlighter::Css);
+    EXPECT_EQ(cssPage.textButton(4)->objectName(), "clbCSSPismoRetazecAZatvorky");
+    EXPECT_EQ(cssPage.textButton(4)->color(), 65280);
+
+    openSettings(window);
+    d.btnPouzit->click();
+    const IniFile css(program.path("settings/css.kvh"));
+    for (const char *key : {"Foreground", "Background", "Style"}) {
+        EXPECT_EQ(css.readString("Symbol", QLatin1String(key)),
+                  css.readString("String", QLatin1String(key)))
+            << key;
+    }
+    EXPECT_EQ(css.readString("Symbol", "Foreground"), "65280");
+    // A colour picked on a row reaches the colouring of the editor at once.
+    program.prompts.colorAnswers.enqueue(QColor(0, 0, 0xFF));
+    d.schemePage(Highlighter::Html)->textButton(3)->click(); // "Tag"
+    d.btnOK->click();
+    EXPECT_EQ(window.settings().schemes.shlHTML.attribute(TokenKind::ReservedWord)->foreground,
+              rgbColor(0, 0, 0xFF));
+}
+
+struct WindowStateCase
+{
+    const char *name;
+    const char *file;
+    bool remember;
+};
+
+class WindowState : public testing::TestWithParam<WindowStateCase>
+{};
+
+TEST_P(WindowState, TheWindowStartsMaximisedWithTheNormalPlacementBehind)
+{
+    Program program;
+    program.writeFile("settings/settings.ini", GetParam().file);
+    TF &window = program.createAndShow();
+    EXPECT_TRUE(window.isMaximized());
+    if (GetParam().remember) {
+        EXPECT_EQ(window.normalGeometry().size(), QSize(600, 450));
+    }
+    const TfmNastav &d = *window.settingsDialog();
+    EXPECT_EQ(d.rbZapamatatVelkost->isChecked(), GetParam().remember);
+    EXPECT_EQ(d.rbVzdySpustatMaximalizovane->isChecked(), !GetParam().remember);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WindowState,
+    testing::Values(
+        WindowStateCase{"rememberedMaximised",
+                        "[Hlavne]\r\nZapamatatVelkost=1\r\n[Program]\r\nStavOkna=Maximalizovane\r\n"
+                        "Sirka=600\r\nVyska=450\r\nVlavo=30\r\nHore=40\r\n",
+                        true},
+        WindowStateCase{"alwaysMaximised",
+                        "[Hlavne]\r\nZapamatatVelkost=0\r\nVzdySpustatMaximalizovane=1\r\n"
+                        "[Program]\r\nStavOkna=Normalne\r\nSirka=600\r\nVyska=450\r\n",
+                        false}),
+    ParamName());
+
+struct LanguageCase
+{
+    const char *name;
+    const char *settings;
+};
+
+class DialogLayout : public testing::TestWithParam<LanguageCase>
+{};
+
+// Every page fits a 1024 x 768 screen and gives each caption the room it asks for.
+TEST_P(DialogLayout, NothingIsClippedOnAnyPage)
+{
+    Program program;
+    program.writeFile("settings/settings.ini", GetParam().settings);
+    TF &window = program.createAndShow();
+    TfmNastav &d = openSettings(window);
+    EXPECT_LE(d.frameGeometry().width(), 1024);
+    EXPECT_LE(d.frameGeometry().height(), 740);
+    const std::vector<QTabWidget *> inner = {d.pgcHlavne, d.pgcEditor, d.pgcZvyraznovanie,
+                                             d.pgcVzhlad};
+    for (int outer = 0; outer < 4; ++outer) {
+        d.pgcNastavenia->setCurrentIndex(outer);
+        for (int page = 0; page < inner[std::size_t(outer)]->count(); ++page) {
+            inner[std::size_t(outer)]->setCurrentIndex(page);
+            QApplication::processEvents();
+            for (QWidget *w : d.findChildren<QWidget *>()) {
+                if (!w->isVisible() || !(qobject_cast<QLabel *>(w) ||
+                                         qobject_cast<QAbstractButton *>(w) ||
+                                         qobject_cast<QGroupBox *>(w))) {
+                    continue;
+                }
+                EXPECT_GE(w->width(), w->minimumSizeHint().width())
+                    << w->objectName().toStdString();
+                EXPECT_TRUE(d.rect().contains(QRect(w->mapTo(&d, QPoint(0, 0)), w->size())))
+                    << w->objectName().toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogLayout,
+                         testing::Values(LanguageCase{"english", ""},
+                                         LanguageCase{"slovak", "[Hlavne]\r\n"
+                                                                "JazykProgramu=slovencina.kvl\r\n"}),
+                         ParamName());
+
+TEST(SettingsDialog, CaptionsComeFromTheLanguageInUse)
+{
+    Program program;
+    TF &english = program.createAndShow();
+    TfmNastav &d = *english.settingsDialog();
+    EXPECT_EQ(d.windowTitle(), "Settings");
+    EXPECT_EQ(d.findChild<QGroupBox *>("gpbLavyOkraj")->title(), "Gutter");
+    EXPECT_EQ(d.findChild<QLabel *>("lblHTMLASP")->text(), "ASP");
+    EXPECT_EQ(d.btnPouzit->text(), "Apply");
+
+    Program slovak;
+    slovak.writeFile("settings/settings.ini", "[Hlavne]\r\nJazykProgramu=slovencina.kvl\r\n");
+    TfmNastav &s = *slovak.createAndShow().settingsDialog();
+    EXPECT_EQ(s.windowTitle(), "Nastavenia");
+    EXPECT_EQ(s.findChild<QGroupBox *>("gpbLavyOkraj")->title(), "Ľavý okraj");
+    EXPECT_EQ(s.findChild<QLabel *>("lblFarbaPozadiaOznacenehoTextu")->text(),
+              "Farba pozadia označeného  textu");
+}
+
+TEST(SettingsDialog, TheMenuAndTheToolButtonOpenIt)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    for (const char *command : {"mnNastavenia", "tbtNastavenia"}) {
+        window.action(QLatin1String(command))->trigger();
+        EXPECT_TRUE(window.settingsDialog()->isVisible()) << command;
+        EXPECT_FALSE(window.isEnabled()) << command;
+        window.settingsDialog()->btnZrusit->click();
+        EXPECT_TRUE(window.isEnabled()) << command;
+    }
+}
+
+} // namespace
