@@ -96,8 +96,9 @@ TfmNastav::TfmNastav(QWidget *mainWindow, SettingsDialogServices services)
     }
 
     m_shlNahlad = new SyntaxHighlighting(snmNahlad1);
-    makeSampleEditor(*snmNahlad1);
+    // The text goes in before the editor becomes read-only.
     snmNahlad1->loadBytes(QByteArray(kPreviewText));
+    makeSampleEditor(*snmNahlad1);
     // The preview shows the built-in HTML colouring, whatever the schemes say.
     m_shlNahlad->apply(Highlighter::Html, ColorSchemes{});
     QFont courier = editorFont(WorkingFont{}, logicalDpiY());

@@ -87,8 +87,11 @@ TEST(SettingsDialog, AColourShowsInThePreviewAtOnceAndCancelTakesItBack)
     EXPECT_EQ(dialog.clbFarbaTextu->color(), colors::clBtnText);
     EXPECT_EQ(dialog.previewColouring()->editorTextColor(), previewText);
     EXPECT_EQ(window.highlighting()->editorTextColor(), editorText);
-    // The preview keeps the built-in HTML colouring.
+    // The preview keeps the built-in HTML colouring of its two sample lines.
     EXPECT_EQ(dialog.previewColouring()->highlighter(), Highlighter::Html);
+    EXPECT_EQ(dialog.preview()->lineCount(), 2);
+    EXPECT_EQ(dialog.preview()->lineAt(2), "Yyá <a href=\"x.htm\">z</a>");
+    EXPECT_TRUE(dialog.preview()->isReadOnly());
 }
 
 TEST(SettingsDialog, TheFontDialogOffersFixedFontsAndTheEditorTakesTheFontAtOK)
