@@ -408,6 +408,63 @@ TEST(SettingsDialog, CaptionsComeFromTheLanguageInUse)
               "Farba pozadia označeného  textu");
 }
 
+// Tab walks every control of the dialog, page by page in reading order, and ends on the buttons.
+TEST(SettingsDialog, TheKeyboardReachesEveryControlInReadingOrder)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    TfmNastav &d = openSettings(window);
+    QStringList chain;
+    for (QWidget *w = d.nextInFocusChain(); w != &d; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().startsWith("qt_") &&
+            !w->objectName().startsWith("Scroll")) {
+            chain << w->objectName();
+        }
+    }
+    for (QWidget *control : d.findChildren<QWidget *>()) {
+        const QString name = control->objectName();
+        if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QSpinBox *>(control) ||
+            name.startsWith("fne") || name.startsWith("edt") || name == "lbxJazyky") {
+            if (!name.startsWith("qt_") && !name.startsWith("Scroll")) {
+                EXPECT_TRUE(chain.contains(name)) << name.toStdString();
+            }
+        }
+    }
+    const QStringList reading = {"lbxJazyky",
+                                 "rbZapamatatVelkost",
+                                 "btnNacitatPismoZDlg",
+                                 "clbFarbaTextu",
+                                 "clbFarbaPozadiaOznacenehoTextu",
+                                 "cbViditelnyLavyOkraj",
+                                 "clbFarbaLavehoOkraja",
+                                 "rbNezobrazitCislaRiadkov",
+                                 "sedSirkaLavehoOkraja",
+                                 "rbZobrazitCislaRiadkov",
+                                 "sedPocetCislicNaOkraji",
+                                 "cbZobrazitZaciatocneNuly",
+                                 "sedZnakyDoPravehoOkraja",
+                                 "sedMedzeryMedziRiadkami",
+                                 "edtFilterHTML",
+                                 "clbHTMLPismoASP",
+                                 "chgHTMLPreskrtnute7",
+                                 "edtFilterPHP",
+                                 "clbFarbaPozadiaOkna",
+                                 "btnNastavitPovodnuFarbuOkna",
+                                 "fneInternetExplorer",
+                                 "btnInternetExplorer",
+                                 "fneNetscape",
+                                 "btnOK",
+                                 "btnZrusit",
+                                 "btnPouzit"};
+    qsizetype at = -1;
+    for (const QString &name : reading) {
+        const qsizetype next = chain.indexOf(name);
+        EXPECT_GT(next, at) << name.toStdString();
+        at = next;
+    }
+    EXPECT_EQ(chain.last(), "btnPouzit");
+}
+
 TEST(SettingsDialog, TheMenuAndTheToolButtonOpenIt)
 {
     Program program;
