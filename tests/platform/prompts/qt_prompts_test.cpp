@@ -2,6 +2,8 @@
 #include "platform/prompts.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QPushButton>
@@ -72,6 +74,37 @@ TEST(QtPrompts, TheInputBoxShowsTheProgramsOwnButtonTexts)
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     });
     EXPECT_EQ(prompts.inputText("c", "p", ""), std::optional<QString>("12"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(QtPrompts, TheColourAndFontDialogsStartAtTheGivenValueAndCancelGivesNothing)
+{
+    QtPrompts prompts;
+    QColor shown;
+    QString title;
+    whenShown([&](QWidget *dialog) {
+        shown = static_cast<QColorDialog *>(dialog)->currentColor();
+        title = dialog->windowTitle();
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(prompts.chooseColor(QColor(0x12, 0x34, 0x56), QStringLiteral("Colour")),
+              QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(shown, QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(title, QStringLiteral("Colour"));
+    whenShown([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_FALSE(prompts.chooseColor(Qt::red, QString()).has_value());
+
+    bool monospacedOnly = false;
+    whenShown([&](QWidget *dialog) {
+        monospacedOnly =
+            static_cast<QFontDialog *>(dialog)->testOption(QFontDialog::MonospacedFonts);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(prompts.chooseFont(QFont(), QStringLiteral("Select a font"), true).has_value());
+    EXPECT_TRUE(monospacedOnly);
 }
 
 } // namespace
