@@ -168,7 +168,7 @@ void TfmNastav::wireHandlers()
 void TfmNastav::fmNastavCreate()
 {
     const QDir folder(m_services.languageFolder);
-    QStringList names = folder.entryList({QStringLiteral("*.kvl")}, QDir::Files | QDir::Readable,
+    QStringList names = folder.entryList({QStringLiteral("*.kvl")}, QDir::Files,
                                          QDir::Name | QDir::IgnoreCase);
     // The built-in language needs no file.
     const QString builtIn = QString::fromUtf16(BuiltInLanguageFileName);

@@ -5,30 +5,24 @@
 # Usage: restart.sh BUILD_DIR
 set -euo pipefail
 build=$1
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/program"
-cp "$build/korvane" "$work/program/"
-for folder in lang web templates palettes help; do
-  cp -r "$build/$folder" "$work/program/"
-done
+source "$here/lib.sh"
+portable_copy "$build" "$work"
+cp "$here/lib.sh" "$work/"
 
 cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash
 set -euo pipefail
-program=$1/program
-cd "$program"
+source "$1/lib.sh"
+cd "$1/program"
 QT_QPA_PLATFORM=xcb ./korvane &
 pid=$!
-# A window just mapped may not take the focus yet: try until it does.
-focus() { for _ in $(seq 100); do xdotool windowfocus --sync "$1" 2>/dev/null && return; sleep 0.1; done; }
 find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 
 window=$(find_window '^Korvane$')
-for _ in $(seq 200); do
-  [ -f settings/settings.ini ] && break
-  sleep 0.1
-done
+wait_for_file settings/settings.ini
 focus "$window"
 xdotool key --delay 80 alt+t s
 dialog=$(find_window '^Settings$')
