@@ -137,7 +137,9 @@ void TF::buildSettingsDialog()
     services.settings = &m_settings;
     services.messages = &m_messages;
     services.languageFolder = programPath(QStringLiteral("lang"));
-    services.languageInUse = [this] { return m_language ? m_language->file.fileName() : QString(); };
+    services.languageInUse = [this] {
+        return m_language ? m_language->file.fileName() : QString();
+    };
     services.userInput = [this](QObject *sender, int code) { AplikaciaUserInput(sender, code); };
     services.restart = [this] { RestartProgram(); };
     m_fmNastav = new TfmNastav(this, std::move(services));

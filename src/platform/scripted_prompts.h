@@ -23,8 +23,8 @@ public:
         QString caption;       // for Input; the title for Color and Font
         QString prompt;
         QString initial;
-        QColor initialColor;   // for Color
-        QFont initialFont;     // for Font
+        QColor initialColor; // for Color
+        QFont initialFont;   // for Font
         bool fixedPitchOnly = false;
     };
 

@@ -143,9 +143,8 @@ TfmNastav::~TfmNastav() = default;
 void TfmNastav::wireHandlers()
 {
     const auto click = [this](QPushButton *button, void (TfmNastav::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, handler] { run([this, handler] {
-                    (this->*handler)();
-                }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { run([this, handler] { (this->*handler)(); }); });
     };
     click(btnOK, &TfmNastav::btnOKClick);
     click(btnPouzit, &TfmNastav::btnPouzitClick);
@@ -168,8 +167,8 @@ void TfmNastav::wireHandlers()
 void TfmNastav::fmNastavCreate()
 {
     const QDir folder(m_services.languageFolder);
-    QStringList names = folder.entryList({QStringLiteral("*.kvl")}, QDir::Files,
-                                         QDir::Name | QDir::IgnoreCase);
+    QStringList names =
+        folder.entryList({QStringLiteral("*.kvl")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     // The built-in language needs no file.
     const QString builtIn = QString::fromUtf16(BuiltInLanguageFileName);
     if (!names.contains(builtIn)) {
@@ -357,10 +356,9 @@ void TfmNastav::rbZobrazitCislaRiadkovChange()
     const bool z = rbZobrazitCislaRiadkov->isChecked();
     lblSirkaLavehoOkraja->setEnabled(!z);
     sedSirkaLavehoOkraja->setEnabled(!z);
-    for (QWidget *w : std::initializer_list<QWidget *>{lblPocetCislicNaOkraji,
-                                                        sedPocetCislicNaOkraji,
-                                                        cbPrisposobitVelkostOkraja, cbZacatNulou,
-                                                        cbZobrazitZaciatocneNuly}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             lblPocetCislicNaOkraji, sedPocetCislicNaOkraji, cbPrisposobitVelkostOkraja,
+             cbZacatNulou, cbZobrazitZaciatocneNuly}) {
         w->setEnabled(z);
     }
 }

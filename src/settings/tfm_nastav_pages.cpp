@@ -136,8 +136,7 @@ QWidget *TfmNastav::buildMarginsPage()
     clbFarbaLavehoOkraja = named<ColorButton>(gpbLavyOkraj, "clbFarbaLavehoOkraja");
     lblFarbaLavehoOkraja = label(gpbLavyOkraj, "lblFarbaLavehoOkraja", clbFarbaLavehoOkraja);
     rbNezobrazitCislaRiadkov = named<QRadioButton>(gpbLavyOkraj, "rbNezobrazitCislaRiadkov");
-    sedSirkaLavehoOkraja =
-        numberField(gpbLavyOkraj, "sedSirkaLavehoOkraja", kGutterWidthRange, 50);
+    sedSirkaLavehoOkraja = numberField(gpbLavyOkraj, "sedSirkaLavehoOkraja", kGutterWidthRange, 50);
     lblSirkaLavehoOkraja = label(gpbLavyOkraj, "lblSirkaLavehoOkraja", sedSirkaLavehoOkraja);
     rbZobrazitCislaRiadkov = named<QRadioButton>(gpbLavyOkraj, "rbZobrazitCislaRiadkov");
     rbZobrazitCislaRiadkov->setChecked(true);
@@ -182,8 +181,7 @@ QWidget *TfmNastav::buildMarginsPage()
     sedMedzeryMedziRiadkami =
         numberField(gpbMedzery, "sedMedzeryMedziRiadkami", kLineSpacingRange, 0);
     auto *spacing = new QGridLayout(gpbMedzery);
-    spacing->addWidget(label(gpbMedzery, "lblMedzeryMedziRiadkami", sedMedzeryMedziRiadkami), 0,
-                       0);
+    spacing->addWidget(label(gpbMedzery, "lblMedzeryMedziRiadkami", sedMedzeryMedziRiadkami), 0, 0);
     spacing->addWidget(sedMedzeryMedziRiadkami, 0, 1);
     spacing->setColumnStretch(0, 1);
 

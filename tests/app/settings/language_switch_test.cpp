@@ -149,8 +149,8 @@ TEST(LanguageSwitch, AFailedStartIsReportedAndTheWindowStaysUsable)
     program.prompts.boxAnswers.enqueue(BoxResult::Yes);
     program.dialog().btnOK->click();
     ASSERT_EQ(program.prompts.boxes().size(), 2);
-    EXPECT_TRUE(program.prompts.boxes()[1].text.startsWith(
-        program.window->messages().text(Msg::ChybaOS)))
+    EXPECT_TRUE(
+        program.prompts.boxes()[1].text.startsWith(program.window->messages().text(Msg::ChybaOS)))
         << program.prompts.boxes()[1].text.toStdString();
     EXPECT_EQ(program.eventLoopEnds, 0);
     EXPECT_TRUE(window.isEnabled());

@@ -369,9 +369,9 @@ TEST_P(DialogLayout, NothingIsClippedOnAnyPage)
             inner[std::size_t(outer)]->setCurrentIndex(page);
             QApplication::processEvents();
             for (QWidget *w : d.findChildren<QWidget *>()) {
-                if (!w->isVisible() || !(qobject_cast<QLabel *>(w) ||
-                                         qobject_cast<QAbstractButton *>(w) ||
-                                         qobject_cast<QGroupBox *>(w))) {
+                if (!w->isVisible() ||
+                    !(qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) ||
+                      qobject_cast<QGroupBox *>(w))) {
                     continue;
                 }
                 EXPECT_GE(w->width(), w->minimumSizeHint().width())
@@ -385,8 +385,9 @@ TEST_P(DialogLayout, NothingIsClippedOnAnyPage)
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogLayout,
                          testing::Values(LanguageCase{"english", ""},
-                                         LanguageCase{"slovak", "[Hlavne]\r\n"
-                                                                "JazykProgramu=slovencina.kvl\r\n"}),
+                                         LanguageCase{"slovak",
+                                                      "[Hlavne]\r\n"
+                                                      "JazykProgramu=slovencina.kvl\r\n"}),
                          ParamName());
 
 TEST(SettingsDialog, CaptionsComeFromTheLanguageInUse)

@@ -3,8 +3,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QFontDialog>
 #include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QPushButton>
 #include <QTest>
