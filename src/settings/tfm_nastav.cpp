@@ -140,6 +140,14 @@ TfmNastav::TfmNastav(QWidget *mainWindow, SettingsDialogServices services)
 
 TfmNastav::~TfmNastav() = default;
 
+void TfmNastav::open()
+{
+    if (m_services.settings) {
+        loadSettings(m_services.settings->model());
+    }
+    SecondaryWindow::open();
+}
+
 void TfmNastav::wireHandlers()
 {
     const auto click = [this](QPushButton *button, void (TfmNastav::*handler)()) {

@@ -64,6 +64,10 @@ public:
     TfmNastav(QWidget *mainWindow, SettingsDialogServices services);
     ~TfmNastav() override;
 
+    // Shows the settings in force, on the pages that were last active. Edits left in a dialog
+    // that was hidden without OK, Apply or Cancel (the main window closing) are not kept.
+    void open() override;
+
     // The dialog's share of the load pass: the controls from the settings, in the pass's order,
     // then the preview.
     void loadSettings(const SettingsModel &settings);

@@ -466,6 +466,52 @@ TEST(SettingsDialog, TheKeyboardReachesEveryControlInReadingOrder)
     EXPECT_EQ(chain.last(), "btnPouzit");
 }
 
+TEST(SettingsDialog, ABrowseButtonPutsTheChosenProgramIntoItsField)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    TfmNastav &d = openSettings(window);
+    d.fneOpera->setText("/usr/local/bin/opera");
+    program.prompts.openAnswers.enqueue(QStringList{"/opt/opera/opera"});
+    d.findChild<QAbstractButton *>("btnOpera")->click();
+    ASSERT_EQ(program.prompts.asked.size(), 1);
+    EXPECT_EQ(program.prompts.asked.first().dialog.folder, "/usr/local/bin");
+    EXPECT_EQ(program.prompts.asked.first().dialog.fileName, "opera");
+    EXPECT_EQ(d.fneOpera->text(), "/opt/opera/opera");
+    d.findChild<QAbstractButton *>("btnOpera")->click(); // cancelled: the field stays
+    EXPECT_EQ(d.fneOpera->text(), "/opt/opera/opera");
+    d.btnOK->click();
+    EXPECT_EQ(window.settings().fneOpera, "/opt/opera/opera");
+}
+
+// Edits never confirmed with Apply or OK are not written when the main window closes under the
+// open dialog.
+TEST(SettingsDialog, ClosingTheWindowDropsWhatTheOpenDialogHolds)
+{
+    Program program;
+    {
+        TF &window = program.createAndShow();
+        TfmNastav &d = openSettings(window);
+        program.prompts.colorAnswers.enqueue(QColor(Qt::green));
+        d.clbFarbaTextu->click();
+        window.setEnabled(true);
+        // A document the user does not want to lose keeps the window open.
+        typeText(window.editor(), "x");
+        program.prompts.boxAnswers.enqueue(BoxResult::Cancel);
+        EXPECT_FALSE(window.close());
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_TRUE(window.isEnabled());
+        openSettings(window);
+        EXPECT_EQ(d.clbFarbaTextu->color(), colors::clBtnText);
+        program.prompts.colorAnswers.enqueue(QColor(Qt::green));
+        d.clbFarbaTextu->click();
+        window.setEnabled(true);
+        program.prompts.boxAnswers.enqueue(BoxResult::No);
+        EXPECT_TRUE(window.close());
+    }
+    EXPECT_EQ(stored(program, "Editor", "FarbaTextu"), "clBtnText");
+}
+
 TEST(SettingsDialog, TheMenuAndTheToolButtonOpenIt)
 {
     Program program;
