@@ -163,8 +163,8 @@ TEST(Lifecycle, ASecondaryWindowDisablesTheMainWindowWhileItIsOpen)
 {
     Program program;
     TF &window = program.createAndShow();
-    TfmNastav fmNastav(&window);
-    fmNastav.open();
+    TfmNastav &fmNastav = *window.settingsDialog();
+    window.OpenSettingsDialog();
     EXPECT_FALSE(window.isEnabled());
     // Closing the main window first puts the settings dialog away.
     EXPECT_TRUE(window.close());
