@@ -1,6 +1,7 @@
 // Settings: the window's share of the settings, applying them, and the colouring choice.
 #include "app/tf.h"
 
+#include "core/documents/recovery_copies.h"
 #include "core/errors/errors.h"
 #include "core/settings/highlighter_choice.h"
 #include "core/settings/window_placement.h"
@@ -181,6 +182,11 @@ void TF::RestartProgram()
     if (!m_context.launcher->start(program, {})) {
         setEnabled(true);
         throw EOSError(QStringLiteral("Cannot start \"%1\"").arg(program));
+    }
+    // What the user did not save was meant to go, as at a normal close: the new run must not
+    // offer it back.
+    if (m_recovery) {
+        m_recovery->removeAll();
     }
     if (m_context.endEventLoop) {
         m_context.endEventLoop();

@@ -3,6 +3,7 @@
 #include "settings/tfm_nastav.h"
 #include "support/test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -138,6 +139,24 @@ TEST(LanguageSwitch, YesStartsTheProgramAgainAndEndsThisRunWithoutTheCloseSteps)
     EXPECT_TRUE(QFile::exists(program.path("temp/1000.html")));
     EXPECT_EQ(program.storedLanguage(), "slovencina.kvl");
     (void)window;
+}
+
+TEST(LanguageSwitch, ADocumentNotSavedBeforeTheRestartIsNotOfferedBack)
+{
+    Bilingual program;
+    TF &window = program.createAndShow();
+    typeText(window.editor(), "dropped");
+    window.WriteRecoveryCopies();
+    const auto copies = [&] {
+        return QDir(program.path("recovery")).entryList(QDir::Files | QDir::Hidden).size();
+    };
+    ASSERT_GT(copies(), 0);
+    program.choose("slovencina.kvl");
+    program.prompts.boxAnswers.enqueue(BoxResult::Yes);
+    program.prompts.boxAnswers.enqueue(BoxResult::No); // do not save
+    program.dialog().btnOK->click();
+    EXPECT_EQ(program.launcher.started.size(), 1);
+    EXPECT_EQ(copies(), 0);
 }
 
 TEST(LanguageSwitch, AFailedStartIsReportedAndTheWindowStaysUsable)
