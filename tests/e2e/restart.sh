@@ -56,7 +56,12 @@ focus "$again"
 xdotool key --delay 80 alt+t n
 status=0
 find_window '^Nastavenia$' > "$1/slovak" || status=1
+# A terminated instance still writes its settings: let it finish before the folder goes.
 kill "$second" 2>/dev/null || true
+for _ in $(seq 100); do
+  kill -0 "$second" 2>/dev/null || break
+  sleep 0.1
+done
 exit $status
 DRIVE
 chmod +x "$work/drive.sh"
