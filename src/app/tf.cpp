@@ -294,6 +294,10 @@ void TF::FHide()
 void TF::ExitProgram()
 {
     if (AskSaveAll() == SaveAnswer::Continue && m_context.endEventLoop) {
+        // A normal end: what was not saved was meant to go, and is not offered at the next start.
+        if (m_recovery) {
+            guarded([this] { m_recovery->removeAll(); });
+        }
         m_context.endEventLoop();
     }
 }

@@ -78,6 +78,16 @@ TEST_F(Recovery, ANormalEndRemovesTheCopies)
     EXPECT_TRUE(copies().isEmpty());
 }
 
+TEST_F(Recovery, ExitRemovesTheCopiesOfWhatWasNotSaved)
+{
+    changeTwoDocuments();
+    window->WriteRecoveryCopies();
+    program.prompts.boxAnswers.enqueue(BoxResult::NoToAll);
+    window->action("mnKoniec")->trigger();
+    EXPECT_EQ(program.eventLoopEnds, 1);
+    EXPECT_TRUE(copies().isEmpty());
+}
+
 TEST_F(Recovery, TheNextStartRestoresKilledWorkAsChangedDocuments)
 {
     changeTwoDocuments();
