@@ -2,6 +2,7 @@
 
 #include "core/errors/errors.h"
 #include "dialogs/dialog_placement.h"
+#include "platform/named_widget.h"
 #include "platform/prompts.h"
 
 #include <QCheckBox>
@@ -25,14 +26,6 @@
 namespace korvane {
 
 namespace {
-
-template<class W>
-W *named(QWidget *parent, const char *name)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 QSpinBox *spinBox(QWidget *parent, const char *name, int minimum, int maximum, int value)
 {
@@ -128,8 +121,10 @@ TfmVkladat::TfmVkladat(QWidget *mainWindow, DialogServices services,
     column->addWidget(pgcVkladat, 1);
     column->addLayout(buttons);
 
-    connect(btnVlozit, &QPushButton::clicked, this, [this] { handle(&TfmVkladat::btnVlozitClick); });
-    connect(btnZrusit, &QPushButton::clicked, this, [this] { handle(&TfmVkladat::btnZrusitClick); });
+    connect(btnVlozit, &QPushButton::clicked, this,
+            [this] { handle(&TfmVkladat::btnVlozitClick); });
+    connect(btnZrusit, &QPushButton::clicked, this,
+            [this] { handle(&TfmVkladat::btnZrusitClick); });
     applyDialogCaptions(this, ElementWindow::Insert, m_services.currentTexts());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -157,11 +152,11 @@ QWidget *TfmVkladat::buildCommentPage()
 QWidget *TfmVkladat::buildLinkPage()
 {
     auto *page = named<QWidget>(this, "tbsOdkaz");
-    cmbProtokol = choiceBox(page, "cmbProtokol",
-                            latin({"http://", "https://", "file://", "ftp://", "ftps://",
-                                   "gopher://", "mailto:", "news:", "nntp://", "smtp://",
-                                   "telnet://", "view-source:", "wais://"}),
-                            QStringLiteral("http://"));
+    cmbProtokol = choiceBox(
+        page, "cmbProtokol",
+        latin({"http://", "https://", "file://", "ftp://", "ftps://", "gopher://",
+               "mailto:", "news:", "nntp://", "smtp://", "telnet://", "view-source:", "wais://"}),
+        QStringLiteral("http://"));
     edtCielOdkazu = named<QLineEdit>(page, "edtCielOdkazu");
     cbUrcitTabIndexOdkazu = named<QCheckBox>(page, "cbUrcitTabIndexOdkazu");
     sedTabIndexOdkazu = spinBox(page, "sedTabIndexOdkazu", 0, 100, 0);
@@ -320,21 +315,21 @@ QWidget *TfmVkladat::buildMetaPage()
     edtAutor = named<QLineEdit>(page, "edtAutor");
     cmbKodovanie = choiceBox(
         page, "cmbKodovanie",
-        latin({"iso-8859-1",  "iso-8859-15",  "ibm-850",       "MacRoman",     "windows-1252",
-               "iso-8859-14", "iso-8859-7",   "MacGreek",      "windows-1253", "MacIcelandic",
-               "iso-8859-10", "iso-8859-3",   "iso-8859-4",    "iso-8859-13",  "windows-1257",
-               "ibm-852",     "iso-8859-2",   "MacCE",         "windows-1250", "MacCroatian",
-               "ibm-855",     "iso-8859-5",   "iso-ir-111",    "koi8-r",       "MacCyrillic",
-               "windows-1251", "ibm-866",     "koi8-u",        "MacUkrainian", "iso-8859-16",
-               "MacRomanian", "gb2312",       "gbk",           "gb18030",      "hz",
-               "iso-2022-cn", "big5",         "big5-hkscs",    "euc-tw",       "euc-jp",
-               "iso-2022-jp", "Shift_JIS",    "euc-kr",        "uhc",          "johab",
-               "iso-2022-kr", "armscii-8",    "geostd8",       "tis-620",      "iso-8859-11",
-               "windows-874", "ibm-857",      "iso-8859-9",    "MacTurkish",   "windows-1254",
-               "tcvn",        "viscii",       "vps",           "windows-1258", "MacDevanagari",
-               "MacGujarati", "MacGurmukhi",  "iso-8859-6",    "windows-1256", "ibm-864",
-               "MacArabic",   "MacFarsi",     "iso-8859-8-i",  "windows-1255", "iso-8859-8",
-               "ibm-862",     "MacHebrew",    "utf-8",         "utf-16",       "utf-32",
+        latin({"iso-8859-1",   "iso-8859-15", "ibm-850",      "MacRoman",     "windows-1252",
+               "iso-8859-14",  "iso-8859-7",  "MacGreek",     "windows-1253", "MacIcelandic",
+               "iso-8859-10",  "iso-8859-3",  "iso-8859-4",   "iso-8859-13",  "windows-1257",
+               "ibm-852",      "iso-8859-2",  "MacCE",        "windows-1250", "MacCroatian",
+               "ibm-855",      "iso-8859-5",  "iso-ir-111",   "koi8-r",       "MacCyrillic",
+               "windows-1251", "ibm-866",     "koi8-u",       "MacUkrainian", "iso-8859-16",
+               "MacRomanian",  "gb2312",      "gbk",          "gb18030",      "hz",
+               "iso-2022-cn",  "big5",        "big5-hkscs",   "euc-tw",       "euc-jp",
+               "iso-2022-jp",  "Shift_JIS",   "euc-kr",       "uhc",          "johab",
+               "iso-2022-kr",  "armscii-8",   "geostd8",      "tis-620",      "iso-8859-11",
+               "windows-874",  "ibm-857",     "iso-8859-9",   "MacTurkish",   "windows-1254",
+               "tcvn",         "viscii",      "vps",          "windows-1258", "MacDevanagari",
+               "MacGujarati",  "MacGurmukhi", "iso-8859-6",   "windows-1256", "ibm-864",
+               "MacArabic",    "MacFarsi",    "iso-8859-8-i", "windows-1255", "iso-8859-8",
+               "ibm-862",      "MacHebrew",   "utf-8",        "utf-16",       "utf-32",
                "utf-7"}));
     cmbKodovanie->setMaxVisibleItems(12);
     cmbUkladanie =
@@ -348,9 +343,8 @@ QWidget *TfmVkladat::buildMetaPage()
     cbAdresaPresmerovania = named<QCheckBox>(page, "cbAdresaPresmerovania");
     edtAdresaPresmerovania = named<QLineEdit>(page, "edtAdresaPresmerovania");
     edtAdresaPresmerovania->setText(QStringLiteral("http://"));
-    for (QWidget *w : std::initializer_list<QWidget *>{lblPocetSekund, sedPocetSekund,
-                                                       cbAdresaPresmerovania,
-                                                       edtAdresaPresmerovania}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             lblPocetSekund, sedPocetSekund, cbAdresaPresmerovania, edtAdresaPresmerovania}) {
         w->setEnabled(false);
     }
 
@@ -394,15 +388,15 @@ InsertFields TfmVkladat::pageFields() const
 {
     QWidget *page = pgcVkladat->currentWidget();
     if (page == tbsOdkaz) {
-        return LinkFields{cmbProtokol->currentText(), edtCielOdkazu->text(),
+        return LinkFields{cmbProtokol->currentText(),         edtCielOdkazu->text(),
                           cbUrcitTabIndexOdkazu->isChecked(), sedTabIndexOdkazu->value(),
-                          edtTitulokOdkazu->text(), edtTextOdkazu->text()};
+                          edtTitulokOdkazu->text(),           edtTextOdkazu->text()};
     }
     if (page == tbsObrazok) {
-        return ImageFields{edtSuborObrazka->text(),         sedSirkaObrazka->value(),
-                           sedVyskaObrazka->value(),        cmbZarovnanieObrazka->currentText(),
-                           cbRamcekObrazka->isChecked(),    sedRamcekObrazka->value(),
-                           edtAltTextObrazka->text(),       edtTitulokObrazka->text()};
+        return ImageFields{edtSuborObrazka->text(),      sedSirkaObrazka->value(),
+                           sedVyskaObrazka->value(),     cmbZarovnanieObrazka->currentText(),
+                           cbRamcekObrazka->isChecked(), sedRamcekObrazka->value(),
+                           edtAltTextObrazka->text(),    edtTitulokObrazka->text()};
     }
     if (page == tbsFormular) {
         return FormFields{edtSpracovatelForm->text(), edtNazovForm->text(),
@@ -459,7 +453,8 @@ void TfmVkladat::btnZrusitClick()
 void TfmVkladat::btnNacitatObrazokClick()
 {
     FileDialogSpec spec;
-    spec.title = m_services.elementText(ElementWindow::Insert, "dlgObrazok", ElementTextKind::Title);
+    spec.title =
+        m_services.elementText(ElementWindow::Insert, "dlgObrazok", ElementTextKind::Title);
     spec.filter = pictureFilter(
         m_services.elementText(ElementWindow::Insert, "dlgObrazok", ElementTextKind::Filter));
     const std::optional<QStringList> chosen = m_services.prompts->openFiles(spec);
@@ -471,8 +466,8 @@ void TfmVkladat::btnNacitatObrazokClick()
     const QSize shown = picture.size().boundedTo(imgObrazok->size()) == picture.size()
                             ? picture.size()
                             : picture.size().scaled(imgObrazok->size(), Qt::KeepAspectRatio);
-    imgObrazok->setPixmap(QPixmap::fromImage(
-        picture.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    imgObrazok->setPixmap(
+        QPixmap::fromImage(picture.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     edtSuborObrazka->setText(QFileInfo(path).fileName());
     // A picture larger than the fields' usual limit keeps its true size, so that the markup
     // does not squeeze it out of shape.

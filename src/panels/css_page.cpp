@@ -5,6 +5,7 @@
 #include "core/webdata/listing_order.h"
 #include "core/webdata/web_data_versions.h"
 #include "panels/cut_row_tips.h"
+#include "platform/named_widget.h"
 #include "platform/source_editor.h"
 
 #include <QComboBox>
@@ -22,14 +23,6 @@
 namespace korvane {
 
 namespace {
-
-template<class W>
-W *named(QWidget *parent, const char *name)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 // A box that takes any text: what the user types stays as typed (no completion), and Enter does
 // not add it to the list.

@@ -5,6 +5,7 @@
 #include "core/webdata/listing_order.h"
 #include "core/webdata/web_data_versions.h"
 #include "panels/cut_row_tips.h"
+#include "platform/named_widget.h"
 #include "platform/source_editor.h"
 
 #include <QCheckBox>
@@ -28,14 +29,6 @@ constexpr QStringView kLowerCaseOnly = u"XHTML 1.0 Strict";
 // only a changed tick is written.
 constexpr int KeyRole = Qt::UserRole;
 constexpr int RememberedRole = Qt::UserRole + 1;
-
-template<class W>
-W *named(QWidget *parent, const char *name)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 QListWidget *list(QWidget *parent, const char *name)
 {

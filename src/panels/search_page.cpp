@@ -7,6 +7,7 @@
 #include "core/search/search_pattern.h"
 #include "core/search/search_session.h"
 #include "core/settings/settings_model.h"
+#include "platform/named_widget.h"
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
 
@@ -25,14 +26,6 @@
 namespace korvane {
 
 namespace {
-
-template<class W>
-W *named(QWidget *parent, const char *name)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 QPlainTextEdit *box(QWidget *parent, const char *name)
 {
@@ -150,7 +143,8 @@ bool SearchPage::downward() const
 bool SearchPage::eventFilter(QObject *watched, QEvent *event)
 {
     // Shift+Enter would put a line separator character into a box: it breaks the line as Enter.
-    if (event->type() == QEvent::KeyPress && (watched == snmHladanyText || watched == snmNovyText)) {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == snmHladanyText || watched == snmNovyText)) {
         auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             key->modifiers() == Qt::ShiftModifier) {

@@ -3,6 +3,7 @@
 // set here.
 #include "settings/tfm_nastav.h"
 
+#include "platform/named_widget.h"
 #include "platform/source_editor.h"
 #include "settings/scheme_page.h"
 
@@ -23,14 +24,6 @@
 namespace korvane {
 
 namespace {
-
-template<class W>
-W *named(QWidget *parent, const char *name)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 QTabWidget *pageControl(QWidget *parent, const char *name)
 {
