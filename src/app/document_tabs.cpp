@@ -149,9 +149,7 @@ void DocumentTabs::releaseShownDocument()
     if (!m_shown) {
         return;
     }
-    if (m_editor->hasChanges()) {
-        KodChange(ChangeReason::Edit);
-    }
+    recordPendingEdits();
     if (m_shownAhead) {
         m_shown->text = m_editor->bytes();
         m_shownAhead = false;
@@ -206,8 +204,16 @@ void DocumentTabs::KodChange(ChangeReason reason)
         }
         m_shownAhead = true;
         setModified(d, &d == &current() ? currentIndex() : m_documents.indexOf(&d), true);
+        Q_EMIT textChanged();
     }
     recordCaret();
+}
+
+void DocumentTabs::recordPendingEdits()
+{
+    if (m_editor->hasChanges()) {
+        KodChange(ChangeReason::Edit);
+    }
 }
 
 void DocumentTabs::setModified(Document &d, int index, bool modified)
@@ -234,8 +240,8 @@ void DocumentTabs::markModified(int index)
 void DocumentTabs::markSaved(int index)
 {
     Document &d = m_documents.at(index);
-    if (&d == m_shown && m_editor->hasChanges()) {
-        KodChange(ChangeReason::Edit); // what was written includes the edit not yet recorded
+    if (&d == m_shown) {
+        recordPendingEdits(); // what was written includes the edit not yet recorded
     }
     d.history.markSaved();
     setModified(d, index, false);
@@ -328,13 +334,12 @@ void DocumentTabs::showHistoryText(const TextDelta *stepped, bool back)
         m_editor->applySilently(stepped->edits());
     }
     m_shownAhead = true;
+    Q_EMIT textChanged();
 }
 
 void DocumentTabs::Undo(bool mark)
 {
-    if (m_editor->hasChanges()) {
-        KodChange(ChangeReason::Edit);
-    }
+    recordPendingEdits();
     Document &d = current();
     if (!d.history.canUndo(!d.fileName.isEmpty())) {
         return;
@@ -349,9 +354,7 @@ void DocumentTabs::Undo(bool mark)
 
 void DocumentTabs::Redo()
 {
-    if (m_editor->hasChanges()) {
-        KodChange(ChangeReason::Edit);
-    }
+    recordPendingEdits();
     Document &d = current();
     const TextDelta *next = d.history.stepForward();
     if (!next) {

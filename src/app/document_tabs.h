@@ -93,6 +93,8 @@ Q_SIGNALS:
     void documentShown(int index);
     // The caret of the shown document was recorded: what the status bar shows.
     void caretRecorded(TextPosition caret);
+    // A document's text moved to another state of its history: an edit, an undo or a redo.
+    void textChanged();
     // The user asked to close the current document from the tab strip (a middle click).
     void closeWanted();
 
@@ -103,6 +105,8 @@ private:
     void buildStrip(QWidget *parent);
     void wireEditor();
     void setModified(Document &d, int index, bool modified);
+    // Records the editor's edits not yet in the shown document's history.
+    void recordPendingEdits();
     // Copies the shown document's live text out of the editor before the editor lets go of it.
     void releaseShownDocument();
     // Shows a state of the history in the editor without it counting as an edit.

@@ -268,10 +268,7 @@ void TF::FClose()
 {
     guarded([this] { m_settings.SaveSettings(); });
     removePreviewPages();
-    // A normal end: whatever was not saved was meant to go.
-    if (m_recovery) {
-        guarded([this] { m_recovery->removeAll(); });
-    }
+    removeAllRecoveryCopies();
 }
 
 void TF::removePreviewPages()
@@ -293,11 +290,15 @@ void TF::FHide()
 
 void TF::ExitProgram()
 {
-    if (AskSaveAll() == SaveAnswer::Continue && m_context.endEventLoop) {
-        // A normal end: what was not saved was meant to go, and is not offered at the next start.
-        if (m_recovery) {
-            guarded([this] { m_recovery->removeAll(); });
-        }
+    if (AskSaveAll() == SaveAnswer::Continue) {
+        endNormally();
+    }
+}
+
+void TF::endNormally()
+{
+    removeAllRecoveryCopies();
+    if (m_context.endEventLoop) {
         m_context.endEventLoop();
     }
 }

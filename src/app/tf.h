@@ -10,8 +10,8 @@
 #include "core/l10n/messages.h"
 #include "core/settings/program_settings.h"
 
+#include <QHash>
 #include <QMainWindow>
-#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -42,8 +42,9 @@ class IniFile;
 struct FileDialogSpec;
 
 // The main window: menus, tool bar, the document tabs over the one shared editor, the tool panel
-// and the status bar. It owns the document set and keeps it in step with the editor. Split by
-// concern: tf.cpp (frame and lifecycle), tf_documents.cpp (documents and tabs).
+// and the status bar. It builds the frame and wires the owners (documents, commands, tool pages,
+// settings). Split by concern: tf.cpp (frame and lifecycle), tf_commands.cpp, tf_edit.cpp,
+// tf_files.cpp, tf_insert.cpp, tf_recovery.cpp, tf_settings.cpp.
 class TF : public QMainWindow
 {
     Q_OBJECT
@@ -191,6 +192,10 @@ private:
     void wireRecovery();
     // Removes the copies of documents that are no longer changed or open.
     void dropStaleRecoveryCopies();
+    // A normal end: what was not saved was meant to go, and is not offered at the next start.
+    void removeAllRecoveryCopies();
+    // Exit and restart: the copies go, then the event loop ends.
+    void endNormally();
     void removePreviewPages();
     void buildMenus();
     // Every menu, pop-up and tool bar row of the window (tf_commands.cpp).
@@ -220,7 +225,6 @@ private:
     void showHighlighter(Highlighter highlighter);
     QString programPath(const QString &relative) const;
 
-
     ProgramContext m_context;
     Messages m_messages;
     ErrorReporter m_errors;
@@ -234,7 +238,7 @@ private:
     bool m_closing = false;
     bool m_checkingDisk = false; // the questions of CheckFilesChangedOnDisk are showing
     std::unique_ptr<RecoveryCopies> m_recovery; // none when its folder cannot be made
-    QSet<quint64> m_recoveryIds;                // the documents whose copies are on disk
+    QHash<quint64, quint64> m_recoveryVersions; // document id -> history version of its copy
     QTimer *m_recoveryTimer = nullptr;
 
     CommandTable *m_commands = nullptr;

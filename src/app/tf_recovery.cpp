@@ -8,6 +8,7 @@
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
 
+#include <QSet>
 #include <QTimer>
 
 namespace korvane {
@@ -24,8 +25,8 @@ void TF::wireRecovery()
     m_recoveryTimer->setInterval(RecoveryDelayMs);
     connect(m_recoveryTimer, &QTimer::timeout, this,
             [this] { guarded([this] { WriteRecoveryCopies(); }); });
-    // Typing only restarts the timer: the copy is written once the user pauses.
-    connect(m_kod, &SourceEditor::changed, m_recoveryTimer, qOverload<>(&QTimer::start));
+    // An edit, undo or redo only restarts the timer: the copy is written once the user pauses.
+    connect(m_documents, &DocumentTabs::textChanged, m_recoveryTimer, qOverload<>(&QTimer::start));
     connect(m_documents, &DocumentTabs::modifiedChanged, this, [this](int, bool modified) {
         if (modified) {
             m_recoveryTimer->start();
@@ -40,22 +41,19 @@ void TF::WriteRecoveryCopies()
     if (!m_recovery) {
         return;
     }
-    QSet<quint64> kept;
+    // Only a document whose text moved since its copy was written is written again.
     for (int i = 0; i < DocumentCount(); ++i) {
         const Document &d = m_documents->at(i);
-        if (!d.modified) {
+        const auto copied = m_recoveryVersions.constFind(d.id);
+        if (!d.modified ||
+            (copied != m_recoveryVersions.cend() && *copied == d.history.version())) {
             continue;
         }
         m_recovery->save(
             d.id, {d.hasFile ? d.fileName : QString(), d.encoding, documentText(i), QString()});
-        kept.insert(d.id);
+        m_recoveryVersions.insert(d.id, d.history.version());
     }
-    for (quint64 id : std::as_const(m_recoveryIds)) {
-        if (!kept.contains(id)) {
-            m_recovery->remove(id);
-        }
-    }
-    m_recoveryIds = kept;
+    dropStaleRecoveryCopies();
 }
 
 void TF::dropStaleRecoveryCopies()
@@ -69,14 +67,22 @@ void TF::dropStaleRecoveryCopies()
             changed.insert(m_documents->at(i).id);
         }
     }
-    for (auto it = m_recoveryIds.begin(); it != m_recoveryIds.end();) {
-        if (changed.contains(*it)) {
+    for (auto it = m_recoveryVersions.begin(); it != m_recoveryVersions.end();) {
+        if (changed.contains(it.key())) {
             ++it;
         } else {
-            m_recovery->remove(*it);
-            it = m_recoveryIds.erase(it);
+            m_recovery->remove(it.key());
+            it = m_recoveryVersions.erase(it);
         }
     }
+}
+
+void TF::removeAllRecoveryCopies()
+{
+    if (m_recovery) {
+        guarded([this] { m_recovery->removeAll(); });
+    }
+    m_recoveryVersions.clear();
 }
 
 void TF::OfferRecovery()

@@ -1,7 +1,6 @@
 // Settings: the window's share of the settings, applying them, and the colouring choice.
 #include "app/tf.h"
 
-#include "core/documents/recovery_copies.h"
 #include "core/errors/errors.h"
 #include "core/settings/highlighter_choice.h"
 #include "core/settings/window_placement.h"
@@ -18,8 +17,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QPalette>
+#include <QScreen>
 
 #include <exception>
 
@@ -185,12 +184,7 @@ void TF::RestartProgram()
     }
     // What the user did not save was meant to go, as at a normal close: the new run must not
     // offer it back.
-    if (m_recovery) {
-        m_recovery->removeAll();
-    }
-    if (m_context.endEventLoop) {
-        m_context.endEventLoop();
-    }
+    endNormally();
 }
 
 } // namespace korvane

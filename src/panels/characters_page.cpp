@@ -54,7 +54,7 @@ CharactersPage::CharactersPage(const ToolPageServices &services, QWidget *parent
             QStringList{QString::number(code), c.isNull() ? QString() : QString(c)}));
     }
     lsvZnaky->addTopLevelItems(rows);
-    lsvZnaky->installEventFilter(this);
+    onKeys(lsvZnaky, EnterKeys, [this] { InsertCharacterReference(); });
 
     btnVlozitZnak = new QPushButton(QStringLiteral("Vložiť znak"), this);
     btnVlozitZnak->setObjectName(QStringLiteral("btnVlozitZnak"));
@@ -110,18 +110,6 @@ void CharactersPage::InsertCharacterReference()
     if (const QChar c = selectedCharacter(); !c.isNull()) {
         insertAtCursor(QStringLiteral("&#%1;").arg(c.unicode()));
     }
-}
-
-bool CharactersPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == lsvZnaky && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            guarded([this] { InsertCharacterReference(); });
-            return true;
-        }
-    }
-    return ToolPage::eventFilter(watched, event);
 }
 
 } // namespace korvane

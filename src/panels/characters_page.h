@@ -32,9 +32,6 @@ public:
     QPushButton *btnVlozitZnak = nullptr;
     QPushButton *btnVlozitEntitu = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // The character of the selected row; null when none is selected or its code is undefined.
     QChar selectedCharacter() const;

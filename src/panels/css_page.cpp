@@ -108,8 +108,17 @@ CssPage::CssPage(const ToolPageServices &services, QWidget *parent)
     connect(lbxCSSVlastnosti, &QListWidget::itemDoubleClicked, this,
             [this] { guarded([this] { InsertDeclaration(); }); });
     connectGuarded(btnVlozitCSS, [this] { InsertDeclaration(); });
-    lbxCSSVlastnosti->installEventFilter(this);
-    cmbCSSHodnoty->lineEdit()->installEventFilter(this);
+    // Enter in the value box inserts, as the button does; Space and Enter on the property list
+    // act on the row under the cursor as a click and a double-click do.
+    onKeys(cmbCSSHodnoty->lineEdit(), EnterKeys, [this] { InsertDeclaration(); });
+    onKeys(lbxCSSVlastnosti, {Qt::Key_Space}, [this] {
+        selectCurrentRow(lbxCSSVlastnosti);
+        ShowPropertyValues();
+    });
+    onKeys(lbxCSSVlastnosti, EnterKeys, [this] {
+        selectCurrentRow(lbxCSSVlastnosti);
+        InsertDeclaration();
+    });
 }
 
 void CssPage::loadSettings(const SettingsModel &settings)
@@ -197,35 +206,6 @@ void CssPage::InsertDeclaration()
         editor().setCaret({caret.line, std::max(1, caret.column - declaration.caretLeft)});
     }
     Q_EMIT caretMoved();
-}
-
-bool CssPage::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter in the value box inserts, as the button does.
-    if (watched == cmbCSSHodnoty->lineEdit() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            guarded([this] { InsertDeclaration(); });
-            return true;
-        }
-    }
-    if (watched == lbxCSSVlastnosti && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (QListWidgetItem *current = lbxCSSVlastnosti->currentItem()) {
-                current->setSelected(true);
-            }
-            guarded([this, key] {
-                if (key == Qt::Key_Space) {
-                    ShowPropertyValues();
-                } else {
-                    InsertDeclaration();
-                }
-            });
-            return true;
-        }
-    }
-    return ToolPage::eventFilter(watched, event);
 }
 
 } // namespace korvane

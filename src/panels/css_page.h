@@ -66,9 +66,6 @@ public:
     QComboBox *cmbCSSHodnoty = nullptr;
     QPushButton *btnVlozitCSS = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // The selected property, or nothing when none is selected.
     std::optional<QString> selectedProperty() const;

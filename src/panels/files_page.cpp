@@ -1,6 +1,7 @@
 #include "panels/files_page.h"
 
 #include "core/shell/folder_browsing.h"
+#include "platform/named_widget.h"
 #include "platform/system_info.h"
 
 #include <QComboBox>
@@ -31,15 +32,13 @@ FilesPage::FilesPage(const ToolPageServices &services, QWidget *parent)
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
 
-    cmbDisky = new QComboBox(this);
-    cmbDisky->setObjectName(QStringLiteral("cmbDisky"));
+    cmbDisky = named<QComboBox>(this, "cmbDisky");
     cmbDisky->setEditable(false);
-    lbxSubory = new QListWidget(this);
-    lbxSubory->setObjectName(QStringLiteral("lbxSubory"));
+    lbxSubory = named<QListWidget>(this, "lbxSubory");
     lbxSubory->setSortingEnabled(false);
     lbxSubory->setUniformItemSizes(true);
     lbxSubory->setSelectionMode(QAbstractItemView::SingleSelection);
-    lbxSubory->installEventFilter(this);
+    onKeys(lbxSubory, EnterKeys, [this] { OpenEntry(); });
     btnObnovitSubory = new QPushButton(QStringLiteral("Obnoviť"), this);
     btnObnovitSubory->setObjectName(QStringLiteral("btnObnovitSubory"));
 
@@ -125,26 +124,13 @@ void FilesPage::OpenEntry()
     const QString name = entry->text();
     const QString path = m_currentFolder + name;
     if (QFileInfo(path).isDir()) {
-        m_currentFolder =
-            name == QLatin1String("..") ? parentFolderPath(m_currentFolder) : asFolderPath(path);
-        ListFolder(m_currentFolder);
+        ListFolder(name == QLatin1String("..") ? parentFolderPath(m_currentFolder)
+                                               : asFolderPath(path));
         return;
     }
     if (services().openDocument) {
         services().openDocument(path);
     }
-}
-
-bool FilesPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == lbxSubory && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            guarded([this] { OpenEntry(); });
-            return true;
-        }
-    }
-    return ToolPage::eventFilter(watched, event);
 }
 
 } // namespace korvane

@@ -78,7 +78,15 @@ HtmlPage::HtmlPage(const ToolPageServices &services, QWidget *parent)
     connect(cbxHTMLAtributy, &QListWidget::itemChanged, this,
             [this](QListWidgetItem *item) { guarded([this, item] { RememberAttribute(item); }); });
     connectGuarded(btnVlozitTagAtr, [this] { InsertTag(); });
-    lbxHTMLTagy->installEventFilter(this);
+    // Space and Enter act on the row under the cursor as a click and a double-click do.
+    onKeys(lbxHTMLTagy, {Qt::Key_Space}, [this] {
+        selectCurrentRow(lbxHTMLTagy);
+        ShowTagAttributes();
+    });
+    onKeys(lbxHTMLTagy, EnterKeys, [this] {
+        selectCurrentRow(lbxHTMLTagy);
+        InsertTag();
+    });
 }
 
 void HtmlPage::loadSettings(const SettingsModel &settings)
@@ -155,11 +163,11 @@ QString HtmlPage::selectedTag() const
 
 void HtmlPage::ShowTagAttributes()
 {
-    const QList<QListWidgetItem *> selected = lbxHTMLTagy->selectedItems();
-    if (selected.isEmpty()) {
+    const QString tag = selectedTag();
+    if (tag.isEmpty()) {
         return;
     }
-    m_listedTag = selected.front()->text();
+    m_listedTag = tag;
     const QSignalBlocker quiet(cbxHTMLAtributy);
     cbxHTMLAtributy->clear();
     for (const TagFile::AttributeItem &attribute : m_tagFile.attributeItems(m_listedTag)) {
@@ -202,27 +210,6 @@ void HtmlPage::InsertTag()
         editor().setCaret({caret.line, std::max(1, caret.column - tag.caretLeft)});
     }
     Q_EMIT caretMoved();
-}
-
-bool HtmlPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == lbxHTMLTagy && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (QListWidgetItem *current = lbxHTMLTagy->currentItem()) {
-                current->setSelected(true);
-            }
-            guarded([this, key] {
-                if (key == Qt::Key_Space) {
-                    ShowTagAttributes();
-                } else {
-                    InsertTag();
-                }
-            });
-            return true;
-        }
-    }
-    return ToolPage::eventFilter(watched, event);
 }
 
 } // namespace korvane

@@ -57,9 +57,6 @@ public:
     QCheckBox *cbHTMLVelkePismena = nullptr;
     QPushButton *btnVlozitTagAtr = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // The selected tag entry, or empty.
     QString selectedTag() const;

@@ -54,7 +54,7 @@ OutlinePage::OutlinePage(const ToolPageServices &services, QWidget *parent, WebD
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    m_tree->installEventFilter(this);
+    onKeys(m_tree, EnterKeys, [this] { InsertName(); });
 
     m_insert = new QPushButton(this);
     m_insert->setObjectName(QLatin1String(names.insert));
@@ -150,18 +150,6 @@ void OutlinePage::InsertName()
     if (insertable(node)) {
         insertAtCursor(node->text(0));
     }
-}
-
-bool OutlinePage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_tree && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            guarded([this] { InsertName(); });
-            return true;
-        }
-    }
-    return ToolPage::eventFilter(watched, event);
 }
 
 ScriptPage::ScriptPage(const ToolPageServices &services, QWidget *parent)

@@ -49,7 +49,6 @@ public:
     QPushButton *insertButton() const { return m_insert; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     static int depth(const QTreeWidgetItem *node);
 
 private:

@@ -4,9 +4,43 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QTabWidget>
 
 namespace korvane {
+
+namespace {
+
+// Takes the given keys pressed in the widget it watches and runs an action instead.
+class KeyAction : public QObject
+{
+public:
+    KeyAction(QWidget *watched, QList<int> keys, std::function<void()> action)
+        : QObject(watched)
+        , m_keys(std::move(keys))
+        , m_action(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress ||
+            !m_keys.contains(static_cast<QKeyEvent *>(event)->key())) {
+            return false;
+        }
+        m_action();
+        return true;
+    }
+
+private:
+    QList<int> m_keys;
+    std::function<void()> m_action;
+};
+
+} // namespace
 
 ToolPage::ToolPage(const ToolPageServices &services, QWidget *parent)
     : QWidget(parent)
@@ -64,6 +98,18 @@ void ToolPage::connectGuarded(QAbstractButton *button, std::function<void()> han
 {
     connect(button, &QAbstractButton::clicked, this,
             [this, h = std::move(handler)] { guarded(h); });
+}
+
+void ToolPage::selectCurrentRow(QListWidget *list)
+{
+    if (QListWidgetItem *current = list->currentItem()) {
+        current->setSelected(true);
+    }
+}
+
+void ToolPage::onKeys(QWidget *widget, QList<int> keys, std::function<void()> handler)
+{
+    new KeyAction(widget, std::move(keys), [this, h = std::move(handler)] { guarded(h); });
 }
 
 } // namespace korvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <utility>
 
 class QAbstractButton;
+class QListWidget;
 
 namespace korvane {
 
@@ -96,6 +98,12 @@ protected:
     void guarded(const std::function<void()> &handler) const;
     // Runs `handler` through the error guard whenever the button is clicked.
     void connectGuarded(QAbstractButton *button, std::function<void()> handler);
+    // Runs `handler` through the error guard when one of `keys` is pressed in `widget`; the key
+    // goes no further (Enter in a list as a double-click does, for instance).
+    void onKeys(QWidget *widget, QList<int> keys, std::function<void()> handler);
+    static inline const QList<int> EnterKeys = {Qt::Key_Return, Qt::Key_Enter};
+    // Selects the row under a list's cursor, as a click on it would.
+    static void selectCurrentRow(QListWidget *list);
 
 private:
     ToolPageServices m_services;

@@ -20,17 +20,14 @@ ToolPanel::ToolPanel(const ToolPageServices &services, std::span<const ToolPageR
         p->setObjectName(QLatin1String(row.name));
         addTab(p, QString::fromUtf8(row.caption));
         connect(p, &ToolPage::caretMoved, this, &ToolPanel::caretMoved);
-    }
-    // The style page offers the element names of the markup page's tags.
-    for (int i = 0; i < count(); ++i) {
-        connect(page(i), &ToolPage::elementNamesLoaded, this,
-                [this, from = page(i)](const QStringList &names) {
-                    for (int j = 0; j < count(); ++j) {
-                        if (page(j) != from) {
-                            page(j)->takeElementNames(names);
-                        }
-                    }
-                });
+        // The style page offers the element names of the markup page's tags.
+        connect(p, &ToolPage::elementNamesLoaded, this, [this, p](const QStringList &names) {
+            for (int j = 0; j < count(); ++j) {
+                if (page(j) != p) {
+                    page(j)->takeElementNames(names);
+                }
+            }
+        });
     }
 }
 

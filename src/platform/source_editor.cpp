@@ -9,10 +9,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
-#include <QFontDatabase>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -304,9 +304,7 @@ void SourceEditor::insertAtCursor(const QString &text)
         int virtualSpace = 0;
         const qsizetype pos = positionOf(caret(), &virtualSpace);
         if (virtualSpace > 0) {
-            const QByteArray blanks(virtualSpace, ' ');
-            send(SCI_INSERTTEXT, pos, reinterpret_cast<long>(blanks.constData()));
-            send(SCI_GOTOPOS, pos + blanks.size());
+            insertBlanks(pos, virtualSpace);
         }
     }
     if (!utf8.contains('\0')) {
@@ -600,8 +598,8 @@ bool SourceEditor::onlyBlanksBeforeCaret() const
     const TextPosition c = caret();
     const long pos = send(SCI_GETCURRENTPOS);
     const long lineStart = send(SCI_POSITIONFROMLINE, c.line - 1);
-    const auto *raw = reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, lineStart,
-                                                          pos - lineStart));
+    const auto *raw =
+        reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, lineStart, pos - lineStart));
     return isBlankLine(QString::fromUtf8(raw, pos - lineStart));
 }
 
@@ -620,10 +618,15 @@ bool SourceEditor::smartTab()
     int virtualSpace = 0;
     const qsizetype pos = positionOf(c, &virtualSpace);
     // Blanks fill the virtual space first, then reach the target.
-    const QByteArray blanks(virtualSpace + target - c.column, ' ');
-    send(SCI_INSERTTEXT, pos, reinterpret_cast<long>(blanks.constData()));
-    send(SCI_GOTOPOS, pos + blanks.size());
+    insertBlanks(pos, virtualSpace + target - c.column);
     return true;
+}
+
+void SourceEditor::insertBlanks(qsizetype position, int count)
+{
+    const QByteArray blanks(count, ' ');
+    send(SCI_INSERTTEXT, position, reinterpret_cast<long>(blanks.constData()));
+    send(SCI_GOTOPOS, position + blanks.size());
 }
 
 bool SourceEditor::smartTabDelete()
@@ -632,8 +635,8 @@ bool SourceEditor::smartTabDelete()
     if (!singleCaret() || c.column <= 1 || !onlyBlanksBeforeCaret()) {
         return false;
     }
-    const TextPosition target{c.line, smartTabDeleteColumn(guideLineAbove(c.line), c.column,
-                                                           kTabWidth)};
+    const TextPosition target{c.line,
+                              smartTabDeleteColumn(guideLineAbove(c.line), c.column, kTabWidth)};
     int ignored = 0;
     const qsizetype from = positionOf(target, &ignored);
     const qsizetype to = positionOf(c, &ignored);

@@ -145,6 +145,8 @@ private:
     // Tab and Backspace in leading blanks by the words of the nearest line above that holds
     // more than blanks; false when they do not apply (a selection, text before the caret).
     bool smartTab();
+    // Puts `count` blanks in at `position` and the caret after them.
+    void insertBlanks(qsizetype position, int count);
     bool smartTabDelete();
     QString guideLineAbove(int line) const; // line from 1; empty when there is none
     bool onlyBlanksBeforeCaret() const;

@@ -27,11 +27,13 @@ void History::record(TextDelta delta)
     }
     m_deltas.push_back(std::move(delta));
     ++m_position;
+    ++m_version;
 }
 
 const TextDelta &History::stepBack()
 {
     --m_position;
+    ++m_version;
     return m_deltas[size_t(m_position)];
 }
 
@@ -40,6 +42,7 @@ const TextDelta *History::stepForward()
     if (!canRedo()) {
         return nullptr;
     }
+    ++m_version;
     return &m_deltas[size_t(m_position++)];
 }
 

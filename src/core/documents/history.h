@@ -3,6 +3,8 @@
 #include "core/documents/text_delta.h"
 #include "core/text/text_position.h"
 
+#include <QtGlobal>
+
 #include <deque>
 #include <vector>
 
@@ -28,6 +30,9 @@ public:
     static constexpr int SlotCount = 1025;
 
     int position() const { return m_position; }
+    // Counts every move of the current state (a record, an undo, a redo): while it stays the same,
+    // so does the text.
+    quint64 version() const { return m_version; }
     int stateCount() const { return int(m_deltas.size()); }
 
     // Undo needs a state to return to: the empty text of a document without a file, or the file's
@@ -63,7 +68,8 @@ private:
     // One per position 0 to SlotCount; grows on demand, missing slots read as line 1, column 1.
     std::vector<TextPosition> m_carets;
     int m_position = 0;
-    int m_floor = 0; // the lowest position undo may reach after old states were dropped
+    quint64 m_version = 0;
+    int m_floor = 0;          // the lowest position undo may reach after old states were dropped
     int m_savedPosition = -1; // the position of the saved state; -1 when there is none
 };
 

@@ -69,6 +69,21 @@ TEST_F(Recovery, TypingWritesACopyAfterAPause)
     QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, TF::RecoveryDelayMs * 4);
 }
 
+TEST_F(Recovery, AnUndoIsCopiedAfterAPauseToo)
+{
+    typeText(window->editor(), "ab");
+    QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, TF::RecoveryDelayMs * 4);
+    const QString copy = program.path("recovery/" + copies().first());
+    const auto copied = [&copy] {
+        QFile file(copy);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(copied().endsWith("\n\nab"), TF::RecoveryDelayMs * 4);
+
+    window->action("mnSpat")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(copied().endsWith("\n\na"), TF::RecoveryDelayMs * 4);
+}
+
 TEST_F(Recovery, ANormalEndRemovesTheCopies)
 {
     changeTwoDocuments();
