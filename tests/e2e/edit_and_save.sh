@@ -4,14 +4,9 @@
 # must keep the document open), saves with Ctrl+S and checks the bytes on disk.
 # Usage: edit_and_save.sh BUILD_DIR
 set -euo pipefail
-build=$1
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$here/lib.sh"
-portable_copy "$build" "$work"
+source "$(dirname "$0")/lib.sh"
+portable_work "$1"
 mkdir -p "$work/site"
-cp "$here/lib.sh" "$work/"
 printf 'a\tb\nsecond' > "$work/site/page one.html"
 
 cat > "$work/drive.sh" <<'DRIVE'

@@ -10,6 +10,16 @@ portable_copy() {
   done
 }
 
+# portable_work BUILD_DIR: sets $work to a new temporary folder, removed when the script ends,
+# holding the portable copy (program/) and these steps (lib.sh) for the part of the script that
+# runs under the virtual display.
+portable_work() {
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  portable_copy "$1" "$work"
+  cp "${BASH_SOURCE[0]}" "$work/lib.sh"
+}
+
 # focus WINDOW: a window just mapped may not take the focus yet (BadMatch): try until it does.
 focus() {
   for _ in $(seq 100); do

@@ -4,13 +4,8 @@
 # stored place off every screen and a size larger than the screen must come back onto the screen.
 # Usage: window_place.sh BUILD_DIR
 set -euo pipefail
-build=$1
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$here/lib.sh"
-portable_copy "$build" "$work"
-cp "$here/lib.sh" "$work/"
+source "$(dirname "$0")/lib.sh"
+portable_work "$1"
 
 cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash
