@@ -130,8 +130,13 @@ QByteArray DocumentTabs::text(int index) const
 {
     // The editor holds the shown document's text even before a change check has seen it (a
     // reload, for instance), so that is what saving must write.
+    return textView(index).toByteArray();
+}
+
+QByteArrayView DocumentTabs::textView(int index) const
+{
     const Document &d = m_documents.at(index);
-    return &d == m_shown ? m_editor->bytes() : d.text;
+    return &d == m_shown ? m_editor->bytesView() : QByteArrayView(d.text);
 }
 
 QString DocumentTabs::caption(int index) const

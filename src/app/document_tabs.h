@@ -55,6 +55,8 @@ public:
     const Document &at(int index) const { return m_documents.at(index); }
     // A document's text in editor form; the shown document's comes from the editor.
     QByteArray text(int index) const;
+    // The same without a copy, valid until that document's text next changes.
+    QByteArrayView textView(int index) const;
     QString caption(int index) const;
     void setCaption(int index, const QString &caption);
 

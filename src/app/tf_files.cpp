@@ -143,8 +143,10 @@ bool TF::writeCurrentDocument(const QString &path)
             return false;
         }
     }
-    const QByteArray text = documentText(currentIndex());
-    const QString outside = charactersOutsideEncoding(text, d.encoding);
+    // The editor's own bytes, no copy: a big page is written without a second one in memory.
+    // Taken again after any question, during which the text may not stay where it was.
+    const auto text = [this] { return m_documents->textView(currentIndex()); };
+    const QString outside = charactersOutsideEncoding(text(), d.encoding);
     if (!outside.isEmpty()) {
         const QString question = m_messages.text(Msg::ZnakyMimoKodovania1) + outside +
                                  m_messages.text(Msg::ZnakyMimoKodovania2);
@@ -152,7 +154,7 @@ bool TF::writeCurrentDocument(const QString &path)
             makeBox(m_messages, Msg::Potvrdenie, question, BoxKind::Warning,
                     {BoxResult::Yes, BoxResult::No, BoxResult::Cancel}))) {
         case BoxResult::Yes:
-            saveDocumentFile(path, text, TextEncoding::Utf8);
+            saveDocumentFile(path, text(), TextEncoding::Utf8);
             d.encoding = TextEncoding::Utf8; // from now on the file is UTF-8
             d.stamp = stampOf(path);
             return true;
@@ -162,7 +164,7 @@ bool TF::writeCurrentDocument(const QString &path)
             return false;
         }
     }
-    saveDocumentFile(path, text, d.encoding);
+    saveDocumentFile(path, text(), d.encoding);
     d.stamp = stampOf(path);
     return true;
 }

@@ -49,8 +49,8 @@ void TF::WriteRecoveryCopies()
             (copied != m_recoveryVersions.cend() && *copied == d.history.version())) {
             continue;
         }
-        m_recovery->save(
-            d.id, {d.hasFile ? d.fileName : QString(), d.encoding, documentText(i), QString()});
+        m_recovery->save(d.id, d.hasFile ? d.fileName : QString(), d.encoding,
+                         m_documents->textView(i));
         m_recoveryVersions.insert(d.id, d.history.version());
     }
     dropStaleRecoveryCopies();

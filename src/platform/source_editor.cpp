@@ -108,8 +108,13 @@ long SourceEditor::send(unsigned int message, unsigned long wParam, long lParam)
 
 QByteArray SourceEditor::bytes() const
 {
+    return bytesView().toByteArray();
+}
+
+QByteArrayView SourceEditor::bytesView() const
+{
     const auto *raw = reinterpret_cast<const char *>(send(SCI_GETCHARACTERPOINTER));
-    return QByteArray(raw, byteLength());
+    return {raw, byteLength()};
 }
 
 qsizetype SourceEditor::byteLength() const
@@ -166,6 +171,9 @@ void SourceEditor::loadBytes(const QByteArray &editorText)
 {
     m_silent = true;
     send(SCI_CLEARALL);
+    // Room to type in: without it the component grows its text and style buffers a few keys
+    // later, a copy of the whole text at a key press that the process keeps for good.
+    send(SCI_ALLOCATE, editorText.size() + editorText.size() / 64 + 65536);
     send(SCI_APPENDTEXT, editorText.size(), reinterpret_cast<long>(editorText.constData()));
     send(SCI_EMPTYUNDOBUFFER);
     send(SCI_SETSAVEPOINT);

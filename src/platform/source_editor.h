@@ -38,6 +38,8 @@ public:
 
     // The whole text in editor form, and its lines.
     QByteArray bytes() const;
+    // The same without a copy: the editor's own bytes, valid until the text next changes.
+    QByteArrayView bytesView() const;
     qsizetype byteLength() const;
     int lineCount() const;
     QString lineAt(int line) const; // line from 1, without its line end

@@ -83,7 +83,16 @@ QString RecoveryCopies::copyPath(quint64 id) const
 
 void RecoveryCopies::save(quint64 id, const RecoveryCopy &copy)
 {
-    writeFileSafely(copyPath(id), toBytes(copy));
+    save(id, copy.fileName, copy.encoding, copy.editorText);
+}
+
+void RecoveryCopies::save(quint64 id, const QString &fileName, TextEncoding encoding,
+                          QByteArrayView editorText)
+{
+    const QByteArray head = header(fileName, encoding);
+    writeFileSafely(copyPath(id), [&](const std::function<bool(QByteArrayView)> &write) {
+        write(head) && write(editorText);
+    });
 }
 
 void RecoveryCopies::remove(quint64 id)
@@ -156,13 +165,18 @@ void RecoveryCopies::removeOrphans()
     }
 }
 
-QByteArray RecoveryCopies::toBytes(const RecoveryCopy &copy)
+QByteArray RecoveryCopies::header(const QString &fileName, TextEncoding encoding)
 {
     const auto name = std::find_if(kEncodingNames.cbegin(), kEncodingNames.cend(),
-                                   [&](const auto &e) { return e.first == copy.encoding; });
+                                   [&](const auto &e) { return e.first == encoding; });
     // The file name may hold any byte but "/" and NUL, line breaks included.
-    return kMagic.toByteArray() + "file=" + copy.fileName.toUtf8().toPercentEncoding("/") +
-           "\nencoding=" + name->second + "\n\n" + copy.editorText;
+    return kMagic.toByteArray() + "file=" + fileName.toUtf8().toPercentEncoding("/") +
+           "\nencoding=" + name->second + "\n\n";
+}
+
+QByteArray RecoveryCopies::toBytes(const RecoveryCopy &copy)
+{
+    return header(copy.fileName, copy.encoding) + copy.editorText;
 }
 
 bool RecoveryCopies::fromBytes(QByteArrayView bytes, RecoveryCopy &copy)

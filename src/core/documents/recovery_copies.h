@@ -42,6 +42,9 @@ public:
     // Writes (or rewrites) the copy of document `id`, an identity that stays with the document
     // while it is open.
     void save(quint64 id, const RecoveryCopy &copy);
+    // The same from the document's live text, written without a copy of it.
+    void save(quint64 id, const QString &fileName, TextEncoding encoding,
+              QByteArrayView editorText);
     // Removes the copy of document `id`, if any.
     void remove(quint64 id);
     // Removes every copy of this program and its lock: the program ends normally.
@@ -58,6 +61,8 @@ public:
     static bool fromBytes(QByteArrayView bytes, RecoveryCopy &copy);
 
 private:
+    // What a copy holds before the text.
+    static QByteArray header(const QString &fileName, TextEncoding encoding);
     QString copyPath(quint64 id) const;
     QStringList orphanPrefixes() const;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace korvane {
@@ -38,6 +39,9 @@ public:
     void fill(char c, qsizetype n) { std::memset(room(n), c, size_t(n)); }
     bool endsWith(char c) const { return m_used > 0 && m_bytes[m_used - 1] == c; }
     void drop(qsizetype n) { m_used -= n; }
+
+    QByteArrayView view() const { return QByteArrayView(m_bytes.constData(), m_used); }
+    void clear() { m_used = 0; }
 
     QByteArray take()
     {
@@ -258,26 +262,16 @@ DocumentFileText decodeDocumentFile(QByteArrayView fileBytes)
     return file;
 }
 
-QByteArray encodeDocumentFile(QByteArrayView editorText, TextEncoding encoding)
+namespace {
+
+// Encodes the lines of `editorText` after the tab rule into `out`, each line end as CR LF, without
+// the line end after the last line.
+void encodeLines(ByteSink &out, QByteArrayView editorText, bool codePage)
 {
-    if (isUtf16(encoding)) {
-        // The tab rule and line ends are the same in every encoding; UTF-16 is only the last step.
-        return encodeText(textOfUtf8(encodeDocumentFile(editorText, TextEncoding::Utf8)),
-                          encoding);
-    }
-    const bool codePage = encoding == TextEncoding::Windows1250;
     std::array<bool, 256> stops{};
     stops[' '] = stops['\n'] = true;
     if (codePage) {
         std::fill(stops.begin() + 0x80, stops.end(), true);
-    }
-    // Blank runs and the code page only shrink the text; each line grows by the CR.
-    ByteSink out(editorText.size() + editorText.size() / 16 + 8);
-    if (encoding == TextEncoding::Utf8Bom) {
-        out.append(kBom.data(), kBom.size());
-    }
-    if (editorText.isEmpty()) {
-        return out.take();
     }
     const uchar *p = reinterpret_cast<const uchar *>(editorText.data());
     const uchar *const end = p + editorText.size();
@@ -305,8 +299,91 @@ QByteArray encodeDocumentFile(QByteArrayView editorText, TextEncoding encoding)
             p += length;
         }
     }
-    out.append("\r\n", 2);
-    return out.take();
+}
+
+// Where a piece of about `size` bytes from `start` may end: after an ASCII byte that is not a
+// blank, so that no run of blanks and no UTF-8 sequence is split and both sides encode as the
+// whole would.
+qsizetype pieceEnd(QByteArrayView text, qsizetype start, qsizetype size)
+{
+    qsizetype cut = std::min(text.size(), start + std::max<qsizetype>(size, 1));
+    while (cut < text.size()) {
+        const auto before = static_cast<uchar>(text[cut - 1]);
+        if (before < 0x80 && before != ' ') {
+            break;
+        }
+        ++cut;
+    }
+    return cut;
+}
+
+} // namespace
+
+void encodeDocumentFileInPieces(QByteArrayView editorText, TextEncoding encoding,
+                                const std::function<bool(QByteArrayView)> &write,
+                                qsizetype pieceBytes)
+{
+    const bool utf16 = isUtf16(encoding);
+    const bool codePage = encoding == TextEncoding::Windows1250;
+    // Blank runs and the code page only shrink the text; each line grows by the CR.
+    const qsizetype room = std::min(editorText.size(), pieceBytes);
+    ByteSink out(room + room / 16 + 16);
+    if (encoding == TextEncoding::Utf8Bom) {
+        out.append(kBom.data(), kBom.size());
+    }
+    qsizetype start = 0;
+    bool first = true;
+    do {
+        const qsizetype end = pieceEnd(editorText, start, pieceBytes);
+        encodeLines(out, editorText.sliced(start, end - start), codePage);
+        if (end == editorText.size() && !editorText.isEmpty()) {
+            out.append("\r\n", 2); // the last line ends too
+        }
+        QByteArrayView piece = out.view();
+        QByteArray wide;
+        if (utf16) {
+            // The tab rule and line ends are the same in every encoding; UTF-16 is only the last
+            // step, its byte-order mark once at the start.
+            wide = encodeText(textOfUtf8(piece), encoding);
+            piece = QByteArrayView(wide).sliced(first ? 0 : 2);
+        }
+        if (!piece.isEmpty() && !write(piece)) {
+            return;
+        }
+        out.clear();
+        first = false;
+        start = end;
+    } while (start < editorText.size());
+}
+
+QByteArray encodeDocumentFile(QByteArrayView editorText, TextEncoding encoding)
+{
+    QByteArray all;
+    bool single = true;
+    encodeDocumentFileInPieces(
+        editorText, encoding,
+        [&](QByteArrayView piece) {
+            if (single && all.isEmpty()) {
+                all = piece.toByteArray();
+            } else {
+                single = false;
+                all.append(piece);
+            }
+            return true;
+        },
+        std::numeric_limits<qsizetype>::max());
+    return all;
+}
+
+void saveDocumentFile(const QString &path, QByteArrayView editorText, TextEncoding encoding)
+{
+    try {
+        writeFileSafely(path, [&](const std::function<bool(QByteArrayView)> &write) {
+            encodeDocumentFileInPieces(editorText, encoding, write);
+        });
+    } catch (const EFCreateError &e) {
+        throw EInOutError(e.message());
+    }
 }
 
 DocumentFileText loadDocumentFile(const QString &path)
@@ -321,16 +398,6 @@ DocumentFileText loadDocumentFile(const QString &path)
                 .arg(MaxDocumentBytes >> 20));
     }
     return file;
-}
-
-void saveDocumentFile(const QString &path, QByteArrayView editorText, TextEncoding encoding)
-{
-    const QByteArray bytes = encodeDocumentFile(editorText, encoding);
-    try {
-        writeFileSafely(path, bytes);
-    } catch (const EFCreateError &e) {
-        throw EInOutError(e.message());
-    }
 }
 
 } // namespace korvane

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 namespace korvane {
 
 // The blanks that stand for one tab character: files hold tabs, the editor never does. The width
@@ -37,12 +39,18 @@ DocumentFileText decodeDocumentFile(QByteArrayView fileBytes);
 // written as "?".
 QByteArray encodeDocumentFile(QByteArrayView editorText, TextEncoding encoding);
 
+// The same bytes handed to `write` in pieces of about `pieceBytes` as they are made, so that no
+// copy of the whole file is held; `write` answers false when the rest is not wanted.
+void encodeDocumentFileInPieces(QByteArrayView editorText, TextEncoding encoding,
+                                const std::function<bool(QByteArrayView)> &write,
+                                qsizetype pieceBytes = qsizetype(1) << 20);
+
 // Reads the document file at `path` (see readFileBytes for the errors) and decodes it. A file of
 // more than MaxDocumentBytes, or one whose text grows past that once its tabs are widened, is
 // refused with EFOpenError.
 DocumentFileText loadDocumentFile(const QString &path);
 
-// Encodes `editorText` and replaces the file at `path` with it (see writeFileSafely for the
+// Encodes `editorText` piece by piece into the file at `path` (see writeFileSafely for the
 // guarantee that a failure keeps the old file whole). Every failure,
 // whether the file could not be made or not be written, raises EInOutError: to the user a page
 // that cannot be saved is one kind of error.

@@ -180,7 +180,7 @@ enum class Replaced { Done, KeepInPlace };
 // or null for a new file. Answers KeepInPlace, having left nothing behind, when the new file
 // cannot be made or could not be what the old one is; throws for every other failure.
 Replaced replaceWithNewFile(const QString &path, const QString &target, const struct stat *old,
-                            QByteArrayView bytes)
+                            const BytePieces &pieces)
 {
     const QByteArray targetName = QFile::encodeName(target);
     QString tempPath;
@@ -206,8 +206,15 @@ Replaced replaceWithNewFile(const QString &path, const QString &target, const st
         discard();
         throw EInOutError(describe("Cannot write file", path, systemText(error)));
     };
-    if (int error = writeAllAt(fd, bytes.data(), bytes.size(), 0)) {
-        fail(error);
+    int writeError = 0;
+    qint64 offset = 0;
+    pieces([&](QByteArrayView piece) {
+        writeError = writeAllAt(fd, piece.data(), piece.size(), offset);
+        offset += piece.size();
+        return writeError == 0;
+    });
+    if (writeError != 0) {
+        fail(writeError);
     }
     if (old) {
         // Owner first: changing it clears the special mode bits, which the mode then restores.
@@ -341,6 +348,13 @@ QByteArray readFileBytes(const QString &path, qint64 maxBytes)
 
 void writeFileSafely(const QString &path, QByteArrayView bytes)
 {
+    writeFileSafely(path, [bytes](const std::function<bool(QByteArrayView)> &write) {
+        write(bytes);
+    });
+}
+
+void writeFileSafely(const QString &path, const BytePieces &pieces)
+{
     if (path.isEmpty()) {
         throw EFCreateError(describe("Cannot create file", path, systemText(ENOENT)));
     }
@@ -351,7 +365,7 @@ void writeFileSafely(const QString &path, QByteArrayView bytes)
         if (errno != ENOENT) {
             throw EFCreateError(describe("Cannot create file", path, systemText(errno)));
         }
-        replaceWithNewFile(path, target, nullptr, bytes);
+        replaceWithNewFile(path, target, nullptr, pieces);
         return;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -365,7 +379,13 @@ void writeFileSafely(const QString &path, QByteArrayView bytes)
     // superuser can hand a new file to someone else.
     const bool otherOwner = st.st_uid != geteuid() && geteuid() != 0;
     if (st.st_nlink > 1 || otherOwner ||
-        replaceWithNewFile(path, target, &st, bytes) == Replaced::KeepInPlace) {
+        replaceWithNewFile(path, target, &st, pieces) == Replaced::KeepInPlace) {
+        // Growing the file to its final size first needs that size, so here the bytes are whole.
+        QByteArray bytes;
+        pieces([&bytes](QByteArrayView piece) {
+            bytes.append(piece);
+            return true;
+        });
         writeInPlace(path, target, bytes);
     }
 }

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 namespace korvane {
 
 // The most text the editor is given: a document file larger than this is refused before it is
@@ -35,5 +37,13 @@ QByteArray readFileBytes(const QString &path, qint64 maxBytes = MaxDocumentBytes
 // Throws EFCreateError when the file cannot be made or opened for writing (no rights, a missing
 // folder, a folder or other non-file in the way) and EInOutError when writing fails (a full disk).
 void writeFileSafely(const QString &path, QByteArrayView bytes);
+
+// The bytes of a file handed to `write` in pieces, in order, so that a big file never needs a
+// copy of the whole; `write` answers false when the rest is not wanted. Asked for more than once,
+// it gives the same bytes each time.
+using BytePieces = std::function<void(const std::function<bool(QByteArrayView)> &write)>;
+
+// The same, with the bytes made piece by piece while they are written.
+void writeFileSafely(const QString &path, const BytePieces &pieces);
 
 } // namespace korvane

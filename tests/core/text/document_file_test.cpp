@@ -81,10 +81,29 @@ struct EncodeCase
 class EncodeDocumentFile : public testing::TestWithParam<EncodeCase>
 {};
 
+// The bytes encoded in pieces of `size`, put together.
+QByteArray inPieces(QByteArrayView editor, TextEncoding encoding, qsizetype size)
+{
+    QByteArray all;
+    encodeDocumentFileInPieces(
+        editor, encoding,
+        [&all](QByteArrayView piece) {
+            all.append(piece);
+            return true;
+        },
+        size);
+    return all;
+}
+
 TEST_P(EncodeDocumentFile, GivesTheFileBytes)
 {
     const EncodeCase &c = GetParam();
     EXPECT_EQ(encodeDocumentFile(c.editor, c.encoding), c.file);
+    // A save writes small pieces: however the text is cut, no blank run, line end or character
+    // may come out differently.
+    for (const qsizetype size : {1, 2, 3, 5, 7}) {
+        EXPECT_EQ(inPieces(c.editor, c.encoding, size), c.file) << "pieces of " << size;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,6 +157,9 @@ TEST_P(UnchangedDocumentFile, KeepsItsBytes)
 {
     const DocumentFileText d = decodeDocumentFile(GetParam().file);
     EXPECT_EQ(encodeDocumentFile(d.editorText, d.encoding), GetParam().file);
+    for (const qsizetype size : {1, 3, 64}) {
+        EXPECT_EQ(inPieces(d.editorText, d.encoding, size), GetParam().file) << "pieces of " << size;
+    }
 }
 
 QByteArray everyByteOnCrLfLines()

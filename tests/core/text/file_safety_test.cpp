@@ -191,6 +191,22 @@ TEST_F(FileSafety, SaveKeepsHardLinks)
     EXPECT_EQ(entries(), (QStringList{"other.html", "page.html"}));
 }
 
+TEST_F(FileSafety, BytesGivenInPiecesAreWrittenWholeBesideAndInPlace)
+{
+    const BytePieces pieces = [](const std::function<bool(QByteArrayView)> &write) {
+        write("one, ") && write("") && write("two, ") && write("three");
+    };
+    writeFileSafely(path("page.html"), pieces);
+    EXPECT_EQ(get("page.html"), "one, two, three");
+    // A second name for the file: written in place, where the bytes are needed whole.
+    ASSERT_EQ(::link(local(path("page.html")).constData(), local(path("other.html")).constData()),
+              0);
+    put("page.html", "a much longer old text than the new one");
+    writeFileSafely(path("page.html"), pieces);
+    EXPECT_EQ(get("other.html"), "one, two, three");
+    EXPECT_EQ(entries(), (QStringList{"other.html", "page.html"}));
+}
+
 TEST_F(FileSafety, SaveKeepsTheModeWithItsSpecialBits)
 {
     for (const mode_t mode : {mode_t(04755), mode_t(02750), mode_t(0640), mode_t(0604)}) {

@@ -1,0 +1,356 @@
+// The window's own path on big pages: opening through the window's open command until the event
+// loop is idle, typing at the end, saving through the save command, and what the process keeps
+// of it. Each figure is also given against its reference measured in the same run: sed doing the
+// tab expansion on the same file, or the same work on a 20 KB page.
+#include "support/bench_program.h"
+#include "support/html_generator.h"
+
+#include <QAbstractEventDispatcher>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTabBar>
+#include <QTest>
+
+#include <Qsci/qsciscintillabase.h>
+
+#include <algorithm>
+#include <map>
+
+using namespace korvane;
+
+namespace {
+
+// The pages of the run, written once: pages indented with tabs and CR LF line ends, as users keep
+// them, and one minified page that is a single line.
+QTemporaryDir &pageFolder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+const QString &page(qsizetype bytes)
+{
+    static std::map<qsizetype, QString> paths;
+    auto found = paths.find(bytes);
+    if (found == paths.end()) {
+        QByteArray text = bench::generateHtml(bytes);
+        text.replace("        ", "\t");
+        text.replace("\n", "\r\n");
+        const QString p = pageFolder().filePath(QStringLiteral("page-%1.html").arg(bytes));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+        found = paths.emplace(bytes, p).first;
+    }
+    return found->second;
+}
+
+const QString &singleLinePage(qsizetype bytes)
+{
+    static std::map<qsizetype, QString> paths;
+    auto found = paths.find(bytes);
+    if (found == paths.end()) {
+        QByteArray text = bench::generateHtml(bytes);
+        text.replace('\n', ' ');
+        const QString p = pageFolder().filePath(QStringLiteral("minified-%1.html").arg(bytes));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+        found = paths.emplace(bytes, p).first;
+    }
+    return found->second;
+}
+
+constexpr qsizetype Small = 20 << 10;
+
+// Runs the event loop until nothing is left to do: pending events, the editor's idle work and a
+// paint of the window.
+void settle(TF &window)
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents();
+        window.repaint();
+        window.editor()->viewport()->repaint();
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// The median wall time of sed expanding the tabs of `path`, in seconds.
+double sedSeconds(const QString &path)
+{
+    const QString out = QDir(pageFolder().path()).filePath(QStringLiteral("sed.out"));
+    std::vector<double> runs;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess sed;
+        sed.setStandardOutputFile(out);
+        sed.start(QStringLiteral("sed"), {QStringLiteral("s/\\t/        /g"), path});
+        sed.waitForFinished(-1);
+        runs.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
+    QFile::remove(out);
+    std::sort(runs.begin(), runs.end());
+    return runs[1];
+}
+
+// Opens `path` through the window's open command and waits until the window is idle.
+double openSeconds(TF &window, const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    window.OpenDocument(path);
+    settle(window);
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void closeCurrent(TF &window)
+{
+    window.CloseCurrentDocument();
+    settle(window);
+}
+
+// Opening a page through the window, until idle. Counters: the cost above a 20 KB page, and that
+// cost against the sed pass over the same file.
+void openPage(benchmark::State &state, const QString &path)
+{
+    bench::BenchProgram p;
+    settle(*p.window);
+    std::vector<double> small;
+    for (int i = 0; i < 3; ++i) {
+        small.push_back(openSeconds(*p.window, page(Small)));
+        closeCurrent(*p.window);
+    }
+    std::sort(small.begin(), small.end());
+    const double sed = sedSeconds(path);
+    std::vector<double> big;
+    for (auto _ : state) {
+        const double seconds = openSeconds(*p.window, path);
+        state.SetIterationTime(seconds);
+        big.push_back(seconds);
+        state.PauseTiming();
+        closeCurrent(*p.window);
+        state.ResumeTiming();
+    }
+    std::sort(big.begin(), big.end());
+    const double above = big[big.size() / 2] - small[1];
+    state.counters["above_small_s"] = above;
+    state.counters["sed_s"] = sed;
+    state.counters["x_sed"] = above / sed;
+}
+
+void BM_OpenPageThroughWindow(benchmark::State &state)
+{
+    openPage(state, page(state.range(0) << 20));
+}
+BENCHMARK(BM_OpenPageThroughWindow)
+    ->Arg(50)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A minified page: the whole file on one line. Counter: against a page of ordinary lines of the
+// same size, opened in the same run.
+void BM_OpenSingleLinePageThroughWindow(benchmark::State &state)
+{
+    const qsizetype bytes = state.range(0) << 20;
+    bench::BenchProgram p;
+    settle(*p.window);
+    std::vector<double> lined;
+    for (int i = 0; i < 3; ++i) {
+        lined.push_back(openSeconds(*p.window, page(bytes)));
+        closeCurrent(*p.window);
+    }
+    std::sort(lined.begin(), lined.end());
+    std::vector<double> single;
+    for (auto _ : state) {
+        const double seconds = openSeconds(*p.window, singleLinePage(bytes));
+        state.SetIterationTime(seconds);
+        single.push_back(seconds);
+        state.PauseTiming();
+        closeCurrent(*p.window);
+        state.ResumeTiming();
+    }
+    std::sort(single.begin(), single.end());
+    state.counters["lined_s"] = lined[1];
+    state.counters["x_lined"] = single[single.size() / 2] / lined[1];
+}
+BENCHMARK(BM_OpenSingleLinePageThroughWindow)
+    ->Arg(50)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// One key typed at the end of a minified page, until the window is idle again.
+void BM_KeyInSingleLinePage(benchmark::State &state)
+{
+    bench::BenchProgram p;
+    p.window->OpenDocument(singleLinePage(state.range(0) << 20));
+    SourceEditor *editor = p.window->editor();
+    editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    settle(*p.window);
+    for (auto _ : state) {
+        QTest::keyClick(editor, Qt::Key_X);
+        settle(*p.window);
+    }
+}
+BENCHMARK(BM_KeyInSingleLinePage)->Arg(50)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// One key typed at the end of a page through the window, with the event loop after it: the cost of
+// a key must not grow with the page.
+void BM_KeyAtEndOfPage(benchmark::State &state)
+{
+    const qsizetype bytes = state.range(0) << 10;
+    bench::BenchProgram p;
+    p.window->OpenDocument(page(bytes));
+    SourceEditor *editor = p.window->editor();
+    editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    settle(*p.window);
+    int i = 0;
+    for (auto _ : state) {
+        QTest::keyClick(editor, char('a' + i++ % 26));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_KeyAtEndOfPage)->Arg(20)->Arg(20 << 10)->Unit(benchmark::kMicrosecond);
+
+// Saving an opened page through the window's save command. Counter: against the sed pass.
+void BM_SavePageThroughWindow(benchmark::State &state)
+{
+    const QString source = page(state.range(0) << 20);
+    const QString path = QDir(pageFolder().path()).filePath(QStringLiteral("saved.html"));
+    QFile::remove(path);
+    QFile::copy(source, path);
+    bench::BenchProgram p;
+    p.window->OpenDocument(path);
+    settle(*p.window);
+    const double sed = sedSeconds(source);
+    std::vector<double> runs;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        p.window->SaveDocument();
+        settle(*p.window);
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        runs.push_back(seconds);
+    }
+    std::sort(runs.begin(), runs.end());
+    state.counters["sed_s"] = sed;
+    state.counters["x_sed"] = runs[runs.size() / 2] / sed;
+    QFile::remove(path);
+}
+BENCHMARK(BM_SavePageThroughWindow)
+    ->Arg(20)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+struct TypedAndSaved
+{
+    double seconds = 0;
+    double saveSeconds = 0; // of it, the save
+};
+
+// The pace of typed keys: xdotool's, with which the figures this benchmark answers were taken
+// from outside the program. A key that costs more than this shows in the total.
+constexpr qint64 KeyPaceNs = 12'000'000;
+
+// Types `count` characters at the end of the opened page at the typing pace, the event loop
+// running between the keys, and saves it through the window.
+TypedAndSaved typeAndSave(TF &window, int count)
+{
+    SourceEditor *editor = window.editor();
+    // Going to the end colours the whole page once (its colours depend on all before), which is
+    // not what is measured here.
+    editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    settle(window);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        const qint64 due = timer.nsecsElapsed() + KeyPaceNs;
+        QTest::keyClick(editor, char('a' + i % 26));
+        do {
+            QCoreApplication::processEvents();
+        } while (timer.nsecsElapsed() < due);
+    }
+    const qint64 typed = timer.nsecsElapsed();
+    window.SaveDocument();
+    settle(window);
+    const qint64 all = timer.nsecsElapsed();
+    return {double(all) / 1e9, double(all - typed) / 1e9};
+}
+
+// A copy of `source` that the window may save over.
+QString scratchCopy(const QString &source, const QString &name)
+{
+    const QString path = QDir(pageFolder().path()).filePath(name);
+    QFile::remove(path);
+    QFile::copy(source, path);
+    return path;
+}
+
+// 40 characters typed at the end of a big page and saved, against the same on a 20 KB page in
+// the same run. Counters: save_s, of it the save alone; first_s, the first run after opening,
+// when the editor would have to find room for the typed text.
+void BM_TypeAndSave(benchmark::State &state)
+{
+    const QString smallPath = scratchCopy(page(Small), QStringLiteral("small-typed.html"));
+    const QString bigPath = scratchCopy(page(state.range(0) << 20), QStringLiteral("typed.html"));
+    bench::BenchProgram p;
+    p.window->OpenDocument(smallPath);
+    settle(*p.window);
+    std::vector<double> small;
+    for (int i = 0; i < 5; ++i) {
+        small.push_back(typeAndSave(*p.window, 40).seconds);
+    }
+    std::sort(small.begin(), small.end());
+    p.window->OpenDocument(bigPath);
+    settle(*p.window);
+    std::vector<double> big;
+    std::vector<double> saves;
+    for (auto _ : state) {
+        const TypedAndSaved run = typeAndSave(*p.window, 40);
+        state.SetIterationTime(run.seconds);
+        big.push_back(run.seconds);
+        saves.push_back(run.saveSeconds);
+    }
+    state.counters["first_s"] = big.front();
+    std::sort(big.begin(), big.end());
+    std::sort(saves.begin(), saves.end());
+    state.counters["small_s"] = small[2];
+    state.counters["save_s"] = saves[saves.size() / 2];
+    state.counters["x_small"] = big[big.size() / 2] / small[2];
+    QFile::remove(smallPath);
+    QFile::remove(bigPath);
+}
+BENCHMARK(BM_TypeAndSave)->Arg(20)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What the process keeps after 400 characters typed at the end of a big page and a save.
+void BM_MemoryAfterTypingAndSaving(benchmark::State &state)
+{
+    const QString path = scratchCopy(page(state.range(0) << 20), QStringLiteral("grown.html"));
+    bench::BenchProgram p;
+    p.window->OpenDocument(path);
+    settle(*p.window);
+    double grown = 0;
+    for (auto _ : state) {
+        const qint64 before = bench::residentBytes();
+        typeAndSave(*p.window, 400);
+        settle(*p.window);
+        grown = double(bench::residentBytes() - before) / (1 << 20);
+    }
+    state.counters["grown_MiB"] = grown;
+    QFile::remove(path);
+}
+BENCHMARK(BM_MemoryAfterTypingAndSaving)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::runWithApplication(argc, argv);
+}
