@@ -184,7 +184,8 @@ BENCHMARK(BM_OpenSingleLinePageThroughWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// One key typed at the end of a minified page, until the window is idle again.
+// A key at the end of a minified page, until the window is idle again: the page is read-only
+// (its lines are shown broken), so a caret key, and a typed one that is refused.
 void BM_KeyInSingleLinePage(benchmark::State &state)
 {
     bench::BenchProgram p;
@@ -192,8 +193,9 @@ void BM_KeyInSingleLinePage(benchmark::State &state)
     SourceEditor *editor = p.window->editor();
     editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
     settle(*p.window);
+    int i = 0;
     for (auto _ : state) {
-        QTest::keyClick(editor, Qt::Key_X);
+        QTest::keyClick(editor, i++ % 2 ? Qt::Key_X : Qt::Key_Left);
         settle(*p.window);
     }
 }

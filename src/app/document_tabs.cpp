@@ -189,6 +189,7 @@ void DocumentTabs::PanelyChange()
     releaseShownDocument();
     Document &d = current();
     m_editor->loadBytes(d.text);
+    m_editor->setReadOnly(d.brokenLines);
     m_shown = &d;
     m_shownAhead = false;
     m_editor->setFocus();

@@ -189,6 +189,8 @@ private:
     // Writes the current document to `path`. When its code page cannot hold some of its
     // characters, asks first: as UTF-8, with the characters replaced, or not at all (false).
     bool writeCurrentDocument(const QString &path);
+    // A document shown with its long lines broken is never written: says so and answers true.
+    bool refuseBrokenLines();
     void wireRecovery();
     // Removes the copies of documents that are no longer changed or open.
     void dropStaleRecoveryCopies();

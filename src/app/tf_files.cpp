@@ -2,6 +2,7 @@
 #include "app/tf.h"
 
 #include "core/text/document_file.h"
+#include "core/text/long_lines.h"
 #include "core/text/encoding_fit.h"
 #include "core/text/file_stamp.h"
 #include "platform/prompts.h"
@@ -49,11 +50,19 @@ void TF::OpenDocument(const QString &path)
     DocumentFileText file = loadDocumentFile(path);
     d.encoding = file.encoding;
     d.stamp = stampOf(path);
+    d.brokenLines = breakLongLines(file.editorText);
     m_documents->showOpenedText(std::move(file.editorText));
+    m_kod->setReadOnly(d.brokenLines);
     d.hasFile = true;
     m_documents->markSaved(index);
     AddToRecent(path);
     ChooseHighlighterByExtension();
+    if (d.brokenLines) {
+        m_context.prompts->messageBox(makeBox(m_messages, Msg::Varovanie,
+                                              m_messages.text(Msg::DlheRiadky).arg(LongLineLimit) +
+                                                  QLatin1Char('\n') + path,
+                                              BoxKind::Warning, {BoxResult::OK}));
+    }
     if (file.holdsNul) {
         m_context.prompts->messageBox(makeBox(
             m_messages, Msg::Varovanie, m_messages.text(Msg::NulovyZnak) + QLatin1Char('\n') + path,
@@ -86,7 +95,16 @@ void TF::ReloadDocument()
         return;
     }
     DocumentFileText file = loadDocumentFile(d.fileName);
-    m_documents->showReloadedText(file.editorText);
+    const bool broken = breakLongLines(file.editorText);
+    if (broken || d.brokenLines) {
+        // The text shown was not the file's, or is not now: it is not an edit of it either.
+        d.brokenLines = broken;
+        m_documents->showOpenedText(std::move(file.editorText));
+        m_kod->setReadOnly(broken);
+        m_documents->markSaved(currentIndex());
+    } else {
+        m_documents->showReloadedText(file.editorText);
+    }
     // The text now on screen is the file's, so it is written back the way the file holds it.
     d.encoding = file.encoding;
     d.stamp = stampOf(d.fileName);
@@ -169,8 +187,24 @@ bool TF::writeCurrentDocument(const QString &path)
     return true;
 }
 
+bool TF::refuseBrokenLines()
+{
+    const Document &d = CurrentDocument();
+    if (!d.brokenLines) {
+        return false;
+    }
+    m_context.prompts->messageBox(makeBox(m_messages, Msg::Chyba,
+                                          m_messages.text(Msg::DlheRiadkyUlozit) +
+                                              QLatin1Char('\n') + d.fileName,
+                                          BoxKind::Error, {BoxResult::OK}));
+    return true;
+}
+
 bool TF::SaveDocumentAs()
 {
+    if (refuseBrokenLines()) {
+        return false;
+    }
     QCoreApplication::processEvents();
     const std::optional<QString> chosen = m_context.prompts->saveFile(dialogSpec("dlgUlozit"));
     if (!chosen) {
@@ -196,7 +230,7 @@ bool TF::SaveDocument()
     if (!d.hasFile) {
         return SaveDocumentAs();
     }
-    if (!writeCurrentDocument(d.fileName)) {
+    if (refuseBrokenLines() || !writeCurrentDocument(d.fileName)) {
         return false;
     }
     m_documents->markSaved(currentIndex());

@@ -77,6 +77,9 @@ SourceEditor::SourceEditor(QWidget *parent)
 
     send(SCI_SETSCROLLWIDTH, 1);
     send(SCI_SETSCROLLWIDTHTRACKING, 1);
+    // The lines in view keep their measured layout between paints, not only the caret's line: a
+    // paint then measures only what changed, which on long lines is most of a key's cost.
+    send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     send(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
     send(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 1);
     send(SCI_SETADDITIONALSELECTIONTYPING, 1);
@@ -170,6 +173,8 @@ QByteArray SourceEditor::crlfBytes() const
 void SourceEditor::loadBytes(const QByteArray &editorText)
 {
     m_silent = true;
+    // A new text is writable; the owner makes it read-only again where it must stay so.
+    setReadOnly(false);
     send(SCI_CLEARALL);
     // Room to type in: without it the component grows its text and style buffers a few keys
     // later, a copy of the whole text at a key press that the process keeps for good.
@@ -191,6 +196,9 @@ void SourceEditor::loadBytes(const QByteArray &editorText)
 
 void SourceEditor::loadBytesAsPendingChange(const QByteArray &editorText)
 {
+    if (isReadOnly()) {
+        return; // the component would refuse the change, and it must not be recorded either
+    }
     finishPendingInsert();
     const QByteArray old = bytes();
     // Only the part between the common beginning and end changes, so the recorded change is as

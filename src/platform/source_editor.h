@@ -49,9 +49,11 @@ public:
     QByteArray crlfBytes() const;
 
     // Replaces the whole text without it counting as an edit: no changed(), nothing collected.
+    // The editor is writable afterwards.
     void loadBytes(const QByteArray &editorText);
     // Replaces the whole text like loadBytes, but keeps the replacement as a collected change, so
-    // the next change check records it; changed() is not emitted.
+    // the next change check records it; changed() is not emitted. Nothing happens while the
+    // editor is read-only.
     void loadBytesAsPendingChange(const QByteArray &editorText);
     // Applies edits without them counting as an edit (used to step through the history).
     void applySilently(const std::vector<TextEdit> &edits);

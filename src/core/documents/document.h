@@ -26,6 +26,9 @@ struct Document
     TextEncoding encoding = TextEncoding::Utf8; // how the file was read, for writing it back
     FileStamp stamp; // the file as last read or written here: a change on disk shows against it
     quint64 id = 0;  // stays with the document while it is open (its recovery copy's name)
+    // The file had lines too long for the editor, shown broken into shorter ones: the text is not
+    // the file's, so the document is read-only and is never written.
+    bool brokenLines = false;
 
     // The caret at the current history position.
     TextPosition caret() const { return history.caret(history.position()); }

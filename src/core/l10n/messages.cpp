@@ -115,6 +115,18 @@ constexpr std::array<MessageEntry, MessageCount> kMessages{{
      "saved. Yes opens them again as changed documents, No deletes the copies.",
      "Program sa minule neukončil normálne a uchoval kópie neuložených dokumentov. Áno ich znova "
      "otvorí ako zmenené dokumenty, Nie kópie vymaže."},
+    {Msg::DlheRiadky, "DlheRiadky",
+     "The file has lines longer than %1 bytes, which the editor cannot show without freezing. "
+     "They are shown broken into shorter lines, and the document is read-only: saving it would "
+     "change the file:",
+     "Súbor má riadky dlhšie ako %1 bajtov, ktoré editor nedokáže zobraziť bez zamrznutia. Sú "
+     "zobrazené rozdelené na kratšie riadky a dokument je len na čítanie: jeho uloženie by súbor "
+     "zmenilo:"},
+    {Msg::DlheRiadkyUlozit, "DlheRiadkyUlozit",
+     "This document is shown with its long lines broken and is read-only. It is not saved, so "
+     "that the file keeps its own lines:",
+     "Tento dokument je zobrazený s rozdelenými dlhými riadkami a je len na čítanie. Neuloží sa, "
+     "aby si súbor ponechal svoje riadky:"},
 }};
 
 QString fromUtf8(std::string_view s)

@@ -62,9 +62,12 @@ enum class Msg {
     ZmenenyNaDisku,
     PrepisatZmeneny,
     ObnovitDokumenty,
+    // A file with lines too long for the editor (%1: the longest line kept), and a save of it.
+    DlheRiadky,
+    DlheRiadkyUlozit,
 };
 
-inline constexpr int MessageCount = 49;
+inline constexpr int MessageCount = 51;
 
 // One row of the message table: key, English default and built-in (Slovak) text, all UTF-8.
 struct MessageEntry

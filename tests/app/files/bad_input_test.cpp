@@ -1,3 +1,4 @@
+#include "core/text/long_lines.h"
 #include "platform/source_editor.h"
 #include "support/param_name.h"
 #include "support/test_support.h"
@@ -49,8 +50,9 @@ INSTANTIATE_TEST_SUITE_P(Files, BadInputTest,
                                          RoundTrip{"invalidUtf8", "caf\xE9 \xC3(\r\n",
                                                    "caf\xE9 \xC3(\r\n"},
                                          RoundTrip{"loneCr", "one\rtwo\r", "one\r\ntwo\r\n"},
-                                         RoundTrip{"longLine", QByteArray(4 << 20, 'x'),
-                                                   QByteArray(4 << 20, 'x') + "\r\n"},
+                                         // The longest line the editor is given whole.
+                                         RoundTrip{"longLine", QByteArray(LongLineLimit, 'x'),
+                                                   QByteArray(LongLineLimit, 'x') + "\r\n"},
                                          RoundTrip{"emptyFile", "", ""}),
                          ParamName());
 

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -570,6 +572,60 @@ TEST_F(FileCommands, AFileHoldingNulCharactersOpensWithAWarning)
 
     window->OpenDocument(fixture("text.html", "text"));
     EXPECT_EQ(program.prompts.boxes().size(), 1);
+}
+
+TEST_F(FileCommands, AFileWithLinesTooLongForTheEditorIsShownBrokenReadOnlyAndNeverWritten)
+{
+    const QByteArray file = "<p>short</p>\r\n" + QByteArray(25000, 'x') + "\r\n";
+    const QString path = fixture("minified.html", file);
+    window->OpenDocument(path);
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_EQ(program.prompts.boxes().first().kind, BoxKind::Warning);
+    EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
+        "The file has lines longer than 10000 bytes"));
+    EXPECT_TRUE(program.prompts.boxes().first().text.endsWith(path));
+    SourceEditor *editor = window->editor();
+    EXPECT_EQ(editor->lineCount(), 4);
+    EXPECT_TRUE(editor->isReadOnly());
+    const QByteArray shown = editor->bytes();
+
+    // Neither keys nor commands change it.
+    editor->setCaret({2, 1});
+    QTest::keyClicks(editor, "abc");
+    QTest::keyClick(editor, Qt::Key_Return);
+    window->InsertAtCursor("<b>");
+    window->PasteFromClipboard();
+    EXPECT_EQ(editor->bytes(), shown);
+    EXPECT_FALSE(window->CurrentDocument().modified);
+
+    // The file keeps its own lines: no save writes it, and no file dialog is shown for one.
+    EXPECT_FALSE(window->SaveDocument());
+    EXPECT_FALSE(window->SaveDocumentAs());
+    ASSERT_EQ(program.prompts.boxes().size(), 3);
+    EXPECT_EQ(program.prompts.boxes().last().kind, BoxKind::Error);
+    EXPECT_TRUE(program.prompts.boxes().last().text.startsWith("This document is shown with"));
+    EXPECT_EQ(readAll(path), file);
+    window->ReloadDocument();
+    EXPECT_EQ(editor->bytes(), shown);
+    EXPECT_FALSE(window->CurrentDocument().modified);
+
+    // Only that document is read-only.
+    window->NewDocument();
+    EXPECT_FALSE(editor->isReadOnly());
+    QTest::keyClicks(editor, "ok");
+    EXPECT_EQ(editor->bytes(), "ok");
+    window->tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(editor->isReadOnly());
+    EXPECT_EQ(editor->bytes(), shown);
+    window->tabs()->setCurrentIndex(2);
+    EXPECT_FALSE(editor->isReadOnly());
+    EXPECT_EQ(editor->bytes(), "ok");
+    window->CloseCurrentDocument();
+    window->tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(editor->isReadOnly());
+    window->CloseDocument();
+    EXPECT_EQ(window->DocumentCount(), 1);
+    EXPECT_EQ(program.prompts.boxes().size(), 3); // closing it asks nothing
 }
 
 TEST_F(FileCommands, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
