@@ -1,6 +1,8 @@
 // The text codec and the document file form: any bytes decode, a decoded text encodes back to the
-// same bytes, and the editor form never holds a CR or a tab.
+// same bytes, in one piece or many, the editor form never holds a CR or a tab, and breaking its
+// long lines loses nothing.
 #include "core/text/document_file.h"
+#include "core/text/long_lines.h"
 #include "core/text/text_codec.h"
 
 #include "fuzz_check.h"
@@ -20,6 +22,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(file.holdsNul == bytes.contains('\0') || file.encoding == TextEncoding::Utf16LE ||
                file.encoding == TextEncoding::Utf16BE);
     const QByteArray written = encodeDocumentFile(file.editorText, file.encoding);
+    // A save writes pieces; wherever they are cut, they add up to the same file.
+    const qsizetype pieceSize = 1 + qsizetype(size % 13);
+    QByteArray pieces;
+    encodeDocumentFileInPieces(
+        file.editorText, file.encoding,
+        [&pieces](QByteArrayView piece) {
+            pieces.append(piece);
+            return true;
+        },
+        pieceSize);
+    FUZZ_CHECK(pieces == written);
+    // Lines too long for the editor are only broken: no line stays too long, no byte is lost.
+    QByteArray broken = file.editorText;
+    const qsizetype limit = 4 + qsizetype(size % 29);
+    if (breakLongLines(broken, limit)) {
+        for (const QByteArray &line : broken.split('\n')) {
+            FUZZ_CHECK(line.size() <= limit);
+        }
+        FUZZ_CHECK(broken.size() > file.editorText.size());
+        FUZZ_CHECK(QByteArray(broken).replace('\n', "") ==
+                   QByteArray(file.editorText).replace('\n', ""));
+    } else {
+        FUZZ_CHECK(broken == file.editorText);
+    }
     // Written once, the file is in its settled form: reading and writing it again changes nothing.
     const DocumentFileText again = decodeDocumentFile(written);
     if (again.encoding == file.encoding) {

@@ -25,6 +25,24 @@ TEST(SourceEditor, OffersLinesAndTheTextWithCrLfAfterEachLine)
     EXPECT_EQ(editor.crlfBytes(), "");
 }
 
+TEST(SourceEditor, ALoadedTextHasRoomToTypeInWithoutMovingTheBuffer)
+{
+    // Growing the buffer copies the whole text at a key press, and the process keeps the memory.
+    SourceEditor editor;
+    QByteArray text;
+    for (int i = 0; i < 10000; ++i) {
+        text += QByteArray(99, 'a') + '\n';
+    }
+    editor.loadBytes(text);
+    editor.setCaret({10001, 1});
+    const char *buffer = editor.bytesView().data();
+    for (int i = 0; i < 2000; ++i) {
+        editor.insertAtCursor(QStringLiteral("b"));
+    }
+    EXPECT_EQ(editor.byteLength(), text.size() + 2000);
+    EXPECT_EQ(editor.bytesView().data(), buffer);
+}
+
 TEST(SourceEditor, ALoadIsNotAnEditButAnInsertIsOne)
 {
     SourceEditor editor;
