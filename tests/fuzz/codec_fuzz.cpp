@@ -5,6 +5,8 @@
 #include "core/text/long_lines.h"
 #include "core/text/text_codec.h"
 
+#include <QList>
+
 #include "fuzz_check.h"
 
 using namespace korvane;
