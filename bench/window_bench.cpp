@@ -30,37 +30,38 @@ QTemporaryDir &pageFolder()
     return dir;
 }
 
-const QString &page(qsizetype bytes)
+// The page of about `bytes` bytes, either as users keep them (indented with tabs, CR LF line
+// ends) or minified onto a single line.
+const QString &pageFile(qsizetype bytes, bool singleLine)
 {
-    static std::map<qsizetype, QString> paths;
-    auto found = paths.find(bytes);
+    static std::map<std::pair<qsizetype, bool>, QString> paths;
+    auto found = paths.find({bytes, singleLine});
     if (found == paths.end()) {
         QByteArray text = bench::generateHtml(bytes);
-        text.replace("        ", "\t");
-        text.replace("\n", "\r\n");
-        const QString p = pageFolder().filePath(QStringLiteral("page-%1.html").arg(bytes));
+        if (singleLine) {
+            text.replace('\n', ' ');
+        } else {
+            text.replace("        ", "\t");
+            text.replace("\n", "\r\n");
+        }
+        const QString p = pageFolder().filePath(
+            QStringLiteral("%1-%2.html").arg(singleLine ? "minified" : "page").arg(bytes));
         QFile f(p);
         f.open(QIODevice::WriteOnly);
         f.write(text);
-        found = paths.emplace(bytes, p).first;
+        found = paths.emplace(std::pair{bytes, singleLine}, p).first;
     }
     return found->second;
 }
 
+const QString &page(qsizetype bytes)
+{
+    return pageFile(bytes, false);
+}
+
 const QString &singleLinePage(qsizetype bytes)
 {
-    static std::map<qsizetype, QString> paths;
-    auto found = paths.find(bytes);
-    if (found == paths.end()) {
-        QByteArray text = bench::generateHtml(bytes);
-        text.replace('\n', ' ');
-        const QString p = pageFolder().filePath(QStringLiteral("minified-%1.html").arg(bytes));
-        QFile f(p);
-        f.open(QIODevice::WriteOnly);
-        f.write(text);
-        found = paths.emplace(bytes, p).first;
-    }
-    return found->second;
+    return pageFile(bytes, true);
 }
 
 constexpr qsizetype Small = 20 << 10;
@@ -113,38 +114,47 @@ void closeCurrent(TF &window)
     settle(window);
 }
 
-// Opening a page through the window, until idle. Counters: the cost above a 20 KB page, and that
-// cost against the sed pass over the same file.
-void openPage(benchmark::State &state, const QString &path)
+// The median time of three opens of `path`, each closed again.
+double medianOpen(TF &window, const QString &path)
 {
-    bench::BenchProgram p;
-    settle(*p.window);
-    std::vector<double> small;
+    std::vector<double> runs;
     for (int i = 0; i < 3; ++i) {
-        small.push_back(openSeconds(*p.window, page(Small)));
-        closeCurrent(*p.window);
+        runs.push_back(openSeconds(window, path));
+        closeCurrent(window);
     }
-    std::sort(small.begin(), small.end());
-    const double sed = sedSeconds(path);
-    std::vector<double> big;
+    std::sort(runs.begin(), runs.end());
+    return runs[1];
+}
+
+// Opens `path` at each iteration of the benchmark, timing only the open; the median time.
+double timedOpens(benchmark::State &state, TF &window, const QString &path)
+{
+    std::vector<double> runs;
     for (auto _ : state) {
-        const double seconds = openSeconds(*p.window, path);
+        const double seconds = openSeconds(window, path);
         state.SetIterationTime(seconds);
-        big.push_back(seconds);
+        runs.push_back(seconds);
         state.PauseTiming();
-        closeCurrent(*p.window);
+        closeCurrent(window);
         state.ResumeTiming();
     }
-    std::sort(big.begin(), big.end());
-    const double above = big[big.size() / 2] - small[1];
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
+// Opening a page through the window, until idle. Counters: the cost above a 20 KB page, and that
+// cost against the sed pass over the same file.
+void BM_OpenPageThroughWindow(benchmark::State &state)
+{
+    const QString &path = page(state.range(0) << 20);
+    bench::BenchProgram p;
+    settle(*p.window);
+    const double small = medianOpen(*p.window, page(Small));
+    const double sed = sedSeconds(path);
+    const double above = timedOpens(state, *p.window, path) - small;
     state.counters["above_small_s"] = above;
     state.counters["sed_s"] = sed;
     state.counters["x_sed"] = above / sed;
-}
-
-void BM_OpenPageThroughWindow(benchmark::State &state)
-{
-    openPage(state, page(state.range(0) << 20));
 }
 BENCHMARK(BM_OpenPageThroughWindow)
     ->Arg(50)
@@ -159,24 +169,10 @@ void BM_OpenSingleLinePageThroughWindow(benchmark::State &state)
     const qsizetype bytes = state.range(0) << 20;
     bench::BenchProgram p;
     settle(*p.window);
-    std::vector<double> lined;
-    for (int i = 0; i < 3; ++i) {
-        lined.push_back(openSeconds(*p.window, page(bytes)));
-        closeCurrent(*p.window);
-    }
-    std::sort(lined.begin(), lined.end());
-    std::vector<double> single;
-    for (auto _ : state) {
-        const double seconds = openSeconds(*p.window, singleLinePage(bytes));
-        state.SetIterationTime(seconds);
-        single.push_back(seconds);
-        state.PauseTiming();
-        closeCurrent(*p.window);
-        state.ResumeTiming();
-    }
-    std::sort(single.begin(), single.end());
-    state.counters["lined_s"] = lined[1];
-    state.counters["x_lined"] = single[single.size() / 2] / lined[1];
+    const double lined = medianOpen(*p.window, page(bytes));
+    const double single = timedOpens(state, *p.window, singleLinePage(bytes));
+    state.counters["lined_s"] = lined;
+    state.counters["x_lined"] = single / lined;
 }
 BENCHMARK(BM_OpenSingleLinePageThroughWindow)
     ->Arg(50)
