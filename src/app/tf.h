@@ -242,6 +242,7 @@ private:
     std::unique_ptr<RecoveryCopies> m_recovery; // none when its folder cannot be made
     QHash<quint64, quint64> m_recoveryVersions; // document id -> history version of its copy
     QTimer *m_recoveryTimer = nullptr;
+    bool m_recoveryFailing = false; // the last round of copies failed, and that was reported
 
     CommandTable *m_commands = nullptr;
     QToolBar *m_tbrHlavnaLista = nullptr;

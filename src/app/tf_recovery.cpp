@@ -11,6 +11,9 @@
 #include <QSet>
 #include <QTimer>
 
+#include <exception>
+#include <utility>
+
 namespace korvane {
 
 void TF::wireRecovery()
@@ -41,7 +44,9 @@ void TF::WriteRecoveryCopies()
     if (!m_recovery) {
         return;
     }
-    // Only a document whose text moved since its copy was written is written again.
+    // Only a document whose text moved since its copy was written is written again. A copy that
+    // cannot be written does not keep the others from theirs.
+    std::exception_ptr failure;
     for (int i = 0; i < DocumentCount(); ++i) {
         const Document &d = m_documents->at(i);
         const auto copied = m_recoveryVersions.constFind(d.id);
@@ -49,11 +54,23 @@ void TF::WriteRecoveryCopies()
             (copied != m_recoveryVersions.cend() && *copied == d.history.version())) {
             continue;
         }
-        m_recovery->save(d.id, d.hasFile ? d.fileName : QString(), d.encoding,
-                         m_documents->textView(i));
-        m_recoveryVersions.insert(d.id, d.history.version());
+        try {
+            m_recovery->save(d.id, d.hasFile ? d.fileName : QString(), d.encoding,
+                             m_documents->textView(i));
+            m_recoveryVersions.insert(d.id, d.history.version());
+        } catch (...) {
+            if (!failure) {
+                failure = std::current_exception();
+            }
+        }
     }
     dropStaleRecoveryCopies();
+    // Reported once: while copies keep failing (a full disk), every pause in typing would show
+    // the same box again. Once a round writes all its copies, the next failure is reported.
+    const bool reported = std::exchange(m_recoveryFailing, bool(failure));
+    if (failure && !reported) {
+        std::rethrow_exception(failure);
+    }
 }
 
 void TF::dropStaleRecoveryCopies()

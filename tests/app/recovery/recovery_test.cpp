@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,40 @@ TEST_F(Recovery, ACopyPerChangedDocumentGoesWhenSavedOrClosed)
     program.prompts.boxAnswers.enqueue(BoxResult::No);
     window->action("mnZatvorit")->trigger();
     EXPECT_TRUE(copies().isEmpty());
+}
+
+TEST_F(Recovery, ACopyThatCannotBeWrittenIsReportedOnceAndTheOthersAreWritten)
+{
+    window->InsertAtCursor("draft");
+    window->guarded([&] { window->WriteRecoveryCopies(); });
+    ASSERT_EQ(copies().size(), 1);
+    // A folder where the untitled document's copy goes.
+    const QString blocked = program.path("recovery/" + copies().first());
+    ASSERT_TRUE(QFile::remove(blocked));
+    ASSERT_TRUE(QDir().mkpath(blocked + "/inner"));
+    program.writeFile("site/a.html", "saved");
+    window->OpenDocument(program.path("site/a.html"));
+    window->InsertAtCursor("new ");
+    window->tabs()->setCurrentIndex(0);
+    window->InsertAtCursor(" more");
+    window->guarded([&] { window->WriteRecoveryCopies(); });
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_EQ(program.prompts.boxes().first().kind, BoxKind::Error);
+    EXPECT_EQ(copies().size(), 1); // a.html's
+    // Every later pause tries again, quietly while it keeps failing.
+    window->InsertAtCursor("!");
+    window->guarded([&] { window->WriteRecoveryCopies(); });
+    EXPECT_EQ(program.prompts.boxes().size(), 1);
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    window->InsertAtCursor("?");
+    window->guarded([&] { window->WriteRecoveryCopies(); });
+    EXPECT_EQ(copies().size(), 2);
+    // Written again: a new failure is news.
+    ASSERT_TRUE(QFile::remove(blocked));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    window->InsertAtCursor("#");
+    window->guarded([&] { window->WriteRecoveryCopies(); });
+    EXPECT_EQ(program.prompts.boxes().size(), 2);
 }
 
 TEST_F(Recovery, TypingWritesACopyAfterAPause)
