@@ -256,6 +256,7 @@ void DocumentTabs::markSaved(int index)
 void DocumentTabs::showOpenedText(QByteArray editorText)
 {
     m_editor->loadBytes(std::exchange(editorText, {}));
+    m_editor->setReadOnly(current().brokenLines);
     KodChange(ChangeReason::Opened);
 }
 

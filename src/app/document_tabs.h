@@ -83,7 +83,8 @@ public:
     void markModified(int index);
     // Marks a document as matching its file: the flag cleared, a leading "*" dropped.
     void markSaved(int index);
-    // Shows a file's text just read for the current document as its first recorded state.
+    // Shows a file's text just read for the current document as its first recorded state;
+    // read-only when the document holds broken long lines.
     void showOpenedText(QByteArray editorText);
     // Shows the file's text read again; the next change check records it like an edit.
     void showReloadedText(const QByteArray &editorText);

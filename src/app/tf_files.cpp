@@ -52,7 +52,6 @@ void TF::OpenDocument(const QString &path)
     d.stamp = stampOf(path);
     d.brokenLines = breakLongLines(file.editorText);
     m_documents->showOpenedText(std::move(file.editorText));
-    m_kod->setReadOnly(d.brokenLines);
     d.hasFile = true;
     m_documents->markSaved(index);
     AddToRecent(path);
@@ -100,7 +99,6 @@ void TF::ReloadDocument()
         // The text shown was not the file's, or is not now: it is not an edit of it either.
         d.brokenLines = broken;
         m_documents->showOpenedText(std::move(file.editorText));
-        m_kod->setReadOnly(broken);
         m_documents->markSaved(currentIndex());
     } else {
         m_documents->showReloadedText(file.editorText);

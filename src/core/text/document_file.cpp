@@ -359,16 +359,10 @@ void encodeDocumentFileInPieces(QByteArrayView editorText, TextEncoding encoding
 QByteArray encodeDocumentFile(QByteArrayView editorText, TextEncoding encoding)
 {
     QByteArray all;
-    bool single = true;
     encodeDocumentFileInPieces(
         editorText, encoding,
-        [&](QByteArrayView piece) {
-            if (single && all.isEmpty()) {
-                all = piece.toByteArray();
-            } else {
-                single = false;
-                all.append(piece);
-            }
+        [&all](QByteArrayView piece) {
+            all.append(piece);
             return true;
         },
         std::numeric_limits<qsizetype>::max());
