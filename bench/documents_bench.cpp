@@ -63,8 +63,3 @@ void BM_SwitchTo20MbDocumentAndBack(benchmark::State &state)
 BENCHMARK(BM_SwitchTo20MbDocumentAndBack)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    return bench::runWithApplication(argc, argv);
-}

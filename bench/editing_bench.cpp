@@ -125,8 +125,3 @@ void BM_HistoryMemoryOfThousandEdits(benchmark::State &state)
 BENCHMARK(BM_HistoryMemoryOfThousandEdits)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    return bench::runWithApplication(argc, argv);
-}

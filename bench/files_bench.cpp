@@ -71,8 +71,3 @@ void BM_Save50Mb(benchmark::State &state)
 BENCHMARK(BM_Save50Mb)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    return bench::runWithApplication(argc, argv);
-}

@@ -72,5 +72,3 @@ BENCHMARK(BM_StartAndAddWithLongList)
     ->Complexity(benchmark::oN);
 
 } // namespace
-
-BENCHMARK_MAIN();

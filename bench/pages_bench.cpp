@@ -7,6 +7,7 @@
 #include "support/bench_program.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -83,8 +84,3 @@ void BM_FillOutline(benchmark::State &state)
 BENCHMARK(BM_FillOutline)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    return bench::runWithApplication(argc, argv);
-}

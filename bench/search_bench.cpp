@@ -213,5 +213,3 @@ BENCHMARK(BM_ReplaceAllPeerSed)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

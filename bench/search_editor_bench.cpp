@@ -25,7 +25,7 @@ std::unique_ptr<BenchProgram> programWith(qsizetype bytes, const QString &search
     return p;
 }
 
-void BM_FindNextPress(benchmark::State &state)
+void BM_FindNextPressInEditor(benchmark::State &state)
 {
     auto p = programWith(state.range(0), QStringLiteral("consectetur"));
     QAction *f3 = p->window->action(QStringLiteral("mnHladatDalej"));
@@ -38,7 +38,7 @@ void BM_FindNextPress(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_FindNextPress)
+BENCHMARK(BM_FindNextPressInEditor)
     ->Arg(200 << 10)
     ->Arg(20 << 20)
     ->Unit(benchmark::kMicrosecond)
@@ -91,8 +91,3 @@ BENCHMARK(BM_SedReplaceAll)
     ->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    return bench::runWithApplication(argc, argv);
-}

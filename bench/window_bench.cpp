@@ -347,8 +347,3 @@ void BM_MemoryAfterTypingAndSaving(benchmark::State &state)
 BENCHMARK(BM_MemoryAfterTypingAndSaving)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    return bench::runWithApplication(argc, argv);
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/korvane_application.h"
 #include "app/tf.h"
 #include "platform/launcher.h"
 #include "platform/scripted_prompts.h"
@@ -43,18 +42,6 @@ inline qint64 residentBytes()
     }
     const QList<QByteArray> fields = status.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
-}
-
-// The main() of a benchmark program that needs windows.
-inline int runWithApplication(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    KorvaneApplication app(argc, argv);
-    SourceEditor::installAccessibilityFactory();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
 
 } // namespace korvane::bench

@@ -46,7 +46,7 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 DRIVE
 chmod +x "$work/drive.sh"
-xvfb-run -a -s "-screen 0 1024x768x24" "$work/drive.sh" "$work"
+"$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work"
 
 expected=$(printf 'Ya\tb\r\nsecondX\r\n' | od -c)
 actual=$(od -c < "$work/site/page one.html")

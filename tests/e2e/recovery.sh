@@ -37,7 +37,7 @@ kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 DRIVE
 chmod +x "$work/drive.sh"
-xvfb-run -a -s "-screen 0 1024x768x24" "$work/drive.sh" "$work"
+"$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work"
 
 [ "$(cat "$work/status")" = 0 ] || { echo "SIGTERM did not end the program normally"; exit 1; }
 [ -f "$work/program/settings/settings.ini" ] || { echo "the settings were not written"; exit 1; }

@@ -60,7 +60,7 @@ done
 exit $status
 DRIVE
 chmod +x "$work/drive.sh"
-if ! xvfb-run -a -s "-screen 0 1024x768x24" "$work/drive.sh" "$work"; then
+if ! "$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work"; then
   echo "the restart did not bring up a Slovak instance"; exit 1
 fi
 [ -s "$work/slovak" ] || { echo "the new instance does not show Slovak menus"; exit 1; }

@@ -78,7 +78,7 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 DRIVE
 chmod +x "$work/drive.sh"
-xvfb-run -a -s "-screen 0 1024x768x24" "$work/drive.sh" "$work" "$shots"
+"$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work" "$shots"
 
 fail() { echo "FAIL: $*"; exit 1; }
 expected=$(printf 'Arrayarray&#38;#000080\r\n' | od -c)

@@ -11,8 +11,6 @@ cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash
 set -euo pipefail
 source "$1/lib.sh"
-openbox >/dev/null 2>&1 &
-sleep 1
 settings="$1/program/settings/settings.ini"
 # One start: waits for the window, prints its place and size, closes it as a user does.
 start_and_close() {
@@ -41,7 +39,7 @@ sed -i -e 's/^Vlavo=.*/Vlavo=-3000/' -e 's/^Hore=.*/Hore=-2000/' \
 start_and_close "$1" > "$1/offscreen"
 DRIVE
 chmod +x "$work/drive.sh"
-xvfb-run -a -s "-screen 0 1024x768x24" "$work/drive.sh" "$work"
+"$(dirname "$0")/with_display.sh" --window-manager "$work/drive.sh" "$work"
 
 echo "starts: $(cat "$work/run1") | $(cat "$work/run2") | $(cat "$work/run3")"
 if [ "$(cat "$work/run2")" != "$(cat "$work/run1")" ] || [ "$(cat "$work/run3")" != "$(cat "$work/run1")" ]; then
