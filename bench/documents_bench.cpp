@@ -17,15 +17,15 @@ void BM_SwitchAmongOpenDocuments(benchmark::State &state)
     const QByteArray page = bench::generateHtml(2000);
     for (int i = 0; i < state.range(0); ++i) {
         if (i > 0) {
-            p.window->NewDocument();
+            p.window->documents().NewDocument();
         }
         p.window->editor()->insertAtCursor(QString::fromUtf8(page));
     }
     const int a = int((state.range(0) - 1) / 2);
     int next = a + 1;
-    p.window->tabs()->setCurrentIndex(a);
+    p.window->documents().tabBar()->setCurrentIndex(a);
     for (auto _ : state) {
-        p.window->tabs()->setCurrentIndex(next);
+        p.window->documents().tabBar()->setCurrentIndex(next);
         next = next == a ? a + 1 : a;
     }
 }
@@ -54,10 +54,10 @@ void BM_SwitchTo20MbDocumentAndBack(benchmark::State &state)
     BenchProgram p;
     p.window->editor()->loadBytes(page20Mb());
     p.window->editor()->insertAtCursor("x");
-    p.window->NewDocument();
+    p.window->documents().NewDocument();
     for (auto _ : state) {
-        p.window->tabs()->setCurrentIndex(0);
-        p.window->tabs()->setCurrentIndex(1);
+        p.window->documents().tabBar()->setCurrentIndex(0);
+        p.window->documents().tabBar()->setCurrentIndex(1);
     }
 }
 BENCHMARK(BM_SwitchTo20MbDocumentAndBack)->Unit(benchmark::kMillisecond);

@@ -113,12 +113,12 @@ void BM_HistoryMemoryOfThousandEdits(benchmark::State &state)
     for (auto _ : state) {
         auto p = programWith(10 << 20);
         const qint64 before = bench::residentBytes();
-        const qint64 historyBefore = p->window->CurrentDocument().history.byteSize();
+        const qint64 historyBefore = p->window->documents().current().history.byteSize();
         for (int i = 0; i < 1000; ++i) {
             QTest::keyClick(p->window->editor(), Qt::Key_A);
         }
         state.counters["history_growth_MB"] =
-            double(p->window->CurrentDocument().history.byteSize() - historyBefore) / 1e6;
+            double(p->window->documents().current().history.byteSize() - historyBefore) / 1e6;
         state.counters["rss_growth_MB"] = double(bench::residentBytes() - before) / 1e6;
     }
 }

@@ -103,14 +103,14 @@ double openSeconds(TF &window, const QString &path)
 {
     QElapsedTimer timer;
     timer.start();
-    window.OpenDocument(path);
+    window.files().OpenDocument(path);
     settle(window);
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
 void closeCurrent(TF &window)
 {
-    window.CloseCurrentDocument();
+    window.documents().CloseCurrentDocument();
     settle(window);
 }
 
@@ -185,7 +185,7 @@ BENCHMARK(BM_OpenSingleLinePageThroughWindow)
 void BM_KeyInSingleLinePage(benchmark::State &state)
 {
     bench::BenchProgram p;
-    p.window->OpenDocument(singleLinePage(state.range(0) << 20));
+    p.window->files().OpenDocument(singleLinePage(state.range(0) << 20));
     SourceEditor *editor = p.window->editor();
     editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
     settle(*p.window);
@@ -203,7 +203,7 @@ void BM_KeyAtEndOfPage(benchmark::State &state)
 {
     const qsizetype bytes = state.range(0) << 10;
     bench::BenchProgram p;
-    p.window->OpenDocument(page(bytes));
+    p.window->files().OpenDocument(page(bytes));
     SourceEditor *editor = p.window->editor();
     editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
     settle(*p.window);
@@ -223,14 +223,14 @@ void BM_SavePageThroughWindow(benchmark::State &state)
     QFile::remove(path);
     QFile::copy(source, path);
     bench::BenchProgram p;
-    p.window->OpenDocument(path);
+    p.window->files().OpenDocument(path);
     settle(*p.window);
     const double sed = sedSeconds(source);
     std::vector<double> runs;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        p.window->SaveDocument();
+        p.window->files().SaveDocument();
         settle(*p.window);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
@@ -276,7 +276,7 @@ TypedAndSaved typeAndSave(TF &window, int count)
         } while (timer.nsecsElapsed() < due);
     }
     const qint64 typed = timer.nsecsElapsed();
-    window.SaveDocument();
+    window.files().SaveDocument();
     settle(window);
     const qint64 all = timer.nsecsElapsed();
     return {double(all) / 1e9, double(all - typed) / 1e9};
@@ -299,14 +299,14 @@ void BM_TypeAndSave(benchmark::State &state)
     const QString smallPath = scratchCopy(page(Small), QStringLiteral("small-typed.html"));
     const QString bigPath = scratchCopy(page(state.range(0) << 20), QStringLiteral("typed.html"));
     bench::BenchProgram p;
-    p.window->OpenDocument(smallPath);
+    p.window->files().OpenDocument(smallPath);
     settle(*p.window);
     std::vector<double> small;
     for (int i = 0; i < 5; ++i) {
         small.push_back(typeAndSave(*p.window, 40).seconds);
     }
     std::sort(small.begin(), small.end());
-    p.window->OpenDocument(bigPath);
+    p.window->files().OpenDocument(bigPath);
     settle(*p.window);
     std::vector<double> big;
     std::vector<double> saves;
@@ -332,7 +332,7 @@ void BM_MemoryAfterTypingAndSaving(benchmark::State &state)
 {
     const QString path = scratchCopy(page(state.range(0) << 20), QStringLiteral("grown.html"));
     bench::BenchProgram p;
-    p.window->OpenDocument(path);
+    p.window->files().OpenDocument(path);
     settle(*p.window);
     double grown = 0;
     for (auto _ : state) {

@@ -269,6 +269,13 @@ void DocumentTabs::showReloadedText(const QByteArray &editorText)
     m_shownAhead = true;
 }
 
+void DocumentTabs::showAsChange(const QByteArray &editorText)
+{
+    m_editor->loadBytesAsPendingChange(editorText);
+    m_editor->setCaret({1, 1});
+    KodChange(ChangeReason::Edit);
+}
+
 void DocumentTabs::CloseCurrentDocument()
 {
     const int c = currentIndex();

@@ -88,6 +88,9 @@ public:
     void showOpenedText(QByteArray editorText);
     // Shows the file's text read again; the next change check records it like an edit.
     void showReloadedText(const QByteArray &editorText);
+    // Puts `editorText` into the current document as its next change, recorded at once with the
+    // caret at the start: undo takes it back to what the document held.
+    void showAsChange(const QByteArray &editorText);
 
 Q_SIGNALS:
     // A document's changed state flipped.

@@ -27,8 +27,9 @@ int main(int argc, char *argv[])
     const std::vector<QByteArray> rawArguments(argv + std::min(argc, 1), argv + argc);
     const CommandLine line = parseCommandLine(rawArguments, QDir::currentPath());
     if (line.action == CommandLine::Action::ShowHelp) {
-        std::fputs(qPrintable(commandLineHelp(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName())),
-                   stdout);
+        std::fputs(
+            qPrintable(commandLineHelp(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName())),
+            stdout);
         return 0;
     }
     if (line.action == CommandLine::Action::ShowVersion) {
@@ -52,9 +53,12 @@ int main(int argc, char *argv[])
     const ProgramFolder folder =
         chooseProgramFolder(QCoreApplication::applicationDirPath(),
                             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    ProgramContext context{folder.path,  line.files,
-                           &prompts,     &launcher,
-                           &system,      [] { QCoreApplication::exit(0); },
+    ProgramContext context{folder.path,
+                           line.files,
+                           &prompts,
+                           &launcher,
+                           &system,
+                           [] { QCoreApplication::exit(0); },
                            line.missing + line.undecodable};
 
     TF F(context);

@@ -1,8 +1,6 @@
 #include "app/tf.h"
 
 #include "app/interface_text_applier.h"
-#include "core/documents/recovery_copies.h"
-#include "core/ini/ini_file.h"
 #include "core/l10n/menu_catalogue.h"
 #include "panels/search_page.h"
 #include "panels/tool_panel.h"
@@ -25,7 +23,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
-#include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -66,10 +64,12 @@ TF::TF(ProgramContext context, QWidget *parent)
     buildSettingsDialog();
     buildInsertDialogs();
     wireEditor();
+    wireFiles();
     wireSettings();
     applyElementTexts(this, ElementWindow::Main, m_texts);
     guarded([this] { FCreate(); });
-    wireRecovery();
+    m_recovery = new DocumentRecovery(programPath(QStringLiteral("recovery")), *m_documents,
+                                      *m_files, *m_context.prompts, m_messages, m_errors, this);
 }
 
 TF::~TF() = default;
@@ -90,6 +90,7 @@ void TF::buildLayout()
     m_kod = new SourceEditor(pnlHlavny);
     m_kod->setObjectName(QStringLiteral("Kod"));
     m_documents = new DocumentTabs(m_kod, pnlHlavny, m_messages, *m_context.prompts, m_errors);
+    m_files = new DocumentFiles(*m_documents, *m_context.prompts, m_messages, m_texts, this);
     column->addWidget(m_documents->strip());
 
     m_highlighting = new SyntaxHighlighting(m_kod);
@@ -104,7 +105,7 @@ void TF::buildLayout()
     services.programFolder = m_context.programFolder;
     services.guard = [this](const std::function<void()> &handler) { guarded(handler); };
     services.texts = [this]() -> const InterfaceTexts & { return m_texts; };
-    services.openDocument = [this](const QString &path) { OpenDocument(path); };
+    services.openDocument = [this](const QString &path) { m_files->OpenDocument(path); };
     services.system = m_context.system;
     m_pgcNastroje = new ToolPanel(services, central);
     m_pgcNastroje->setFixedWidth(ToolPanelWidth);
@@ -134,7 +135,7 @@ void TF::buildLayout()
 void TF::wireEditor()
 {
     connect(m_kod, &SourceEditor::filesDropped, this, [this](const QStringList &files) {
-        guarded([this, &files] { OpenFiles(regularFiles(files)); });
+        guarded([this, &files] { m_files->OpenFiles(regularFiles(files)); });
     });
     setAcceptDrops(true);
     connect(m_pgcNastroje, &ToolPanel::caretMoved, this,
@@ -176,15 +177,7 @@ void TF::FCreate()
     } catch (const Exception &) {
         settingsError = std::current_exception();
     }
-    const QString recentPath = programPath(QStringLiteral("settings/recent.ini"));
-    try {
-        m_recent = std::make_unique<RecentFiles>(recentPath);
-    } catch (const Exception &) {
-        // The list works for this run without its file; every write reports the file again.
-        m_recent = std::make_unique<RecentFiles>(QString());
-        throw;
-    }
-    RefreshRecentMenu();
+    m_files->openRecentList(programPath(QStringLiteral("settings/recent.ini")));
     UpdateStatusBar();
     if (settingsError) {
         std::rethrow_exception(settingsError);
@@ -240,11 +233,11 @@ void TF::FShow()
             guarded([this] { ApplyStartSettings(); });
         }
         m_kod->setFocus();
-        guarded([this] { OfferRecovery(); });
+        guarded([this] { m_recovery->OfferRecovery(); });
     }
     for (const QString &file : std::as_const(m_context.arguments)) {
         if (QFileInfo(file).isFile()) {
-            guarded([this, &file] { OpenDocument(file); });
+            guarded([this, &file] { m_files->OpenDocument(file); });
         }
     }
     if (!m_context.unopened.isEmpty()) {
@@ -261,14 +254,14 @@ bool TF::FCloseQuery()
     if (auto *settings = findChild<QWidget *>(QStringLiteral("fmNastav"))) {
         settings->hide();
     }
-    return AskSaveAll() != SaveAnswer::Stop;
+    return m_files->AskSaveAll() != SaveAnswer::Stop;
 }
 
 void TF::FClose()
 {
     guarded([this] { m_settings.SaveSettings(); });
     removePreviewPages();
-    removeAllRecoveryCopies();
+    m_recovery->removeAllCopies();
 }
 
 void TF::removePreviewPages()
@@ -290,14 +283,14 @@ void TF::FHide()
 
 void TF::ExitProgram()
 {
-    if (AskSaveAll() == SaveAnswer::Continue) {
+    if (m_files->AskSaveAll() == SaveAnswer::Continue) {
         endNormally();
     }
 }
 
 void TF::endNormally()
 {
-    removeAllRecoveryCopies();
+    m_recovery->removeAllCopies();
     if (m_context.endEventLoop) {
         m_context.endEventLoop();
     }
@@ -331,7 +324,7 @@ void TF::dropEvent(QDropEvent *event)
     const QStringList files = droppedFiles(event->mimeData());
     if (!files.isEmpty()) {
         event->acceptProposedAction();
-        guarded([this, &files] { OpenFiles(regularFiles(files)); });
+        guarded([this, &files] { m_files->OpenFiles(regularFiles(files)); });
     }
 }
 
@@ -346,6 +339,31 @@ void TF::closeEvent(QCloseEvent *event)
     m_closing = true;
     guarded([this] { FClose(); });
     event->accept();
+}
+
+void TF::EndOnSignal()
+{
+    // As closing the window without its questions: the changed documents stay in their copies.
+    m_closing = true;
+    guarded([this] { m_recovery->WriteRecoveryCopies(); });
+    guarded([this] { m_settings.SaveSettings(); });
+    removePreviewPages();
+    if (m_context.endEventLoop) {
+        m_context.endEventLoop();
+    }
+}
+
+void TF::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_files->checkingDisk()) {
+        // After the activation is over, so that the questions do not nest inside it.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_closing) {
+                guarded([this] { m_files->CheckFilesChangedOnDisk(); });
+            }
+        });
+    }
 }
 
 SearchPage *TF::searchPage() const

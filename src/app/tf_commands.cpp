@@ -52,6 +52,8 @@ std::vector<CommandRow> TF::commandRows()
 {
     using namespace CommandPlace;
     DocumentTabs *docs = m_documents;
+    DocumentFiles *files = m_files;
+    SourceEditor *kod = m_kod;
     // A tool bar button runs the menu command of the same operation.
     const auto same = [this](const char *command) {
         return [this, command] { m_commands->trigger(QLatin1String(command)); };
@@ -64,49 +66,59 @@ std::vector<CommandRow> TF::commandRows()
                                                     *m_context.system);
     const auto previewIn = [this, preview](std::function<QString()> browser) {
         return [this, preview, browser] {
-            const Document &document = CurrentDocument();
-            preview->PreviewInBrowser(browser(),
-                                      {m_kod->bytes(),
-                                       document.hasFile ? document.fileName : QString(),
-                                       document.encoding});
+            const Document &document = m_documents->current();
+            preview->PreviewInBrowser(browser(), {m_kod->bytes(),
+                                                  document.hasFile ? document.fileName : QString(),
+                                                  document.encoding});
         };
     };
     std::vector<CommandRow> rows = {
         {MenuBar, "mnSubor"},
         {"mnSubor", "mnNovy", Qt::CTRL | Qt::Key_N, [docs] { docs->NewDocument(); }, 0},
         {"mnSubor", "mnNovyPredl", {}, [this] { mnNovyPredlClick(); }, 0},
-        {"mnSubor", "mnOtvorit", Qt::CTRL | Qt::Key_O, [this] { OpenWithDialog(); }, 1},
+        {"mnSubor", "mnOtvorit", Qt::CTRL | Qt::Key_O, [files] { files->OpenWithDialog(); }, 1},
         {"mnSubor", "mnOtvoritNedavny", {}, {}, 1},
-        {"mnSubor", "mnZnovuNacitat", {}, [this] { ReloadDocument(); }, 1},
-        {"mnSubor", "mnUlozit", Qt::CTRL | Qt::Key_S, [this] { SaveDocument(); }, 2},
-        {"mnSubor", "mnUlozitAko", Qt::CTRL | Qt::Key_E, [this] { SaveDocumentAs(); }, 2},
-        {"mnSubor", "mnUlozitVsetky", {}, [this] { SaveAllDocuments(); }, 2},
+        {"mnSubor", "mnZnovuNacitat", {}, [files] { files->ReloadDocument(); }, 1},
+        {"mnSubor", "mnUlozit", Qt::CTRL | Qt::Key_S, [files] { files->SaveDocument(); }, 2},
+        {"mnSubor", "mnUlozitAko", Qt::CTRL | Qt::Key_E, [files] { files->SaveDocumentAs(); }, 2},
+        {"mnSubor", "mnUlozitVsetky", {}, [files] { files->SaveAllDocuments(); }, 2},
         {"mnSubor", "mnNastaveniaTlace", {}, [printer, printing] { printing->PrinterSetup(); }, 3},
         {"mnSubor", "mnTlacit", Qt::CTRL | Qt::Key_P,
          [this, printer, printing] { printing->Print(*m_kod); }, 3},
         {"mnSubor", "mnZastavitTlac", {}, [printer, printing] { printing->StopPrinting(); }, 3},
-        {"mnSubor", "mnZatvorit", Qt::CTRL | Qt::Key_F4, [this] { CloseDocument(); }, 4},
-        {"mnSubor", "mnZatvoritVsetky", {}, [this] { CloseAllDocuments(); }, 4},
+        {"mnSubor", "mnZatvorit", Qt::CTRL | Qt::Key_F4, [files] { files->CloseDocument(); }, 4},
+        {"mnSubor", "mnZatvoritVsetky", {}, [files] { files->CloseAllDocuments(); }, 4},
         {"mnSubor", "mnKoniec", Qt::ALT | Qt::Key_F4, [this] { ExitProgram(); }, 5},
 
         {MenuBar, "mnUpravy"},
         {"mnUpravy", "mnSpat", Qt::CTRL | Qt::Key_Z, [docs] { docs->Undo(true); }, 0},
         {"mnUpravy", "mnDopredu", Qt::CTRL | Qt::Key_Y, [docs] { docs->Redo(); }, 0},
-        {"mnUpravy", "mnVystrihnut", Qt::CTRL | Qt::Key_X, [this] { CutToClipboard(); }, 1},
-        {"mnUpravy", "mnKopirovat", Qt::CTRL | Qt::Key_C, [this] { CopyToClipboard(); }, 1},
-        {"mnUpravy", "mnPrilepit", Qt::CTRL | Qt::Key_V, [this] { PasteFromClipboard(); }, 1},
+        {"mnUpravy", "mnVystrihnut", Qt::CTRL | Qt::Key_X, [kod] { kod->cutToClipboard(); }, 1},
+        {"mnUpravy", "mnKopirovat", Qt::CTRL | Qt::Key_C, [kod] { kod->copyToClipboard(); }, 1},
+        {"mnUpravy", "mnPrilepit", Qt::CTRL | Qt::Key_V, [kod] { kod->pasteFromClipboard(); }, 1},
         {"mnUpravy", "mnOznacZatvorkyPriKurzore", {}, [this] { MarkBracketsAtCursor(); }, 2},
-        {"mnUpravy", "mnOznacitVsetko", Qt::CTRL | Qt::Key_A, [this] { SelectAllText(); }, 2},
+        {"mnUpravy", "mnOznacitVsetko", Qt::CTRL | Qt::Key_A, [kod] { kod->selectEverything(); },
+         2},
         {"mnUpravy", "mnUpravitOznacenyText", {}, {}, 2},
         {"mnUpravitOznacenyText", "mnMalePismena", {}, [this] { SelectionToLowerCase(); }},
         {"mnUpravitOznacenyText", "mnVelkePismena", {}, [this] { SelectionToUpperCase(); }},
-        {"mnUpravitOznacenyText", "mnOdsadit", {}, [this] { IndentSelection(); }},
-        {"mnUpravitOznacenyText", "mnZrusitOdsadenie", {}, [this] { UnindentSelection(); }},
-        {"mnUpravy", "mnZmazat", {}, [this] { DeleteSelection(); }, 2},
-        {"mnUpravy", "mnHladat", Qt::CTRL | Qt::Key_F, [this] { searchPage()->ShowSearchPage(); }, 3},
-        {"mnUpravy", "mnHladatDalej", Qt::Key_F3, [this] { searchPage()->btnHladatDalejClick(); }, 3},
-        {"mnUpravy", "mnNahradit", Qt::CTRL | Qt::Key_H, [this] { searchPage()->ShowReplacePage(); },
+        {"mnUpravitOznacenyText", "mnOdsadit", {}, [kod] { kod->indentSelectedLines(); }},
+        {"mnUpravitOznacenyText", "mnZrusitOdsadenie", {}, [kod] { kod->unindentSelectedLines(); }},
+        {"mnUpravy",
+         "mnZmazat",
+         {},
+         [kod] {
+             if (kod->hasSelection()) {
+                 kod->insertAtCursor(QString());
+             }
+         },
+         2},
+        {"mnUpravy", "mnHladat", Qt::CTRL | Qt::Key_F, [this] { searchPage()->ShowSearchPage(); },
          3},
+        {"mnUpravy", "mnHladatDalej", Qt::Key_F3, [this] { searchPage()->btnHladatDalejClick(); },
+         3},
+        {"mnUpravy", "mnNahradit", Qt::CTRL | Qt::Key_H,
+         [this] { searchPage()->ShowReplacePage(); }, 3},
         {"mnUpravy", "mnIstNaRiadok", {}, [this] { searchPage()->GoToLine(); }, 3},
 
         {MenuBar, "mnZobrazit"},
@@ -120,10 +132,17 @@ std::vector<CommandRow> TF::commandRows()
 
         {MenuBar, "mnVlozit"},
         {"mnVlozit", "mnVlozitTextZoSuboru", {}, [this] { mnVlozitTextZoSuboruClick(); }, 0},
-        {"mnVlozit", "mnVlozitHTML", {}, [this] { ShowToolPage(toolPanel()->page<HtmlPage>()); }, 0},
+        {"mnVlozit",
+         "mnVlozitHTML",
+         {},
+         [this] { ShowToolPage(toolPanel()->page<HtmlPage>()); },
+         0},
         {"mnVlozit", "mnVlozitCSS", {}, [this] { ShowToolPage(toolPanel()->page<CssPage>()); }, 0},
-        {"mnVlozit", "mnVlozitObjektUdalostScriptov", {},
-         [this] { ShowToolPage(toolPanel()->page<ScriptPage>()); }, 0},
+        {"mnVlozit",
+         "mnVlozitObjektUdalostScriptov",
+         {},
+         [this] { ShowToolPage(toolPanel()->page<ScriptPage>()); },
+         0},
         {"mnVlozit", "mnVlozitPHP", {}, [this] { ShowToolPage(toolPanel()->page<PhpPage>()); }, 0},
         {"mnVlozit", "mnVlozitPoznamku", {}, [this] { OpenInsertDialog("tbsPoznamka"); }, 1},
         {"mnVlozit", "mnVlozitOdkaz", {}, [this] { OpenInsertDialog("tbsOdkaz"); }, 1},
@@ -132,9 +151,14 @@ std::vector<CommandRow> TF::commandRows()
         {"mnVlozit", "mnVlozitTabulku", {}, [this] { OpenInsertDialog("tbsTabulka"); }, 1},
         {"mnVlozit", "mnVlozitMetaInfo", {}, [this] { OpenInsertDialog("tbsMetaInfo"); }, 1},
         {MenuBar, "mnNastroje"},
-        {"mnNastroje", "mnMapaZnakov", {},
+        {"mnNastroje",
+         "mnMapaZnakov",
+         {},
          [this] { ShowToolPage(toolPanel()->page<CharactersPage>()); }},
-        {"mnNastroje", "mnVyberFarby", {}, [this] { ShowToolPage(toolPanel()->page<ColoursPage>()); }},
+        {"mnNastroje",
+         "mnVyberFarby",
+         {},
+         [this] { ShowToolPage(toolPanel()->page<ColoursPage>()); }},
         {"mnNastroje", "mnNastavenia", {}, [this] { OpenSettingsDialog(); }, 0},
         {MenuBar, "mnNahlad"},
         {"mnNahlad", "mnSystemovyPrehliadac", Qt::Key_F9,
@@ -145,17 +169,17 @@ std::vector<CommandRow> TF::commandRows()
 
         {PopUp, "pmPanelov"},
         {"pmPanelov", "pmNovy", {}, [docs] { docs->NewDocument(); }},
-        {"pmPanelov", "pmUlozit", {}, [this] { SaveDocument(); }},
-        {"pmPanelov", "pmZatvorit", {}, [this] { CloseDocument(); }},
-        {"pmPanelov", "pmZatvoritVsetky", {}, [this] { CloseAllDocuments(); }},
+        {"pmPanelov", "pmUlozit", {}, [files] { files->SaveDocument(); }},
+        {"pmPanelov", "pmZatvorit", {}, [files] { files->CloseDocument(); }},
+        {"pmPanelov", "pmZatvoritVsetky", {}, [files] { files->CloseAllDocuments(); }},
 
         {PopUp, "pmTextu"},
         {"pmTextu", "pmSpat", {}, [docs] { docs->Undo(true); }, 0},
         {"pmTextu", "pmDopredu", {}, [docs] { docs->Redo(); }, 0},
-        {"pmTextu", "pmVystrihnut", {}, [this] { CutToClipboard(); }, 1},
-        {"pmTextu", "pmKopirovat", {}, [this] { CopyToClipboard(); }, 1},
-        {"pmTextu", "pmPrilepit", {}, [this] { PasteFromClipboard(); }, 1},
-        {"pmTextu", "pmOznacitVsetko", {}, [this] { SelectAllText(); }, 2},
+        {"pmTextu", "pmVystrihnut", {}, [kod] { kod->cutToClipboard(); }, 1},
+        {"pmTextu", "pmKopirovat", {}, [kod] { kod->copyToClipboard(); }, 1},
+        {"pmTextu", "pmPrilepit", {}, [kod] { kod->pasteFromClipboard(); }, 1},
+        {"pmTextu", "pmOznacitVsetko", {}, [kod] { kod->selectEverything(); }, 2},
 
         {ToolBar, "tbtNovySubor", {}, same("mnNovy"), 1},
         {ToolBar, "tbtOtvoritSubor", {}, same("mnOtvorit"), 1},
@@ -171,11 +195,15 @@ std::vector<CommandRow> TF::commandRows()
         {ToolBar, "tbtNastavenia", {}, same("mnNastavenia"), 3},
     };
     for (const BrowserItem &b : kBrowsers) {
-        rows.push_back({"mnNahlad", b.name, {},
-                        previewIn([this, path = b.path] { return settings().*path; }), 1});
+        rows.push_back({"mnNahlad",
+                        b.name,
+                        {},
+                        previewIn([this, path = b.path] { return settings().*path; }),
+                        1});
     }
     for (int n = 1; n <= RecentFiles::MenuItems; ++n) {
-        rows.push_back({"mnOtvoritNedavny", kRecentItems[n - 1], {}, [this, n] { OpenRecent(n); }});
+        rows.push_back(
+            {"mnOtvoritNedavny", kRecentItems[n - 1], {}, [files, n] { files->OpenRecent(n); }});
     }
     return rows;
 }
@@ -191,14 +219,14 @@ void TF::buildMenus()
         QAction *a = action(QLatin1String(command));
         a->setShortcuts(a->shortcuts() + more);
     };
-    alsoKeys("mnNasledujuciSubor", {QKeySequence(Qt::CTRL | Qt::Key_Tab),
-                                    QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
-    alsoKeys("mnPredchadzajuciSubor", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                                       QKeySequence(Qt::CTRL | Qt::Key_Backtab),
-                                       QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    alsoKeys("mnNasledujuciSubor",
+             {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    alsoKeys("mnPredchadzajuciSubor",
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
     alsoKeys("mnZatvorit", {QKeySequence(Qt::CTRL | Qt::Key_W)});
     connect(m_documents, &DocumentTabs::closeWanted, this,
-            [this] { guarded([this] { CloseDocument(); }); });
+            [this] { guarded([this] { m_files->CloseDocument(); }); });
     for (const BrowserItem &b : kBrowsers) {
         action(QLatin1String(b.name))->setText(QLatin1String(b.caption));
     }
@@ -211,8 +239,9 @@ void TF::buildMenus()
         action(QLatin1String(check))->setCheckable(true);
         action(QLatin1String(check))->setChecked(true);
     }
-    connect(tabs(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        m_commands->menu(QStringLiteral("pmPanelov"))->popup(tabs()->mapToGlobal(at));
+    QTabBar *tabs = m_documents->tabBar();
+    connect(tabs, &QWidget::customContextMenuRequested, this, [this, tabs](const QPoint &at) {
+        m_commands->menu(QStringLiteral("pmPanelov"))->popup(tabs->mapToGlobal(at));
     });
     connect(m_kod, &SourceEditor::contextMenuWanted, this,
             [this](const QPoint &at) { m_commands->menu(QStringLiteral("pmTextu"))->popup(at); });
@@ -228,6 +257,24 @@ void TF::buildMenus()
             [this] { guarded([this] { cmbAktualnyZvyraznovacChange(); }); });
 
     m_kod->releaseKeys(m_commands->keys());
+}
+
+void TF::wireFiles()
+{
+    connect(m_files, &DocumentFiles::fileBound, this, [this] { ChooseHighlighterByExtension(); });
+    connect(m_files, &DocumentFiles::recentChanged, this, [this] { refreshRecentMenu(); });
+}
+
+void TF::refreshRecentMenu()
+{
+    const RecentFiles &recent = m_files->recent();
+    action(QStringLiteral("mnOtvoritNedavny"))->setEnabled(recent.menuEnabled());
+    for (int n = 1; n <= RecentFiles::MenuItems; ++n) {
+        QAction *item = action(QLatin1String(kRecentItems[n - 1]));
+        const RecentMenuItem &shown = recent.menuItem(n);
+        item->setText(QString(shown.caption).replace(QLatin1Char('&'), QLatin1String("&&")));
+        item->setVisible(shown.visible);
+    }
 }
 
 QAction *TF::addCommand(const char *menu, const char *name, const QKeySequence &shortcut,

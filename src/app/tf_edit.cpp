@@ -19,33 +19,6 @@ void TF::InsertAtCursor(const QString &text)
     m_kod->setFocus();
 }
 
-void TF::CutToClipboard()
-{
-    m_kod->cutToClipboard();
-}
-
-void TF::CopyToClipboard()
-{
-    m_kod->copyToClipboard();
-}
-
-void TF::PasteFromClipboard()
-{
-    m_kod->pasteFromClipboard();
-}
-
-void TF::SelectAllText()
-{
-    m_kod->selectEverything();
-}
-
-void TF::DeleteSelection()
-{
-    if (m_kod->hasSelection()) {
-        m_kod->insertAtCursor(QString());
-    }
-}
-
 void TF::MarkBracketsAtCursor()
 {
     m_kod->selectToMatchingBracket();
@@ -74,16 +47,6 @@ void TF::SelectionToUpperCase()
     InsertAtCursor(toUpperKeepingLength(m_kod->selectionText()));
 }
 
-void TF::IndentSelection()
-{
-    m_kod->indentSelectedLines();
-}
-
-void TF::UnindentSelection()
-{
-    m_kod->unindentSelectedLines();
-}
-
 void TF::ApplyToolBarVisibility()
 {
     m_tbrHlavnaLista->setVisible(action(QStringLiteral("mnHlavnyPanelSNastrojmi"))->isChecked());
@@ -96,17 +59,21 @@ void TF::ApplyRightPanelVisibility()
     m_pgcNastroje->setFixedWidth(shown ? ToolPanelWidth : HiddenToolPanelWidth);
 }
 
-void TF::ShowToolPage(QWidget *page, QWidget *first, QWidget *second)
+void TF::showRightPanel()
 {
     action(QStringLiteral("mnPravyPanel"))->setChecked(true);
     ApplyRightPanelVisibility();
+}
+
+void TF::ShowToolPage(QWidget *page, QWidget *first, QWidget *second)
+{
+    showRightPanel();
     m_pgcNastroje->showPage(page, first, second);
 }
 
 void TF::ShowToolPage(ToolPage *page)
 {
-    action(QStringLiteral("mnPravyPanel"))->setChecked(true);
-    ApplyRightPanelVisibility();
+    showRightPanel();
     m_pgcNastroje->showPage(page);
 }
 

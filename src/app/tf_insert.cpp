@@ -21,18 +21,15 @@ void TF::buildInsertDialogs()
     services.guard = [this](const std::function<void()> &handler) { guarded(handler); };
     services.texts = [this]() -> const InterfaceTexts & { return m_texts; };
     services.focusAfterClose = m_kod;
-    m_fmVkladat = new TfmVkladat(this, services, [this](const QString &text) {
-        InsertAtCursor(text);
-    });
-    m_fmPredlohy = new TfmPredlohy(this, services,
-                                   QDir(programFolder()).filePath(QStringLiteral("templates")),
-                                   [this](const QByteArray &text) {
-                                       // The template's text is the new document's first
-                                       // change, recorded at once: undo takes it back to empty.
-                                       m_kod->loadBytesAsPendingChange(text);
-                                       m_kod->setCaret({1, 1});
-                                       KodChange();
-                                   });
+    m_fmVkladat =
+        new TfmVkladat(this, services, [this](const QString &text) { InsertAtCursor(text); });
+    m_fmPredlohy =
+        new TfmPredlohy(this, services, QDir(programFolder()).filePath(QStringLiteral("templates")),
+                        [this](const QByteArray &text) {
+                            // The template's text is the new document's first
+                            // change: undo takes it back to empty.
+                            m_documents->showAsChange(text);
+                        });
 }
 
 void TF::OpenInsertDialog(const char *page)
@@ -42,9 +39,9 @@ void TF::OpenInsertDialog(const char *page)
 
 void TF::mnNovyPredlClick()
 {
-    const int before = DocumentCount();
-    NewDocument(); // at the document limit this only says so, and no template can go in
-    if (DocumentCount() > before) {
+    const int before = m_documents->count();
+    m_documents->NewDocument(); // at the document limit this only says so: no template goes in
+    if (m_documents->count() > before) {
         m_fmPredlohy->open();
     }
 }
@@ -52,7 +49,7 @@ void TF::mnNovyPredlClick()
 void TF::mnVlozitTextZoSuboruClick()
 {
     QCoreApplication::processEvents();
-    InsertTextFromFile(*m_context.prompts, dialogSpec("dlgOtvorit"),
+    InsertTextFromFile(*m_context.prompts, m_files->dialogSpec("dlgOtvorit"),
                        [this](const QString &text) { InsertAtCursor(text); });
 }
 

@@ -36,13 +36,13 @@ void TF::cmbAktualnyZvyraznovacChange()
 {
     const auto chosen = Highlighter(std::max(0, m_cmbAktualnyZvyraznovac->currentIndex()));
     m_highlighting->apply(chosen, settings().schemes);
-    CurrentDocument().highlighter = chosen;
+    m_documents->current().highlighter = chosen;
 }
 
 void TF::ChooseHighlighterByExtension()
 {
     showHighlighter(
-        korvane::ChooseHighlighterByExtension(CurrentDocument().fileName, settings().filters));
+        korvane::ChooseHighlighterByExtension(m_documents->current().fileName, settings().filters));
 }
 
 void TF::wireSettings()
@@ -101,7 +101,7 @@ void TF::storeWindowValues(SettingsModel &s) const
 void TF::ApplyEditorSettings()
 {
     const SettingsModel &s = settings();
-    applyEditorSettings(*m_kod, *m_highlighting, s, CurrentDocument().highlighter);
+    applyEditorSettings(*m_kod, *m_highlighting, s, m_documents->current().highlighter);
     const QColor windowColor = colorFromValue(s.clbFarbaPozadiaOkna);
     if (windowColor.isValid()) {
         QPalette p = palette();
@@ -173,7 +173,7 @@ void TF::AplikaciaUserInput(QObject *sender, int code)
 void TF::RestartProgram()
 {
     m_fmNastav->hide();
-    if (AskSaveAll() != SaveAnswer::Continue) {
+    if (m_files->AskSaveAll() != SaveAnswer::Continue) {
         setEnabled(true);
         return;
     }

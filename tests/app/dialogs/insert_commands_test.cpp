@@ -55,7 +55,7 @@ TEST_P(InsertMenu, OpensTheDialogOnItsPage)
     EXPECT_EQ(dialog->pgcVkladat->currentWidget()->objectName(), GetParam().page);
     dialog->btnZrusit->click();
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_EQ(window->documentText(0), "");
+    EXPECT_EQ(window->documents().text(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, InsertMenu,
@@ -74,17 +74,17 @@ TEST_F(InsertCommands, InsertedMarkupIsAnEditOfTheDocument)
     dialog->edtCielOdkazu->setText("a.sk");
     dialog->edtTextOdkazu->setText("A");
     dialog->btnVlozit->click();
-    EXPECT_EQ(window->documentText(0), "<a href=\"http://a.sk\">A</a>");
-    EXPECT_EQ(window->tabCaption(0), "*NewFile");
+    EXPECT_EQ(window->documents().text(0), "<a href=\"http://a.sk\">A</a>");
+    EXPECT_EQ(window->documents().caption(0), "*NewFile");
     window->action("mnSpat")->trigger();
-    EXPECT_EQ(window->documentText(0), "");
+    EXPECT_EQ(window->documents().text(0), "");
 }
 
 TEST_F(InsertCommands, TemplateBecomesTheNewDocumentAtOnce)
 {
     window->editor()->insertAtCursor("first");
     window->action("mnNovyPredl")->trigger();
-    ASSERT_EQ(window->DocumentCount(), 2);
+    ASSERT_EQ(window->documents().count(), 2);
     TfmPredlohy *dialog = window->templatesDialog();
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_FALSE(window->isEnabled());
@@ -94,35 +94,35 @@ TEST_F(InsertCommands, TemplateBecomesTheNewDocumentAtOnce)
     EXPECT_TRUE(window->isEnabled());
 
     // Recorded at once: a tab switch straight away does not lose it.
-    window->GoToFirstDocument();
-    window->GoToLastDocument();
-    EXPECT_EQ(window->documentText(1), "<html>\n</html>");
-    EXPECT_EQ(window->tabCaption(1), "*NewFile");
-    EXPECT_EQ(window->documentText(0), "first");
+    window->documents().GoToFirstDocument();
+    window->documents().GoToLastDocument();
+    EXPECT_EQ(window->documents().text(1), "<html>\n</html>");
+    EXPECT_EQ(window->documents().caption(1), "*NewFile");
+    EXPECT_EQ(window->documents().text(0), "first");
     window->action("mnSpat")->trigger();
-    EXPECT_EQ(window->documentText(1), "");
+    EXPECT_EQ(window->documents().text(1), "");
 }
 
 TEST_F(InsertCommands, CancellingKeepsTheNewEmptyDocument)
 {
     window->action("mnNovyPredl")->trigger();
     window->templatesDialog()->btnZrusit->click();
-    EXPECT_EQ(window->DocumentCount(), 2);
-    EXPECT_EQ(window->documentText(1), "");
+    EXPECT_EQ(window->documents().count(), 2);
+    EXPECT_EQ(window->documents().text(1), "");
     EXPECT_TRUE(window->isEnabled());
 }
 
 TEST_F(InsertCommands, AtTheDocumentLimitTheTemplatesStayClosed)
 {
     for (int i = 1; i < DocumentSet::MaxDocuments; ++i) {
-        window->NewDocument();
+        window->documents().NewDocument();
     }
     window->editor()->insertAtCursor("last");
     window->action("mnNovyPredl")->trigger();
     EXPECT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_FALSE(window->templatesDialog()->isVisible());
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_EQ(window->documentText(1024), "last");
+    EXPECT_EQ(window->documents().text(1024), "last");
 }
 
 TEST_F(InsertCommands, TextFromFileUsesTheOpenDialogAndInsertsAtTheCaret)
@@ -131,7 +131,7 @@ TEST_F(InsertCommands, TextFromFileUsesTheOpenDialogAndInsertsAtTheCaret)
     window->editor()->insertAtCursor("<p>");
     program.prompts.openAnswers.enqueue(QStringList{program.path("part.html")});
     window->action("mnVlozitTextZoSuboru")->trigger();
-    EXPECT_EQ(window->documentText(0), "<p>\n        one\ntwo\n");
+    EXPECT_EQ(window->documents().text(0), "<p>\n        one\ntwo\n");
     ASSERT_EQ(program.prompts.asked.size(), 1);
     EXPECT_EQ(program.prompts.asked.first().kind, ScriptedPrompts::Question::Open);
     EXPECT_EQ(program.prompts.asked.first().dialog.title, "Open File...");
@@ -141,9 +141,9 @@ TEST_F(InsertCommands, UnreadableFileIsReportedAndInsertsNothing)
 {
     program.prompts.openAnswers.enqueue(QStringList{program.path("gone.html")});
     window->action("mnVlozitTextZoSuboru")->trigger();
-    EXPECT_EQ(window->documentText(0), "");
+    EXPECT_EQ(window->documents().text(0), "");
     ASSERT_EQ(program.prompts.boxes().size(), 1);
-    EXPECT_EQ(window->tabCaption(0), "NewFile");
+    EXPECT_EQ(window->documents().caption(0), "NewFile");
 }
 
 } // namespace

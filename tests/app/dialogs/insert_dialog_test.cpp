@@ -86,9 +86,9 @@ TEST_F(InsertDialog, StartsWithTheDesignedFieldsAndLists)
     EXPECT_EQ(items(d.cmbUkladanie), (QStringList{"no-cache", "public", "private", "no-store"}));
     EXPECT_EQ(d.sedPocetSekund->value(), 1);
     EXPECT_EQ(d.edtAdresaPresmerovania->text(), "http://");
-    for (QWidget *w : std::initializer_list<QWidget *>{d.lblPocetSekund, d.sedPocetSekund,
-                                                       d.cbAdresaPresmerovania,
-                                                       d.edtAdresaPresmerovania}) {
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{d.lblPocetSekund, d.sedPocetSekund,
+                                          d.cbAdresaPresmerovania, d.edtAdresaPresmerovania}) {
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     }
 }
@@ -125,9 +125,8 @@ TEST_F(InsertDialog, LinkTypedWithTheKeysGoesInPlaceOfTheSelectionAndKeepsItsFie
 
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(main.isEnabled());
-    EXPECT_EQ(editor->bytes(),
-              "before <a href=\"http://example.org/?a=1&amp;b=2\" tabindex=\"3\" "
-              "title=\"say &quot;hi&quot;\">Example</a> after");
+    EXPECT_EQ(editor->bytes(), "before <a href=\"http://example.org/?a=1&amp;b=2\" tabindex=\"3\" "
+                               "title=\"say &quot;hi&quot;\">Example</a> after");
     EXPECT_TRUE(editor->hasChanges()); // an edit of the document, not a load
 
     dialog->OpenInsertDialog(dialog->tbsPoznamka);
@@ -360,10 +359,10 @@ TEST_F(InsertDialog, EveryControlIsReachedWithTab)
             reached.insert(w->objectName());
         }
     }
-    for (const char *name : {"btnNacitatObrazok", "edtSuborObrazka", "sedSirkaObrazka",
-                             "sedVyskaObrazka", "edtAltTextObrazka", "edtTitulokObrazka",
-                             "cmbZarovnanieObrazka", "cbRamcekObrazka", "btnVlozit",
-                             "btnZrusit", "pgcVkladat"}) {
+    for (const char *name :
+         {"btnNacitatObrazok", "edtSuborObrazka", "sedSirkaObrazka", "sedVyskaObrazka",
+          "edtAltTextObrazka", "edtTitulokObrazka", "cmbZarovnanieObrazka", "cbRamcekObrazka",
+          "btnVlozit", "btnZrusit", "pgcVkladat"}) {
         EXPECT_TRUE(reached.contains(QLatin1String(name))) << name;
     }
 }

@@ -53,14 +53,13 @@ TEST_P(InsertTextFromFileTest, PutsTheFileOnItsOwnLines)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, InsertTextFromFileTest,
-    testing::Values(
-        FileCase{"twoLinesAtTheEndOfALine", "<p>\nnext", 3, 3, "one\r\ntwo",
-                 "<p>\none\ntwo\n\nnext"},
-        FileCase{"twoLinesInsideALine", "ab", 1, 1, "one\ntwo\n", "a\none\ntwo\nb"},
-        FileCase{"emptyFile", "ab", 1, 1, "", "a\nb"},
-        FileCase{"tabIsEightBlanks", "", 0, 0, "a\tb", "\na        b\n"},
-        FileCase{"selectionReplaced", "keep OLD keep", 4, 8, "new", "keep\nnew\n keep"},
-        FileCase{"codePage1250", "", 0, 0, "\x9e\xe4", "\nžä\n"}),
+    testing::Values(FileCase{"twoLinesAtTheEndOfALine", "<p>\nnext", 3, 3, "one\r\ntwo",
+                             "<p>\none\ntwo\n\nnext"},
+                    FileCase{"twoLinesInsideALine", "ab", 1, 1, "one\ntwo\n", "a\none\ntwo\nb"},
+                    FileCase{"emptyFile", "ab", 1, 1, "", "a\nb"},
+                    FileCase{"tabIsEightBlanks", "", 0, 0, "a\tb", "\na        b\n"},
+                    FileCase{"selectionReplaced", "keep OLD keep", 4, 8, "new", "keep\nnew\n keep"},
+                    FileCase{"codePage1250", "", 0, 0, "\x9e\xe4", "\nžä\n"}),
     ParamName());
 
 TEST_F(InsertTextFromFileTest, OnlyTheFirstOfTwoFilesCounts)

@@ -33,7 +33,7 @@ protected:
     }
 
     void press(const QKeySequence &keys) { QTest::keySequence(window->editor(), keys); }
-    const Document &doc() { return window->CurrentDocument(); }
+    const Document &doc() { return window->documents().current(); }
 
     Program program;
     TF *window = nullptr;
@@ -51,7 +51,7 @@ TEST_F(Editing, ThreeLettersUndoneToEmptyAndRedoneWithTheKeys)
         press(QKeySequence(Qt::CTRL | Qt::Key_Y));
         EXPECT_EQ(window->editor()->bytes(), expected);
     }
-    EXPECT_EQ(window->tabCaption(0), "*NewFile");
+    EXPECT_EQ(window->documents().caption(0), "*NewFile");
 }
 
 TEST_F(Editing, RedoPutsTheCaretBackWhereItWas)
@@ -290,17 +290,17 @@ TEST_F(Editing, ToolPageCommandBringsThePanelBackAndTogglesFocus)
 TEST_F(Editing, TwoDocumentsKeepSeparateHistoriesAcrossSwitches)
 {
     typeText(window->editor(), "ab");
-    window->NewDocument();
+    window->documents().NewDocument();
     typeText(window->editor(), "xy");
     window->action("mnSpat")->trigger();
-    window->GoToFirstDocument();
+    window->documents().GoToFirstDocument();
     window->action("mnSpat")->trigger();
     EXPECT_EQ(window->editor()->bytes(), "a");
-    window->GoToLastDocument();
+    window->documents().GoToLastDocument();
     EXPECT_EQ(window->editor()->bytes(), "x");
     window->action("mnDopredu")->trigger();
     EXPECT_EQ(window->editor()->bytes(), "xy");
-    window->GoToFirstDocument();
+    window->documents().GoToFirstDocument();
     EXPECT_EQ(window->editor()->bytes(), "a");
 }
 
@@ -309,12 +309,12 @@ TEST_F(Editing, UndoAfterSavingMarksTheDocumentAgain)
     program.prompts.saveAnswers.enqueue(program.path("saved.html"));
     typeText(window->editor(), "ab");
     window->action("mnUlozit")->trigger();
-    EXPECT_EQ(window->tabCaption(0), "saved.html");
+    EXPECT_EQ(window->documents().caption(0), "saved.html");
     window->action("mnSpat")->trigger();
-    EXPECT_EQ(window->tabCaption(0), "*saved.html");
+    EXPECT_EQ(window->documents().caption(0), "*saved.html");
     EXPECT_TRUE(doc().modified);
     window->action("mnDopredu")->trigger();
-    EXPECT_EQ(window->tabCaption(0), "*saved.html");
+    EXPECT_EQ(window->documents().caption(0), "*saved.html");
 }
 
 TEST_F(Editing, ANewDocumentSavedBeforeTypingHasNothingToUndoOrRedo)
@@ -323,19 +323,19 @@ TEST_F(Editing, ANewDocumentSavedBeforeTypingHasNothingToUndoOrRedo)
     window->action("mnUlozit")->trigger();
     window->action("mnSpat")->trigger();
     window->action("mnDopredu")->trigger();
-    EXPECT_EQ(window->tabCaption(0), "empty.html");
+    EXPECT_EQ(window->documents().caption(0), "empty.html");
     EXPECT_EQ(doc().history.position(), 0);
 }
 
 TEST_F(Editing, OpenedFileTypedIntoThenUndoneShowsTheFileMarked)
 {
     program.writeFile("f.html", "file");
-    window->OpenDocument(program.path("f.html"));
+    window->files().OpenDocument(program.path("f.html"));
     window->editor()->setFocus();
     typeText(window->editor(), "!");
     window->action("mnSpat")->trigger();
     EXPECT_EQ(window->editor()->bytes(), "file");
-    EXPECT_EQ(window->tabCaption(1), "*f.html");
+    EXPECT_EQ(window->documents().caption(1), "*f.html");
     window->action("mnSpat")->trigger();
     EXPECT_EQ(window->editor()->bytes(), "file");
 }

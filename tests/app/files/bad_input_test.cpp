@@ -29,8 +29,8 @@ TEST_P(BadInputTest, OpensAndSavesWithoutLoss)
     program.writeFile("odd file 'č\".html", GetParam().file);
     const QString path = program.path("odd file 'č\".html");
     window.guarded([&] {
-        window.OpenDocument(path);
-        window.SaveDocument();
+        window.files().OpenDocument(path);
+        window.files().SaveDocument();
     });
     // Only a file holding NUL characters is warned about: saving may change it.
     const bool nul = GetParam().file.contains('\0');
@@ -41,7 +41,7 @@ TEST_P(BadInputTest, OpensAndSavesWithoutLoss)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), GetParam().saved);
-    EXPECT_EQ(window.tabCaption(1), QStringLiteral("odd file 'č\".html"));
+    EXPECT_EQ(window.documents().caption(1), QStringLiteral("odd file 'č\".html"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadInputTest,

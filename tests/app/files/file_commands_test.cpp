@@ -41,12 +41,12 @@ protected:
 TEST_F(FileCommands, OpeningAFileAddsASavedTabBesideTheUntitledOne)
 {
     const QString path = fixture("page one.html", "<p>\ta</p>\r\n<br>");
-    window->OpenDocument(path);
+    window->files().OpenDocument(path);
 
-    ASSERT_EQ(window->DocumentCount(), 2);
-    EXPECT_EQ(window->currentIndex(), 1);
-    EXPECT_EQ(window->tabCaption(1), "page one.html");
-    const Document &d = window->CurrentDocument();
+    ASSERT_EQ(window->documents().count(), 2);
+    EXPECT_EQ(window->documents().currentIndex(), 1);
+    EXPECT_EQ(window->documents().caption(1), "page one.html");
+    const Document &d = window->documents().current();
     EXPECT_EQ(d.fileName, path);
     EXPECT_TRUE(d.hasFile);
     EXPECT_FALSE(d.modified);
@@ -55,7 +55,7 @@ TEST_F(FileCommands, OpeningAFileAddsASavedTabBesideTheUntitledOne)
 
     window->action("mnSpat")->trigger();
     EXPECT_EQ(window->editor()->bytes(), "<p>        a</p>\n<br>");
-    EXPECT_EQ(window->tabCaption(1), "page one.html");
+    EXPECT_EQ(window->documents().caption(1), "page one.html");
 }
 
 TEST_F(FileCommands, SavingUnchangedKeepsTheBytesApartFromTabsAndLineEnds)
@@ -63,11 +63,11 @@ TEST_F(FileCommands, SavingUnchangedKeepsTheBytesApartFromTabsAndLineEnds)
     const QString utf8 = fixture("a.html", "<p>\tčaj</p>\nlast");
     const QString single = fixture("b.html", "\xE8"
                                              "aj\r\n\tx\r\n");
-    window->OpenDocument(utf8);
-    window->SaveDocument();
+    window->files().OpenDocument(utf8);
+    window->files().SaveDocument();
     EXPECT_EQ(readAll(utf8), "<p>\tčaj</p>\r\nlast\r\n");
-    window->OpenDocument(single);
-    window->SaveDocument();
+    window->files().OpenDocument(single);
+    window->files().SaveDocument();
     EXPECT_EQ(readAll(single), "\xE8"
                                "aj\r\n\tx\r\n");
 }
@@ -75,34 +75,34 @@ TEST_F(FileCommands, SavingUnchangedKeepsTheBytesApartFromTabsAndLineEnds)
 TEST_F(FileCommands, TheSameFileInTwoTabsIsTwoDocuments)
 {
     const QString path = fixture("same.css", "a {}");
-    window->OpenDocument(path);
-    window->OpenDocument(path);
+    window->files().OpenDocument(path);
+    window->files().OpenDocument(path);
     window->InsertAtCursor("x");
-    window->SaveDocument();
+    window->files().SaveDocument();
     EXPECT_EQ(readAll(path), "xa {}\r\n");
-    window->GoToPreviousDocument();
+    window->documents().GoToPreviousDocument();
     EXPECT_EQ(window->editor()->bytes(), "a {}");
-    EXPECT_FALSE(window->CurrentDocument().modified);
+    EXPECT_FALSE(window->documents().current().modified);
 }
 
 TEST_F(FileCommands, UnreadableFileLeavesItsTabAndIsReported)
 {
     QDir().mkpath(program.path("site/folder.html"));
-    window->guarded([this] { window->OpenDocument(program.path("site/folder.html")); });
+    window->guarded([this] { window->files().OpenDocument(program.path("site/folder.html")); });
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
         window->messages().text(Msg::NemoznoOtvoritSubor) + "\r"));
-    ASSERT_EQ(window->DocumentCount(), 2);
-    EXPECT_EQ(window->tabCaption(1), "folder.html");
-    EXPECT_FALSE(window->CurrentDocument().hasFile);
-    EXPECT_EQ(window->CurrentDocument().fileName, program.path("site/folder.html"));
+    ASSERT_EQ(window->documents().count(), 2);
+    EXPECT_EQ(window->documents().caption(1), "folder.html");
+    EXPECT_FALSE(window->documents().current().hasFile);
+    EXPECT_EQ(window->documents().current().fileName, program.path("site/folder.html"));
     EXPECT_FALSE(window->action("mnOtvoritNedavny")->isEnabled());
 }
 
 TEST_F(FileCommands, FailedSaveLeavesTheOldFileAndTheDocumentAsTheyWere)
 {
     const QString path = fixture("keep.html", "old\r\n");
-    window->OpenDocument(path);
+    window->files().OpenDocument(path);
     window->InsertAtCursor("new ");
     // Replace the file by a folder: the new text cannot be renamed over it.
     QFile::remove(path);
@@ -117,8 +117,8 @@ TEST_F(FileCommands, FailedSaveLeavesTheOldFileAndTheDocumentAsTheyWere)
     const QString text = program.prompts.boxes().last().text;
     EXPECT_TRUE(text.startsWith(window->messages().text(Msg::VstupnoVystupnaChyba)))
         << text.toStdString();
-    EXPECT_TRUE(window->CurrentDocument().modified);
-    EXPECT_EQ(window->tabCaption(1), "*keep.html");
+    EXPECT_TRUE(window->documents().current().modified);
+    EXPECT_EQ(window->documents().caption(1), "*keep.html");
     EXPECT_EQ(readAll(path + "/inside"), "x");
 }
 
@@ -142,11 +142,11 @@ TEST(SaveFailure, NewDocumentThatCannotBeWrittenChangesNothing)
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
         window.messages().text(Msg::VstupnoVystupnaChyba)));
-    const Document &d = window.CurrentDocument();
+    const Document &d = window.documents().current();
     EXPECT_EQ(d.fileName, "");
     EXPECT_FALSE(d.hasFile);
     EXPECT_TRUE(d.modified);
-    EXPECT_EQ(window.tabCaption(0), "*NewFile");
+    EXPECT_EQ(window.documents().caption(0), "*NewFile");
     EXPECT_EQ(readAll(program.path("settings/recent.ini")), recent);
     EXPECT_EQ(window.action("mnNedavnySubor1")->text(), "/p/1");
     EXPECT_FALSE(QFileInfo::exists(program.path("missing")));
@@ -157,14 +157,14 @@ TEST_F(FileCommands, SaveAsWritesTheNewNameAndCancelChangesNothing)
     window->InsertAtCursor("<b>\n        x</b>");
     program.prompts.saveAnswers.enqueue(std::nullopt);
     window->action("mnUlozit")->trigger();
-    EXPECT_EQ(window->tabCaption(0), "*NewFile");
-    EXPECT_FALSE(window->CurrentDocument().hasFile);
+    EXPECT_EQ(window->documents().caption(0), "*NewFile");
+    EXPECT_FALSE(window->documents().current().hasFile);
 
     program.prompts.saveAnswers.enqueue(program.path("out.html"));
     window->action("mnUlozit")->trigger();
     EXPECT_EQ(readAll(program.path("out.html")), "<b>\r\n\tx</b>\r\n");
-    EXPECT_EQ(window->tabCaption(0), "out.html");
-    EXPECT_TRUE(window->CurrentDocument().hasFile);
+    EXPECT_EQ(window->documents().caption(0), "out.html");
+    EXPECT_TRUE(window->documents().current().hasFile);
     const auto asked = program.prompts.asked;
     ASSERT_EQ(asked.size(), 2);
     EXPECT_EQ(asked[1].dialog.title, "Save File...");
@@ -180,8 +180,8 @@ TEST_F(FileCommands, OpenDialogUsesItsTitleAndFilterAndOpensEveryChosenFile)
     const QString b = fixture("b.php", "<?php ?>");
     program.prompts.openAnswers.enqueue(QStringList{a, b});
     window->action("mnOtvorit")->trigger();
-    ASSERT_EQ(window->DocumentCount(), 3);
-    EXPECT_EQ(window->tabCaption(2), "b.php");
+    ASSERT_EQ(window->documents().count(), 3);
+    EXPECT_EQ(window->documents().caption(2), "b.php");
     const auto dialog = program.prompts.asked.first().dialog;
     EXPECT_EQ(dialog.title, "Open File...");
     EXPECT_TRUE(dialog.filter.startsWith("All Files (*.*)|*.*|HTML Files"));
@@ -201,7 +201,7 @@ TEST_F(FileCommands, FileDialogsStartWhereTheUserWorks)
     f.close();
     program.prompts.openAnswers.enqueue(QStringList{page});
     window->action("mnOtvorit")->trigger();
-    ASSERT_EQ(window->DocumentCount(), 2);
+    ASSERT_EQ(window->documents().count(), 2);
 
     // Save As starts in the document's folder with its name filled in.
     program.prompts.saveAnswers.enqueue(std::nullopt);
@@ -210,7 +210,7 @@ TEST_F(FileCommands, FileDialogsStartWhereTheUserWorks)
     EXPECT_EQ(program.prompts.asked.last().dialog.fileName, "page.html");
 
     // An untitled document's dialogs start in the folder of the last file dialog.
-    window->GoToFirstDocument();
+    window->documents().GoToFirstDocument();
     program.prompts.saveAnswers.enqueue(std::nullopt);
     window->action("mnUlozitAko")->trigger();
     EXPECT_EQ(program.prompts.asked.last().dialog.folder, program.path("site"));
@@ -232,7 +232,7 @@ TEST_P(AskSaveCurrentTest, ClosingAModifiedDocumentAsksOnce)
 {
     const AskCase &c = GetParam();
     const QString path = fixture("x.html", "x");
-    window->OpenDocument(path);
+    window->files().OpenDocument(path);
     window->InsertAtCursor("y");
     program.prompts.boxAnswers.enqueue(c.answer);
 
@@ -245,7 +245,7 @@ TEST_P(AskSaveCurrentTest, ClosingAModifiedDocumentAsksOnce)
     EXPECT_EQ(box.kind, BoxKind::Plain);
     EXPECT_EQ(box.buttons.size(), 3);
     EXPECT_EQ(readAll(path), c.saved ? QByteArray("yx\r\n") : QByteArray("x"));
-    EXPECT_EQ(window->DocumentCount(), c.closed ? 1 : 2);
+    EXPECT_EQ(window->documents().count(), c.closed ? 1 : 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AskSaveCurrentTest,
@@ -259,7 +259,7 @@ TEST_F(FileCommands, ClosingTheWindowAsksForEveryModifiedDocumentUntilNoToAll)
 {
     for (int i = 0; i < 3; ++i) {
         if (i > 0) {
-            window->NewDocument();
+            window->documents().NewDocument();
         }
         window->InsertAtCursor("text");
     }
@@ -285,17 +285,17 @@ TEST_F(FileCommands, CancelKeepsTheWindowOpenAndExitDoesNotEnd)
 TEST_F(FileCommands, CloseAllWithNoToAllLeavesOneFreshDocument)
 {
     const QString path = fixture("kept.html", "kept");
-    window->OpenDocument(path);
+    window->files().OpenDocument(path);
     window->InsertAtCursor("changed ");
-    window->NewDocument();
+    window->documents().NewDocument();
     window->InsertAtCursor("draft");
     program.prompts.boxAnswers.enqueue(BoxResult::NoToAll);
 
     window->action("mnZatvoritVsetky")->trigger();
 
     EXPECT_EQ(program.prompts.boxes().size(), 1);
-    EXPECT_EQ(window->DocumentCount(), 1);
-    EXPECT_EQ(window->tabCaption(0), "NewFile");
+    EXPECT_EQ(window->documents().count(), 1);
+    EXPECT_EQ(window->documents().caption(0), "NewFile");
     EXPECT_EQ(window->editor()->bytes(), "");
     EXPECT_EQ(readAll(path), "kept");
 }
@@ -325,7 +325,7 @@ TEST_P(SeveralDocuments, AskInOrderAndKeepTheRightSelection)
     for (int i = 0; i < 3; ++i) {
         const QString name = QString(QLatin1Char('a' + i)) + ".html";
         paths.append(fixture(name, "x"));
-        window->OpenDocument(paths.last());
+        window->files().OpenDocument(paths.last());
         if (c.modified[i] == 'm') {
             window->InsertAtCursor("edit ");
         }
@@ -335,16 +335,16 @@ TEST_P(SeveralDocuments, AskInOrderAndKeepTheRightSelection)
     if (c.closeAll) {
         window->action("mnZatvoritVsetky")->trigger();
     } else {
-        EXPECT_EQ(window->AskSaveAll(), c.answer);
+        EXPECT_EQ(window->files().AskSaveAll(), c.answer);
     }
 
     EXPECT_EQ(program.prompts.boxes().size(), c.asked);
     QStringList captions;
-    for (int i = 0; i < window->DocumentCount(); ++i) {
-        captions.append(window->tabCaption(i));
+    for (int i = 0; i < window->documents().count(); ++i) {
+        captions.append(window->documents().caption(i));
     }
     EXPECT_EQ(captions, c.captions);
-    EXPECT_EQ(window->tabCaption(window->currentIndex()), c.current);
+    EXPECT_EQ(window->documents().caption(window->documents().currentIndex()), c.current);
     QString saved;
     for (int i = 0; i < 3; ++i) {
         if (readAll(paths[i]) != "x") {
@@ -469,9 +469,9 @@ TEST_P(CancelledSaveAfterYes, KeepsTheDocumentAndItsText)
 
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(program.eventLoopEnds, 0);
-    ASSERT_EQ(window->DocumentCount(), 1);
+    ASSERT_EQ(window->documents().count(), 1);
     EXPECT_EQ(window->editor()->bytes(), "draft");
-    EXPECT_TRUE(window->CurrentDocument().modified);
+    EXPECT_TRUE(window->documents().current().modified);
     EXPECT_TRUE(program.prompts.saveAnswers.isEmpty());
 }
 
@@ -499,7 +499,7 @@ TEST_P(CodePageQuestion, AsksBeforeReplacingCharacters)
     const CodePageCase &c = GetParam();
     const QString path = fixture("cp.html", "\xE8"
                                             "aj\r\n");
-    window->OpenDocument(path);
+    window->files().OpenDocument(path);
     window->InsertAtCursor(QStringLiteral("ñ→€"));
     program.prompts.boxAnswers.enqueue(c.answer);
 
@@ -511,12 +511,12 @@ TEST_P(CodePageQuestion, AsksBeforeReplacingCharacters)
                              "saves the file as UTF-8, No saves it with these characters replaced "
                              "by \"?\", Cancel does not save it."));
     EXPECT_EQ(readAll(path), c.file);
-    EXPECT_EQ(window->CurrentDocument().modified, c.modified);
+    EXPECT_EQ(window->documents().current().modified, c.modified);
 
     // Text the code page holds is written without a question.
     program.prompts.boxAnswers.clear();
-    window->OpenDocument(fixture("plain.html", "\xE8"
-                                               "aj"));
+    window->files().OpenDocument(fixture("plain.html", "\xE8"
+                                                       "aj"));
     window->InsertAtCursor(QStringLiteral("€"));
     window->action("mnUlozit")->trigger();
     EXPECT_EQ(program.prompts.boxes().size(), 1);
@@ -545,16 +545,16 @@ INSTANTIATE_TEST_SUITE_P(Answers, CodePageQuestion,
 TEST_F(FileCommands, RedoAwayFromTheSavedTextMarksTheDocument)
 {
     const QString path = fixture("z.html", "x");
-    window->OpenDocument(path);
+    window->files().OpenDocument(path);
     window->InsertAtCursor("Z");
     window->action("mnSpat")->trigger();
     window->action("mnUlozit")->trigger();
-    EXPECT_FALSE(window->CurrentDocument().modified);
+    EXPECT_FALSE(window->documents().current().modified);
 
     window->action("mnDopredu")->trigger();
     EXPECT_EQ(window->editor()->bytes(), "Zx");
-    EXPECT_TRUE(window->CurrentDocument().modified);
-    EXPECT_EQ(window->tabCaption(1), "*z.html");
+    EXPECT_TRUE(window->documents().current().modified);
+    EXPECT_EQ(window->documents().caption(1), "*z.html");
     program.prompts.boxAnswers.enqueue(BoxResult::Cancel);
     window->action("mnZatvorit")->trigger();
     EXPECT_EQ(program.prompts.boxes().size(), 1);
@@ -563,14 +563,14 @@ TEST_F(FileCommands, RedoAwayFromTheSavedTextMarksTheDocument)
 TEST_F(FileCommands, AFileHoldingNulCharactersOpensWithAWarning)
 {
     const QString path = fixture("binary.dat", QByteArray("a\0b", 3));
-    window->OpenDocument(path);
-    ASSERT_EQ(window->DocumentCount(), 2);
+    window->files().OpenDocument(path);
+    ASSERT_EQ(window->documents().count(), 2);
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_EQ(program.prompts.boxes().first().kind, BoxKind::Warning);
     EXPECT_TRUE(program.prompts.boxes().first().text.startsWith("The file holds NUL characters"));
     EXPECT_TRUE(program.prompts.boxes().first().text.endsWith(path));
 
-    window->OpenDocument(fixture("text.html", "text"));
+    window->files().OpenDocument(fixture("text.html", "text"));
     EXPECT_EQ(program.prompts.boxes().size(), 1);
 }
 
@@ -578,7 +578,7 @@ TEST_F(FileCommands, AFileWithLinesTooLongForTheEditorIsShownBrokenReadOnlyAndNe
 {
     const QByteArray file = "<p>short</p>\r\n" + QByteArray(25000, 'x') + "\r\n";
     const QString path = fixture("minified.html", file);
-    window->OpenDocument(path);
+    window->files().OpenDocument(path);
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_EQ(program.prompts.boxes().first().kind, BoxKind::Warning);
     EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
@@ -594,44 +594,44 @@ TEST_F(FileCommands, AFileWithLinesTooLongForTheEditorIsShownBrokenReadOnlyAndNe
     QTest::keyClicks(editor, "abc");
     QTest::keyClick(editor, Qt::Key_Return);
     window->InsertAtCursor("<b>");
-    window->PasteFromClipboard();
+    window->editor()->pasteFromClipboard();
     EXPECT_EQ(editor->bytes(), shown);
-    EXPECT_FALSE(window->CurrentDocument().modified);
+    EXPECT_FALSE(window->documents().current().modified);
 
     // The file keeps its own lines: no save writes it, and no file dialog is shown for one.
-    EXPECT_FALSE(window->SaveDocument());
-    EXPECT_FALSE(window->SaveDocumentAs());
+    EXPECT_FALSE(window->files().SaveDocument());
+    EXPECT_FALSE(window->files().SaveDocumentAs());
     ASSERT_EQ(program.prompts.boxes().size(), 3);
     EXPECT_EQ(program.prompts.boxes().last().kind, BoxKind::Error);
     EXPECT_TRUE(program.prompts.boxes().last().text.startsWith("This document is shown with"));
     EXPECT_EQ(readAll(path), file);
-    window->ReloadDocument();
+    window->files().ReloadDocument();
     EXPECT_EQ(editor->bytes(), shown);
-    EXPECT_FALSE(window->CurrentDocument().modified);
+    EXPECT_FALSE(window->documents().current().modified);
 
     // Only that document is read-only.
-    window->NewDocument();
+    window->documents().NewDocument();
     EXPECT_FALSE(editor->isReadOnly());
     QTest::keyClicks(editor, "ok");
     EXPECT_EQ(editor->bytes(), "ok");
-    window->tabs()->setCurrentIndex(1);
+    window->documents().tabBar()->setCurrentIndex(1);
     EXPECT_TRUE(editor->isReadOnly());
     EXPECT_EQ(editor->bytes(), shown);
-    window->tabs()->setCurrentIndex(2);
+    window->documents().tabBar()->setCurrentIndex(2);
     EXPECT_FALSE(editor->isReadOnly());
     EXPECT_EQ(editor->bytes(), "ok");
-    window->CloseCurrentDocument();
-    window->tabs()->setCurrentIndex(1);
+    window->documents().CloseCurrentDocument();
+    window->documents().tabBar()->setCurrentIndex(1);
     EXPECT_TRUE(editor->isReadOnly());
-    window->CloseDocument();
-    EXPECT_EQ(window->DocumentCount(), 1);
+    window->files().CloseDocument();
+    EXPECT_EQ(window->documents().count(), 1);
     EXPECT_EQ(program.prompts.boxes().size(), 3); // closing it asks nothing
 }
 
 TEST_F(FileCommands, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
 {
     const QString path = fixture("x.html", "one");
-    window->OpenDocument(path);
+    window->files().OpenDocument(path);
     window->InsertAtCursor("mine ");
     program.writeFile("site/x.html", "theirs");
 
@@ -641,12 +641,12 @@ TEST_F(FileCommands, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
     EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
         "Another program has changed this file on disk since it was opened or saved."));
     EXPECT_EQ(readAll(path), "theirs");
-    EXPECT_TRUE(window->CurrentDocument().modified);
+    EXPECT_TRUE(window->documents().current().modified);
 
     program.prompts.boxAnswers.enqueue(BoxResult::Yes);
     window->action("mnUlozit")->trigger();
     EXPECT_EQ(readAll(path), "mine one\r\n");
-    EXPECT_FALSE(window->CurrentDocument().modified);
+    EXPECT_FALSE(window->documents().current().modified);
 
     // Our own save is no change of another program's.
     window->InsertAtCursor("again ");
@@ -659,40 +659,40 @@ TEST_F(FileCommands, ComingBackAsksOnceAboutEachFileChangedOnDisk)
 {
     const QString a = fixture("a.html", "one");
     const QString b = fixture("b.html", "two");
-    window->OpenDocument(a);
-    window->OpenDocument(b);
-    window->CheckFilesChangedOnDisk();
+    window->files().OpenDocument(a);
+    window->files().OpenDocument(b);
+    window->files().CheckFilesChangedOnDisk();
     EXPECT_TRUE(program.prompts.boxes().isEmpty());
 
     program.writeFile("site/a.html", "changed");
     program.prompts.boxAnswers.enqueue(BoxResult::Yes);
-    window->CheckFilesChangedOnDisk();
+    window->files().CheckFilesChangedOnDisk();
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_TRUE(program.prompts.boxes().first().text.endsWith(a));
-    EXPECT_EQ(window->currentIndex(), 1);
+    EXPECT_EQ(window->documents().currentIndex(), 1);
     EXPECT_EQ(window->editor()->bytes(), "changed");
 
     program.writeFile("site/b.html", "their two");
     program.prompts.boxAnswers.enqueue(BoxResult::No);
-    window->CheckFilesChangedOnDisk();
+    window->files().CheckFilesChangedOnDisk();
     ASSERT_EQ(program.prompts.boxes().size(), 2);
-    EXPECT_EQ(window->currentIndex(), 2);
+    EXPECT_EQ(window->documents().currentIndex(), 2);
     EXPECT_EQ(window->editor()->bytes(), "two");
-    window->CheckFilesChangedOnDisk();
+    window->files().CheckFilesChangedOnDisk();
     EXPECT_EQ(program.prompts.boxes().size(), 2);
 }
 
 TEST_F(FileCommands, ReloadIsRecordedAtTheNextChangeCheck)
 {
     const QString path = fixture("r.html", "one");
-    window->OpenDocument(path);
+    window->files().OpenDocument(path);
     program.writeFile("site/r.html", "two");
     window->action("mnZnovuNacitat")->trigger();
     EXPECT_EQ(window->editor()->bytes(), "two");
-    EXPECT_FALSE(window->CurrentDocument().modified);
-    window->KodChange(ChangeReason::Edit);
-    EXPECT_TRUE(window->CurrentDocument().modified);
-    EXPECT_EQ(window->CurrentDocument().history.position(), 2);
+    EXPECT_FALSE(window->documents().current().modified);
+    window->documents().KodChange(ChangeReason::Edit);
+    EXPECT_TRUE(window->documents().current().modified);
+    EXPECT_EQ(window->documents().current().history.position(), 2);
     window->action("mnSpat")->trigger();
     EXPECT_EQ(window->editor()->bytes(), "one");
 }
@@ -702,9 +702,9 @@ TEST_F(FileCommands, ReloadIsRecordedAtTheNextChangeCheck)
 TEST_F(FileCommands, SaveAfterReloadWritesTheReloadedText)
 {
     const QString path = fixture("r.html", "one\r\n");
-    window->OpenDocument(path);
-    window->OpenDocument(fixture("other.html", "other"));
-    window->GoToPreviousDocument();
+    window->files().OpenDocument(path);
+    window->files().OpenDocument(fixture("other.html", "other"));
+    window->documents().GoToPreviousDocument();
     program.writeFile("site/r.html", "\xE8"
                                      "aj\r\n");
     window->action("mnZnovuNacitat")->trigger();
@@ -717,13 +717,13 @@ TEST_F(FileCommands, RecentFilesReopenFromTheMenu)
 {
     const QString a = fixture("a.html", "A");
     const QString b = fixture("b.html", "B");
-    window->OpenDocument(a);
-    window->OpenDocument(b);
+    window->files().OpenDocument(a);
+    window->files().OpenDocument(b);
     EXPECT_TRUE(window->action("mnOtvoritNedavny")->isEnabled());
     EXPECT_EQ(window->action("mnNedavnySubor1")->text(), a);
     EXPECT_EQ(window->action("mnNedavnySubor2")->text(), b);
     window->action("mnNedavnySubor1")->trigger();
-    EXPECT_EQ(window->DocumentCount(), 4);
+    EXPECT_EQ(window->documents().count(), 4);
     EXPECT_EQ(window->editor()->bytes(), "A");
     EXPECT_EQ(window->action("mnNedavnySubor1")->text(), b);
 }
@@ -734,14 +734,14 @@ TEST(StartUp, FirstArgumentOpensBesideTheUntitledDocument)
     program.writeFile("site/start.html", "<html>");
     program.arguments = {program.path("site/start.html")};
     TF &window = program.createAndShow();
-    ASSERT_EQ(window.DocumentCount(), 2);
-    EXPECT_EQ(window.currentIndex(), 1);
-    EXPECT_EQ(window.tabCaption(1), "start.html");
+    ASSERT_EQ(window.documents().count(), 2);
+    EXPECT_EQ(window.documents().currentIndex(), 1);
+    EXPECT_EQ(window.documents().caption(1), "start.html");
     EXPECT_EQ(window.editor()->bytes(), "<html>");
 
     Program missing;
     missing.arguments = {missing.path("nothing.html")};
-    EXPECT_EQ(missing.createAndShow().DocumentCount(), 1);
+    EXPECT_EQ(missing.createAndShow().documents().count(), 1);
 }
 
 TEST(StartUp, RecentFilesSurviveARestartAndGarbageIsShownAsFarAsPossible)

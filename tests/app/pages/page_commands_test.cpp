@@ -91,7 +91,7 @@ TEST(FilesPageInTheWindow, AFileOpensInANewTabEvenWhenItIsOpenAlready)
         list->setCurrentItem(entry.first());
         QTest::keyClick(list, Qt::Key_Return);
     }
-    EXPECT_EQ(window.DocumentCount(), 3);
+    EXPECT_EQ(window.documents().count(), 3);
     EXPECT_EQ(window.editor()->bytes(), "<p>one</p>");
     EXPECT_EQ(page->currentFolder(), program.path("site") + u'/');
     EXPECT_TRUE(program.prompts.asked.isEmpty());

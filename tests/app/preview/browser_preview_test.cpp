@@ -11,9 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -197,14 +197,15 @@ TEST(PreviewInChromium, ShowsTheStyleSheetBesideTheDocument)
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\n"
                  "here=$(dirname \"$0\")\n"
-                 "\"" + chromium.toUtf8() + "\" --headless --no-sandbox --disable-gpu "
+                 "\"" +
+                 chromium.toUtf8() +
+                 "\" --headless --no-sandbox --disable-gpu "
                  "--no-first-run --disable-background-networking --disable-component-update "
                  "--disable-sync --user-data-dir=\"$here/profile\" --dump-dom \"$1\" "
                  ">\"$here/dom.part\" 2>/dev/null\n"
                  "mv \"$here/dom.part\" \"$here/dom.html\"\n");
     script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                          QFileDevice::ExeOwner);
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     const QByteArray document =
         "<!DOCTYPE html>\n<html>\n<head>\n<link rel=\"stylesheet\" href=\"style.css\">\n</head>\n"

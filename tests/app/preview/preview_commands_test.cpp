@@ -56,7 +56,7 @@ TEST_F(PreviewCommands, F9ShowsTheEditorsTextInTheSystemBrowser)
     const QString page = QDir::cleanPath(m_program.path("temp/777.html"));
     EXPECT_EQ(m_program.launcher.started[0].arguments, QStringList{page});
     EXPECT_EQ(readAll(page), "<p>hi</p>\r\nnext\r\n");
-    EXPECT_TRUE(window.tabCaption(0).startsWith('*')) << "the document is not touched";
+    EXPECT_TRUE(window.documents().caption(0).startsWith('*')) << "the document is not touched";
 }
 
 TEST_F(PreviewCommands, EachBrowserItemStartsItsConfiguredProgram)
@@ -130,7 +130,8 @@ TEST_F(PreviewCommands, PrintingGoesToThePrinterAndReportsItsErrors)
     });
     run(window, "mnTlacit");
     const MessageBoxSpec box = m_program.prompts.boxes().last();
-    EXPECT_TRUE(box.text.startsWith(window.messages().text(Msg::ChybaTlace))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.startsWith(window.messages().text(Msg::ChybaTlace)))
+        << box.text.toStdString();
 
     run(window, "mnZastavitTlac");
     m_program.prompts.printerSetupAnswers.enqueue([](QPrinter &) { return false; });

@@ -96,7 +96,8 @@ TEST_F(Printing, ALongDocumentGoesOnAsManyPagesAsItNeedsNumbered)
             // The gutter's line number, when the editor shows it, stands before the text.
             const QByteArray expected =
                 QByteArray("<p>line ") + QByteArray::number(next) + " of the page</p>";
-            EXPECT_TRUE(line.trimmed().endsWith(expected)) << line.data() << " / " << expected.data();
+            EXPECT_TRUE(line.trimmed().endsWith(expected))
+                << line.data() << " / " << expected.data();
             ++next;
         }
     }

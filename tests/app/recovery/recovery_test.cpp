@@ -16,6 +16,9 @@ using namespace korvane::testing_support;
 
 namespace {
 
+constexpr int kShortDelayMs = 10;
+constexpr int kWaitMs = 10000; // only how long to poll before giving up
+
 class Recovery : public testing::Test
 {
 protected:
@@ -40,7 +43,7 @@ protected:
     {
         program.writeFile("site/a.html", "saved");
         window->InsertAtCursor("draft");
-        window->OpenDocument(program.path("site/a.html"));
+        window->files().OpenDocument(program.path("site/a.html"));
         window->InsertAtCursor("new ");
     }
 
@@ -51,13 +54,13 @@ protected:
 TEST_F(Recovery, ACopyPerChangedDocumentGoesWhenSavedOrClosed)
 {
     changeTwoDocuments();
-    window->WriteRecoveryCopies();
+    window->recovery().WriteRecoveryCopies();
     EXPECT_EQ(copies().size(), 2);
 
     window->action("mnUlozit")->trigger();
     EXPECT_EQ(copies().size(), 1);
 
-    window->GoToFirstDocument();
+    window->documents().GoToFirstDocument();
     program.prompts.boxAnswers.enqueue(BoxResult::No);
     window->action("mnZatvorit")->trigger();
     EXPECT_TRUE(copies().isEmpty());
@@ -66,63 +69,67 @@ TEST_F(Recovery, ACopyPerChangedDocumentGoesWhenSavedOrClosed)
 TEST_F(Recovery, ACopyThatCannotBeWrittenIsReportedOnceAndTheOthersAreWritten)
 {
     window->InsertAtCursor("draft");
-    window->guarded([&] { window->WriteRecoveryCopies(); });
+    window->guarded([&] { window->recovery().WriteRecoveryCopies(); });
     ASSERT_EQ(copies().size(), 1);
     // A folder where the untitled document's copy goes.
     const QString blocked = program.path("recovery/" + copies().first());
     ASSERT_TRUE(QFile::remove(blocked));
     ASSERT_TRUE(QDir().mkpath(blocked + "/inner"));
     program.writeFile("site/a.html", "saved");
-    window->OpenDocument(program.path("site/a.html"));
+    window->files().OpenDocument(program.path("site/a.html"));
     window->InsertAtCursor("new ");
-    window->tabs()->setCurrentIndex(0);
+    window->documents().tabBar()->setCurrentIndex(0);
     window->InsertAtCursor(" more");
-    window->guarded([&] { window->WriteRecoveryCopies(); });
+    window->guarded([&] { window->recovery().WriteRecoveryCopies(); });
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_EQ(program.prompts.boxes().first().kind, BoxKind::Error);
     EXPECT_EQ(copies().size(), 1); // a.html's
     // Every later pause tries again, quietly while it keeps failing.
     window->InsertAtCursor("!");
-    window->guarded([&] { window->WriteRecoveryCopies(); });
+    window->guarded([&] { window->recovery().WriteRecoveryCopies(); });
     EXPECT_EQ(program.prompts.boxes().size(), 1);
     ASSERT_TRUE(QDir(blocked).removeRecursively());
     window->InsertAtCursor("?");
-    window->guarded([&] { window->WriteRecoveryCopies(); });
+    window->guarded([&] { window->recovery().WriteRecoveryCopies(); });
     EXPECT_EQ(copies().size(), 2);
     // Written again: a new failure is news.
     ASSERT_TRUE(QFile::remove(blocked));
     ASSERT_TRUE(QDir().mkpath(blocked));
     window->InsertAtCursor("#");
-    window->guarded([&] { window->WriteRecoveryCopies(); });
+    window->guarded([&] { window->recovery().WriteRecoveryCopies(); });
     EXPECT_EQ(program.prompts.boxes().size(), 2);
 }
 
 TEST_F(Recovery, TypingWritesACopyAfterAPause)
 {
+    ASSERT_EQ(window->recovery().delay(), DocumentRecovery::DefaultDelayMs);
     typeText(window->editor(), "typed");
     EXPECT_TRUE(copies().isEmpty()); // not on the typing path
-    QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, TF::RecoveryDelayMs * 4);
+    // The pause cut short: the timer started by the typing runs again with the shorter wait.
+    window->recovery().setDelay(kShortDelayMs);
+    QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, kWaitMs);
 }
 
 TEST_F(Recovery, AnUndoIsCopiedAfterAPauseToo)
 {
+    window->recovery().setDelay(kShortDelayMs);
     typeText(window->editor(), "ab");
-    QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, TF::RecoveryDelayMs * 4);
+    QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, kWaitMs);
     const QString copy = program.path("recovery/" + copies().first());
     const auto copied = [&copy] {
         QFile file(copy);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(copied().endsWith("\n\nab"), TF::RecoveryDelayMs * 4);
+    QTRY_VERIFY_WITH_TIMEOUT(copied().endsWith("\n\nab"), kWaitMs);
 
     window->action("mnSpat")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(copied().endsWith("\n\na"), TF::RecoveryDelayMs * 4);
+    QTRY_VERIFY_WITH_TIMEOUT(copied().endsWith("\n\na"), kWaitMs);
 }
 
 TEST_F(Recovery, ANormalEndRemovesTheCopies)
 {
     changeTwoDocuments();
-    window->WriteRecoveryCopies();
+    window->recovery().WriteRecoveryCopies();
     program.prompts.boxAnswers.enqueue(BoxResult::NoToAll);
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(copies().isEmpty());
@@ -131,7 +138,7 @@ TEST_F(Recovery, ANormalEndRemovesTheCopies)
 TEST_F(Recovery, ExitRemovesTheCopiesOfWhatWasNotSaved)
 {
     changeTwoDocuments();
-    window->WriteRecoveryCopies();
+    window->recovery().WriteRecoveryCopies();
     program.prompts.boxAnswers.enqueue(BoxResult::NoToAll);
     window->action("mnKoniec")->trigger();
     EXPECT_EQ(program.eventLoopEnds, 1);
@@ -141,7 +148,7 @@ TEST_F(Recovery, ExitRemovesTheCopiesOfWhatWasNotSaved)
 TEST_F(Recovery, TheNextStartRestoresKilledWorkAsChangedDocuments)
 {
     changeTwoDocuments();
-    window->WriteRecoveryCopies();
+    window->recovery().WriteRecoveryCopies();
     kill();
 
     program.prompts.boxAnswers.enqueue(BoxResult::Yes);
@@ -150,13 +157,13 @@ TEST_F(Recovery, TheNextStartRestoresKilledWorkAsChangedDocuments)
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
         "The program did not end normally last time"));
-    ASSERT_EQ(window->DocumentCount(), 3);
-    EXPECT_EQ(window->documentText(1), "draft");
-    EXPECT_EQ(window->tabCaption(1), "*NewFile");
-    EXPECT_EQ(window->documentText(2), "new saved");
-    EXPECT_EQ(window->tabCaption(2), "*a.html");
-    EXPECT_EQ(window->CurrentDocument().fileName, program.path("site/a.html"));
-    EXPECT_TRUE(window->CurrentDocument().modified);
+    ASSERT_EQ(window->documents().count(), 3);
+    EXPECT_EQ(window->documents().text(1), "draft");
+    EXPECT_EQ(window->documents().caption(1), "*NewFile");
+    EXPECT_EQ(window->documents().text(2), "new saved");
+    EXPECT_EQ(window->documents().caption(2), "*a.html");
+    EXPECT_EQ(window->documents().current().fileName, program.path("site/a.html"));
+    EXPECT_TRUE(window->documents().current().modified);
     for (const QString &name : copies()) {
         EXPECT_FALSE(name.startsWith("999999999")) << name.toStdString();
     }
@@ -171,13 +178,13 @@ TEST_F(Recovery, TheNextStartRestoresKilledWorkAsChangedDocuments)
 TEST_F(Recovery, NoRemovesTheCopies)
 {
     changeTwoDocuments();
-    window->WriteRecoveryCopies();
+    window->recovery().WriteRecoveryCopies();
     kill();
 
     program.prompts.boxAnswers.enqueue(BoxResult::No);
     window = &program.createAndShow();
     EXPECT_EQ(program.prompts.boxes().size(), 1);
-    EXPECT_EQ(window->DocumentCount(), 1);
+    EXPECT_EQ(window->documents().count(), 1);
     EXPECT_TRUE(copies().isEmpty());
 }
 

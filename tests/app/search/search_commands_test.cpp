@@ -68,11 +68,11 @@ TEST_F(SearchCommands, ReplaceAllIsOneUndoStep)
     page->snmHladanyText->setPlainText("aa");
     page->snmNovyText->setPlainText("b");
     page->cbPotvrditNahradenie->setChecked(false);
-    const int before = window->CurrentDocument().history.position();
+    const int before = window->documents().current().history.position();
     QTest::mouseClick(page->btnNahraditVsetko, Qt::LeftButton);
     EXPECT_EQ(window->editor()->bytes(), "bb\nb");
-    EXPECT_EQ(window->CurrentDocument().history.position(), before + 1);
-    EXPECT_EQ(window->tabCaption(0).left(1), "*");
+    EXPECT_EQ(window->documents().current().history.position(), before + 1);
+    EXPECT_EQ(window->documents().caption(0).left(1), "*");
     window->action("mnSpat")->trigger();
     EXPECT_EQ(window->editor()->bytes(), "aaaa\nAA");
 }

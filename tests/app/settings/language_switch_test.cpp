@@ -116,7 +116,7 @@ TEST(LanguageSwitch, CancellingTheSaveQuestionAbandonsTheRestart)
     EXPECT_EQ(program.eventLoopEnds, 0);
     EXPECT_FALSE(program.dialog().isVisible());
     EXPECT_TRUE(window.isEnabled());
-    EXPECT_TRUE(window.CurrentDocument().modified);
+    EXPECT_TRUE(window.documents().current().modified);
     EXPECT_EQ(program.storedLanguage(), "slovencina.kvl");
 }
 
@@ -146,7 +146,7 @@ TEST(LanguageSwitch, ADocumentNotSavedBeforeTheRestartIsNotOfferedBack)
     Bilingual program;
     TF &window = program.createAndShow();
     typeText(window.editor(), "dropped");
-    window.WriteRecoveryCopies();
+    window.recovery().WriteRecoveryCopies();
     const auto copies = [&] {
         return QDir(program.path("recovery")).entryList(QDir::Files | QDir::Hidden).size();
     };

@@ -64,7 +64,7 @@ TEST(SettingsWindow, ABrokenValueIsReportedAndTheProgramStarts)
     TF &window = program.createAndShow();
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_TRUE(program.prompts.boxes().first().text.startsWith("EConvertError("));
-    EXPECT_EQ(window.DocumentCount(), 1);
+    EXPECT_EQ(window.documents().count(), 1);
 }
 
 TEST(SettingsWindow, OneMistypedColourIsReportedOnceAndEverythingElseSurvivesAStart)
@@ -135,8 +135,9 @@ TEST_P(ExtensionTest, OpeningChoosesTheColouringByTheName)
     Program program;
     TF &window = program.createAndShow();
     program.writeFile(QStringLiteral("site/") + QLatin1String(GetParam().file), "x");
-    window.OpenDocument(program.path(QStringLiteral("site/") + QLatin1String(GetParam().file)));
-    EXPECT_EQ(window.CurrentDocument().highlighter, GetParam().expected);
+    window.files().OpenDocument(
+        program.path(QStringLiteral("site/") + QLatin1String(GetParam().file)));
+    EXPECT_EQ(window.documents().current().highlighter, GetParam().expected);
     EXPECT_EQ(choice(window)->currentIndex(), int(GetParam().expected));
     EXPECT_EQ(window.highlighting()->highlighter(), GetParam().expected);
 }
@@ -158,9 +159,9 @@ TEST(SettingsWindow, AHandChosenColouringStaysWithItsDocument)
     EXPECT_EQ(choice(window)->itemText(0), "No Highlighting");
     choice(window)->setCurrentIndex(int(Highlighter::Css));
     window.cmbAktualnyZvyraznovacChange();
-    window.NewDocument();
+    window.documents().NewDocument();
     EXPECT_EQ(choice(window)->currentIndex(), int(Highlighter::Html));
-    window.GoToFirstDocument();
+    window.documents().GoToFirstDocument();
     EXPECT_EQ(choice(window)->currentIndex(), int(Highlighter::Css));
     EXPECT_EQ(window.highlighting()->highlighter(), Highlighter::Css);
 }
@@ -172,7 +173,7 @@ TEST(SettingsWindow, SavingANewDocumentAsPhpColoursItAsPhp)
     window.InsertAtCursor("<?php echo 1; ?>");
     program.prompts.saveAnswers.enqueue(program.path("a.php"));
     window.action("mnUlozit")->trigger();
-    EXPECT_EQ(window.CurrentDocument().highlighter, Highlighter::Php);
+    EXPECT_EQ(window.documents().current().highlighter, Highlighter::Php);
     EXPECT_EQ(choice(window)->currentIndex(), int(Highlighter::Php));
 }
 

@@ -28,7 +28,7 @@ protected:
     {
         for (int i = 0; i < count; ++i) {
             if (i > 0) {
-                window->NewDocument();
+                window->documents().NewDocument();
             }
             window->editor()->insertAtCursor(QString(QChar('A' + i)));
         }
@@ -40,9 +40,9 @@ protected:
 
 TEST_F(Documents, StartsWithOneUntitledDocument)
 {
-    EXPECT_EQ(window->DocumentCount(), 1);
-    EXPECT_EQ(window->tabCaption(0), "NewFile");
-    EXPECT_FALSE(window->CurrentDocument().modified);
+    EXPECT_EQ(window->documents().count(), 1);
+    EXPECT_EQ(window->documents().caption(0), "NewFile");
+    EXPECT_FALSE(window->documents().current().modified);
     EXPECT_EQ(window->statusText(0), "Line 1");
     EXPECT_EQ(window->statusText(1), "Column 1");
 }
@@ -50,24 +50,24 @@ TEST_F(Documents, StartsWithOneUntitledDocument)
 TEST_F(Documents, ThousandTwentyFifthDocumentIsTheLast)
 {
     for (int i = 1; i < DocumentSet::MaxDocuments; ++i) {
-        window->NewDocument();
+        window->documents().NewDocument();
     }
-    ASSERT_EQ(window->DocumentCount(), 1025);
+    ASSERT_EQ(window->documents().count(), 1025);
     EXPECT_TRUE(program.prompts.boxes().isEmpty());
     window->editor()->insertAtCursor("last");
-    window->GoToFirstDocument();
+    window->documents().GoToFirstDocument();
 
     window->action("mnNovy")->trigger();
 
-    EXPECT_EQ(window->DocumentCount(), 1025);
-    EXPECT_EQ(window->currentIndex(), 0);
+    EXPECT_EQ(window->documents().count(), 1025);
+    EXPECT_EQ(window->documents().currentIndex(), 0);
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     const MessageBoxSpec box = program.prompts.boxes().first();
     EXPECT_EQ(box.caption, "Information");
     EXPECT_EQ(box.text, window->messages().text(Msg::OtvMaxPocetDok));
     EXPECT_EQ(box.kind, BoxKind::Information);
     EXPECT_EQ(box.buttons, (QList<BoxButton>{{BoxResult::OK, "     OK     "}}));
-    EXPECT_EQ(window->documentText(1024), "last");
+    EXPECT_EQ(window->documents().text(1024), "last");
 }
 
 struct CloseCase
@@ -86,16 +86,17 @@ TEST_P(CloseTest, LeavesTheNeighbourCurrentAndShown)
 {
     const CloseCase &c = GetParam();
     openLettered(c.documents);
-    window->tabs()->setCurrentIndex(c.current);
+    window->documents().tabBar()->setCurrentIndex(c.current);
 
-    window->CloseCurrentDocument();
+    window->documents().CloseCurrentDocument();
 
-    ASSERT_EQ(window->DocumentCount(), c.remaining.size());
+    ASSERT_EQ(window->documents().count(), c.remaining.size());
     for (int i = 0; i < c.remaining.size(); ++i) {
-        EXPECT_EQ(window->documentText(i), c.remaining[i].toUtf8()) << i;
-        EXPECT_EQ(window->tabCaption(i), c.remaining[i].isEmpty() ? "NewFile" : "*NewFile");
+        EXPECT_EQ(window->documents().text(i), c.remaining[i].toUtf8()) << i;
+        EXPECT_EQ(window->documents().caption(i),
+                  c.remaining[i].isEmpty() ? "NewFile" : "*NewFile");
     }
-    EXPECT_EQ(window->currentIndex(), c.currentAfter);
+    EXPECT_EQ(window->documents().currentIndex(), c.currentAfter);
     EXPECT_EQ(window->editor()->bytes(), c.remaining[c.currentAfter].toUtf8());
 }
 
@@ -109,11 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Positions, CloseTest,
 TEST_F(Documents, ClosingTheOnlyDocumentLeavesAFreshOne)
 {
     openLettered(1);
-    window->CloseCurrentDocument();
-    EXPECT_FALSE(window->CurrentDocument().modified);
-    EXPECT_EQ(window->CurrentDocument().history.position(), 0);
+    window->documents().CloseCurrentDocument();
+    EXPECT_FALSE(window->documents().current().modified);
+    EXPECT_EQ(window->documents().current().history.position(), 0);
     window->editor()->insertAtCursor("x");
-    EXPECT_EQ(window->CurrentDocument().history.position(), 1);
+    EXPECT_EQ(window->documents().current().history.position(), 1);
 }
 
 struct NavigationCase
@@ -132,9 +133,9 @@ TEST_P(NavigationTest, SelectsWithoutWrapping)
 {
     const NavigationCase &c = GetParam();
     openLettered(c.documents);
-    window->tabs()->setCurrentIndex(c.from);
+    window->documents().tabBar()->setCurrentIndex(c.from);
     window->action(c.command)->trigger();
-    EXPECT_EQ(window->currentIndex(), c.expected);
+    EXPECT_EQ(window->documents().currentIndex(), c.expected);
     EXPECT_EQ(window->editor()->bytes(), QByteArray(1, char('A' + c.expected)));
 }
 
@@ -156,9 +157,9 @@ TEST_F(Documents, TabButtonsGoToFirstAndLast)
     openLettered(3);
     window->findChild<QWidget *>("btnPrvyPanel")->setFocus();
     QTest::mouseClick(window->findChild<QWidget *>("btnPrvyPanel"), Qt::LeftButton);
-    EXPECT_EQ(window->currentIndex(), 0);
+    EXPECT_EQ(window->documents().currentIndex(), 0);
     QTest::mouseClick(window->findChild<QWidget *>("btnPoslednyPanel"), Qt::LeftButton);
-    EXPECT_EQ(window->currentIndex(), 2);
+    EXPECT_EQ(window->documents().currentIndex(), 2);
 }
 
 TEST_F(Documents, TabButtonsDoNotLookLikeTheScrollArrows)
@@ -188,15 +189,15 @@ TEST_P(DesktopKeys, MoveBetweenAndCloseDocuments)
 {
     const DesktopKeyCase &c = GetParam();
     openLettered(3);
-    window->GoToPreviousDocument();
+    window->documents().GoToPreviousDocument();
     window->editor()->setFocus();
     program.prompts.boxAnswers.enqueue(BoxResult::No);
     // Keys reach the commands of the active window only.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window->editor(), c.key, c.modifiers);
-    EXPECT_EQ(window->DocumentCount(), c.count);
-    EXPECT_EQ(window->currentIndex(), c.current);
+    EXPECT_EQ(window->documents().count(), c.count);
+    EXPECT_EQ(window->documents().currentIndex(), c.current);
     // Nothing was typed into the document.
     EXPECT_EQ(program.prompts.boxes().size(), c.count == 3 ? 0 : 1);
 }
@@ -216,24 +217,24 @@ TEST_F(Documents, MiddleClickOnATabClosesItAfterAsking)
 {
     openLettered(3);
     program.prompts.boxAnswers.enqueue(BoxResult::No);
-    QTabBar *tabs = window->tabs();
+    QTabBar *tabs = window->documents().tabBar();
     QTest::mouseClick(tabs, Qt::MiddleButton, {}, tabs->tabRect(0).center());
-    ASSERT_EQ(window->DocumentCount(), 2);
+    ASSERT_EQ(window->documents().count(), 2);
     EXPECT_EQ(program.prompts.boxes().size(), 1);
-    EXPECT_EQ(window->documentText(0), "B");
+    EXPECT_EQ(window->documents().text(0), "B");
 
     // Cancel keeps it.
     program.prompts.boxAnswers.enqueue(BoxResult::Cancel);
     QTest::mouseClick(tabs, Qt::MiddleButton, {}, tabs->tabRect(1).center());
-    EXPECT_EQ(window->DocumentCount(), 2);
+    EXPECT_EQ(window->documents().count(), 2);
 }
 
 TEST_F(Documents, TypingMarksTheTabOnceAndRecordsEachKey)
 {
     typeText(window->editor(), "abc");
-    EXPECT_EQ(window->tabCaption(0), "*NewFile");
-    EXPECT_TRUE(window->CurrentDocument().modified);
-    EXPECT_EQ(window->CurrentDocument().history.position(), 3);
+    EXPECT_EQ(window->documents().caption(0), "*NewFile");
+    EXPECT_TRUE(window->documents().current().modified);
+    EXPECT_EQ(window->documents().current().history.position(), 3);
     EXPECT_EQ(window->editor()->bytes(), "abc");
     EXPECT_EQ(window->statusText(1), "Column 4");
 }
@@ -245,9 +246,9 @@ TEST_F(Documents, CaretMovesRecordNothing)
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_End, Qt::Key_Up, Qt::Key_Home}) {
         QTest::keyClick(window->editor(), key);
     }
-    EXPECT_EQ(window->CurrentDocument().history.position(), 0);
-    EXPECT_FALSE(window->CurrentDocument().modified);
-    EXPECT_EQ(window->tabCaption(0), "NewFile");
+    EXPECT_EQ(window->documents().current().history.position(), 0);
+    EXPECT_FALSE(window->documents().current().modified);
+    EXPECT_EQ(window->documents().caption(0), "NewFile");
     EXPECT_EQ(window->editor()->bytes(), "line one  \nline two ");
 }
 
@@ -256,18 +257,18 @@ TEST_F(Documents, SwitchingAwayAndBackKeepsTextCaretAndHistory)
     typeText(window->editor(), "hello\nworld");
     QTest::keyClick(window->editor(), Qt::Key_Left);
     QTest::keyClick(window->editor(), Qt::Key_Left);
-    const int recorded = window->CurrentDocument().history.position();
-    window->NewDocument();
+    const int recorded = window->documents().current().history.position();
+    window->documents().NewDocument();
     EXPECT_EQ(window->editor()->bytes(), "");
-    EXPECT_EQ(window->documentText(0), "hello\nworld");
+    EXPECT_EQ(window->documents().text(0), "hello\nworld");
     EXPECT_EQ(window->statusText(0), "Line 1");
 
-    window->GoToFirstDocument();
+    window->documents().GoToFirstDocument();
 
     EXPECT_EQ(window->editor()->bytes(), "hello\nworld");
     EXPECT_EQ(window->editor()->caret(), (TextPosition{2, 4}));
     EXPECT_EQ(window->statusText(0), "Line 2");
-    EXPECT_EQ(window->CurrentDocument().history.position(), recorded);
+    EXPECT_EQ(window->documents().current().history.position(), recorded);
 }
 
 TEST_F(Documents, StatusShowsTheClickedPosition)
@@ -326,11 +327,11 @@ TEST_F(Documents, TrailingBlanksAreTrimmedWhenTheCaretLeavesTheLine)
 {
     typeText(window->editor(), "abc   \nx");
     EXPECT_EQ(window->editor()->bytes(), "abc\nx");
-    EXPECT_EQ(window->documentText(0), "abc\nx");
+    EXPECT_EQ(window->documents().text(0), "abc\nx");
     // The trim belongs to the edit that left the line: undo brings the blanks back with it.
-    window->Undo(true);
+    window->documents().Undo(true);
     EXPECT_EQ(window->editor()->bytes(), "abc\n");
-    window->Undo(true);
+    window->documents().Undo(true);
     EXPECT_EQ(window->editor()->bytes(), "abc   ");
 }
 
@@ -338,11 +339,11 @@ TEST_F(Documents, LeavingALineAfterUndoKeepsItsBlanksAndTheRedo)
 {
     window->InsertAtCursor("x\n");
     typeText(window->editor(), "a  ");
-    window->Undo(true);
+    window->documents().Undo(true);
     ASSERT_EQ(window->editor()->bytes(), "x\na ");
     QTest::keyClick(window->editor(), Qt::Key_Up);
     EXPECT_EQ(window->editor()->bytes(), "x\na ");
-    window->Redo();
+    window->documents().Redo();
     EXPECT_EQ(window->editor()->bytes(), "x\na  ");
 }
 
@@ -350,18 +351,18 @@ TEST_F(Documents, TabSwitchKeepsEachDocumentsCaretWhileAChangeIsPending)
 {
     program.writeFile("r.html", "one\ntwo\nthree");
     typeText(window->editor(), "ab");
-    window->OpenDocument(program.path("r.html"));
+    window->files().OpenDocument(program.path("r.html"));
     window->editor()->setCaret({3, 4});
     window->UpdateStatusBar();
     program.writeFile("r.html", "one\ntwo\nthree!");
     window->action("mnZnovuNacitat")->trigger();
 
-    window->tabs()->setCurrentIndex(0);
+    window->documents().tabBar()->setCurrentIndex(0);
 
     EXPECT_EQ(window->editor()->bytes(), "ab");
     EXPECT_EQ(window->editor()->caret(), (TextPosition{1, 3}));
     EXPECT_EQ(window->statusText(1), "Column 3");
-    window->GoToLastDocument();
+    window->documents().GoToLastDocument();
     EXPECT_EQ(window->editor()->bytes(), "one\ntwo\nthree!");
     EXPECT_EQ(window->editor()->caret(), (TextPosition{3, 4}));
 }
@@ -369,10 +370,10 @@ TEST_F(Documents, TabSwitchKeepsEachDocumentsCaretWhileAChangeIsPending)
 TEST_F(Documents, SavingRightAfterAReloadWritesTheReloadedText)
 {
     program.writeFile("r.html", "old");
-    window->OpenDocument(program.path("r.html"));
+    window->files().OpenDocument(program.path("r.html"));
     // Back from another tab, the editor shows the document exactly as recorded.
-    window->GoToFirstDocument();
-    window->GoToLastDocument();
+    window->documents().GoToFirstDocument();
+    window->documents().GoToLastDocument();
     program.writeFile("r.html", "new");
     window->action("mnZnovuNacitat")->trigger();
     window->action("mnUlozit")->trigger();
@@ -387,7 +388,7 @@ TEST_F(Documents, OurShortcutsReachOurCommands)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     window->editor()->setFocus();
     QTest::keySequence(window->editor(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    EXPECT_EQ(window->DocumentCount(), 2);
+    EXPECT_EQ(window->documents().count(), 2);
     // No key of a command stays bound in the editor, where it would be swallowed.
     for (QAction *a : window->actions()) {
         for (const QKeySequence &k : a->shortcuts()) {

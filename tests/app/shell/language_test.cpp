@@ -56,14 +56,14 @@ TEST_P(LanguageTest, MenusTabsAndStatusFollowTheChosenLanguage)
     TF &window = program.createAndShow();
 
     EXPECT_EQ(menuCaption(window, "mnSubor"), c.fileMenu);
-    EXPECT_EQ(window.tabCaption(0), c.tab);
+    EXPECT_EQ(window.documents().caption(0), c.tab);
     EXPECT_EQ(window.statusText(0), c.status);
     EXPECT_TRUE(program.prompts.asked.isEmpty());
     // Pages of the tool panel keep their captions in every language.
     EXPECT_EQ(window.toolPanel()->tabText(1), QStringLiteral("Nájsť"));
     EXPECT_EQ(window.windowTitle(), "Korvane");
-    window.NewDocument();
-    EXPECT_EQ(window.tabCaption(1), c.newTab);
+    window.documents().NewDocument();
+    EXPECT_EQ(window.documents().caption(1), c.newTab);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,9 +95,9 @@ TEST(Language, TheFirstTabTakesTheFilesNameForNewTabs)
     program.writeFile("lang/english.kvl",
                       "[Komponenty]\r\nNovyPanel=First\r\n[Premenne]\r\nNovySubor=Later\r\n");
     TF &window = program.createAndShow();
-    EXPECT_EQ(window.tabCaption(0), "First");
-    window.NewDocument();
-    EXPECT_EQ(window.tabCaption(1), "Later");
+    EXPECT_EQ(window.documents().caption(0), "First");
+    window.documents().NewDocument();
+    EXPECT_EQ(window.documents().caption(1), "Later");
 }
 
 TEST(Language, UnreadableFileIsReportedAndTheProgramRunsInEnglish)

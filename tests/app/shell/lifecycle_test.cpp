@@ -10,8 +10,8 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
-#include <QUrl>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ TEST(Lifecycle, FirstStartInAnEmptyFolderCreatesSettingsAndLang)
     EXPECT_TRUE(QDir(program.path("settings")).exists());
     window.show();
     EXPECT_TRUE(QDir(program.path("lang")).exists());
-    EXPECT_EQ(window.DocumentCount(), 1);
+    EXPECT_EQ(window.documents().count(), 1);
     EXPECT_TRUE(program.prompts.asked.isEmpty());
     EXPECT_EQ(window.windowTitle(), "Korvane");
     EXPECT_EQ(QDir::currentPath(), QDir(program.folder.path()).canonicalPath());
@@ -39,7 +39,7 @@ TEST(Lifecycle, FolderAsFirstArgumentOpensNothing)
     QDir().mkpath(program.path("site"));
     program.arguments = {program.path("site")};
     TF &window = program.createAndShow();
-    EXPECT_EQ(window.DocumentCount(), 1);
+    EXPECT_EQ(window.documents().count(), 1);
     EXPECT_TRUE(program.prompts.asked.isEmpty());
 }
 
@@ -52,12 +52,12 @@ TEST(Lifecycle, EveryFileOfTheCommandLineOpensInItsOwnTabInOrder)
     program.arguments = {program.path("site/c.css"), program.path("site/a.html"),
                          program.path("site/b.js")};
     TF &window = program.createAndShow();
-    ASSERT_EQ(window.DocumentCount(), 4);
-    EXPECT_EQ(window.tabCaption(1), "c.css");
-    EXPECT_EQ(window.tabCaption(2), "a.html");
-    EXPECT_EQ(window.tabCaption(3), "b.js");
-    EXPECT_EQ(window.documentText(2), "a");
-    EXPECT_EQ(window.currentIndex(), 3);
+    ASSERT_EQ(window.documents().count(), 4);
+    EXPECT_EQ(window.documents().caption(1), "c.css");
+    EXPECT_EQ(window.documents().caption(2), "a.html");
+    EXPECT_EQ(window.documents().caption(3), "b.js");
+    EXPECT_EQ(window.documents().text(2), "a");
+    EXPECT_EQ(window.documents().currentIndex(), 3);
     EXPECT_TRUE(program.prompts.asked.isEmpty());
 }
 
@@ -68,7 +68,7 @@ TEST(Lifecycle, NamesTheCommandLineCouldNotOpenAreReportedOnce)
     program.arguments = {program.path("site/a.html")};
     program.unopened = {"gone.html", "caf\\xe9.html"};
     TF &window = program.createAndShow();
-    EXPECT_EQ(window.DocumentCount(), 2);
+    EXPECT_EQ(window.documents().count(), 2);
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     const MessageBoxSpec box = program.prompts.boxes().first();
     EXPECT_EQ(box.kind, BoxKind::Warning);
@@ -116,9 +116,9 @@ TEST_P(UnreadableSettingsTest, IsReportedAndTheWindowStillWorks)
     // Reported while the window is created, before any language file is read.
     EXPECT_EQ(program.prompts.boxes().first().caption, "Chyba");
     program.writeFile("page.html", "text");
-    window.guarded([&] { window.OpenDocument(program.path("page.html")); });
-    EXPECT_EQ(window.DocumentCount(), 2);
-    EXPECT_EQ(window.tabCaption(1), "page.html");
+    window.guarded([&] { window.files().OpenDocument(program.path("page.html")); });
+    EXPECT_EQ(window.documents().count(), 2);
+    EXPECT_EQ(window.documents().caption(1), "page.html");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableSettingsTest,
@@ -201,7 +201,7 @@ TEST_P(ErrorReportTest, ACommandThatFailsShowsOneBoxAndTheProgramGoesOn)
     EXPECT_EQ(box.buttons, (QList<BoxButton>{{BoxResult::OK, "     OK     "}}));
     EXPECT_EQ(box.kind, BoxKind::Error);
     window.action("mnNovy")->trigger();
-    EXPECT_EQ(window.DocumentCount(), 2);
+    EXPECT_EQ(window.documents().count(), 2);
 }
 
 template<class E>
@@ -283,15 +283,16 @@ TEST(Lifecycle, FilesDroppedOnTheEditorOrTheWindowOpenAsDocuments)
     TF &window = program.createAndShow();
     window.InsertAtCursor("untouched");
 
-    dropFiles(window.editor()->viewport(),
-              {program.path("site/a.html"), program.path("site/folder"), program.path("site/b.css")});
-    ASSERT_EQ(window.DocumentCount(), 3);
-    EXPECT_EQ(window.documentText(0), "untouched");
-    EXPECT_EQ(window.tabCaption(1), "a.html");
-    EXPECT_EQ(window.documentText(2), "b{}");
+    dropFiles(
+        window.editor()->viewport(),
+        {program.path("site/a.html"), program.path("site/folder"), program.path("site/b.css")});
+    ASSERT_EQ(window.documents().count(), 3);
+    EXPECT_EQ(window.documents().text(0), "untouched");
+    EXPECT_EQ(window.documents().caption(1), "a.html");
+    EXPECT_EQ(window.documents().text(2), "b{}");
 
     dropFiles(&window, {program.path("site/a.html")});
-    EXPECT_EQ(window.DocumentCount(), 4);
+    EXPECT_EQ(window.documents().count(), 4);
     EXPECT_TRUE(program.prompts.asked.isEmpty());
 }
 

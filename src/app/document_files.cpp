@@ -1,0 +1,371 @@
+#include "app/document_files.h"
+
+#include "app/document_tabs.h"
+#include "core/l10n/interface_texts.h"
+#include "core/l10n/messages.h"
+#include "core/text/document_file.h"
+#include "core/text/encoding_fit.h"
+#include "core/text/file_stamp.h"
+#include "core/text/long_lines.h"
+#include "platform/prompts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+namespace korvane {
+
+DocumentFiles::DocumentFiles(DocumentTabs &documents, Prompts &prompts, const Messages &messages,
+                             const InterfaceTexts &texts, QObject *parent)
+    : QObject(parent)
+    , m_documents(documents)
+    , m_prompts(prompts)
+    , m_messages(messages)
+    , m_texts(texts)
+    , m_recent(std::make_unique<RecentFiles>(QString()))
+{}
+
+DocumentFiles::~DocumentFiles() = default;
+
+void DocumentFiles::openRecentList(const QString &iniPath)
+{
+    // On a failure the list in use stays: the one without a file made at the start.
+    m_recent = std::make_unique<RecentFiles>(iniPath);
+    m_recent->refreshRecentMenu();
+    Q_EMIT recentChanged();
+}
+
+FileDialogSpec DocumentFiles::dialogSpec(const char *dialog) const
+{
+    const auto text = [this, dialog](ElementTextKind kind) {
+        return m_texts.elementText(ElementWindow::Main, dialog, kind).value_or(QString());
+    };
+    // The open dialog completes a typed name with ".html"; the save dialog adds nothing.
+    const bool open = qstrcmp(dialog, "dlgOtvorit") == 0;
+    // Start where the user works: the current document's folder, else the folder of the last file
+    // dialog, else the home folder (the program folder is not the user's).
+    const QString current = m_documents.current().fileName;
+    QString folder = current.isEmpty() ? m_lastDialogFolder : QFileInfo(current).absolutePath();
+    if (folder.isEmpty()) {
+        folder = QDir::homePath();
+    }
+    return {text(ElementTextKind::Title), text(ElementTextKind::Filter), folder,
+            open ? QString() : fileNamePart(current), open ? QStringLiteral("html") : QString()};
+}
+
+void DocumentFiles::bindToFile(int index, const QString &path)
+{
+    Document &d = m_documents.at(index);
+    d.fileName = path;
+    d.hasFile = true;
+    d.stamp = stampOf(path);
+    m_documents.setCaption(index, fileNamePart(path));
+    Q_EMIT fileBound(index);
+}
+
+void DocumentFiles::OpenDocument(const QString &path)
+{
+    if (m_documents.isFull()) {
+        m_documents.NewDocument(); // shows the limit message
+        return;
+    }
+    m_documents.NewDocument();
+    const int index = m_documents.currentIndex();
+    Document &d = m_documents.current();
+    // A file that cannot be read keeps its tab under its name, but no file: saving asks where.
+    d.fileName = path;
+    m_documents.setCaption(index, fileNamePart(path));
+    DocumentFileText file = loadDocumentFile(path);
+    d.encoding = file.encoding;
+    d.brokenLines = breakLongLines(file.editorText);
+    m_documents.showOpenedText(std::move(file.editorText));
+    m_documents.markSaved(index);
+    bindToFile(index, path);
+    AddToRecent(path);
+    showOpenWarnings(path, d.brokenLines, file.holdsNul);
+}
+
+void DocumentFiles::showOpenWarnings(const QString &path, bool brokenLines, bool holdsNul)
+{
+    const auto warn = [this, &path](const QString &text) {
+        m_prompts.messageBox(makeBox(m_messages, Msg::Varovanie, text + QLatin1Char('\n') + path,
+                                     BoxKind::Warning, {BoxResult::OK}));
+    };
+    if (brokenLines) {
+        warn(m_messages.text(Msg::DlheRiadky).arg(LongLineLimit));
+    }
+    if (holdsNul) {
+        warn(m_messages.text(Msg::NulovyZnak));
+    }
+}
+
+void DocumentFiles::OpenFiles(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        OpenDocument(path);
+    }
+}
+
+void DocumentFiles::OpenWithDialog()
+{
+    QCoreApplication::processEvents();
+    const std::optional<QStringList> chosen = m_prompts.openFiles(dialogSpec("dlgOtvorit"));
+    if (chosen && !chosen->isEmpty()) {
+        m_lastDialogFolder = QFileInfo(chosen->first()).absolutePath();
+        OpenFiles(*chosen);
+    }
+}
+
+void DocumentFiles::OpenRecent(int n)
+{
+    OpenDocument(m_recent->recentPath(n));
+}
+
+void DocumentFiles::AddToRecent(const QString &fileName)
+{
+    m_recent->addToRecent(fileName);
+    Q_EMIT recentChanged();
+}
+
+void DocumentFiles::ReloadDocument()
+{
+    Document &d = m_documents.current();
+    if (d.fileName.isEmpty() || !QFileInfo(d.fileName).isFile()) {
+        return;
+    }
+    DocumentFileText file = loadDocumentFile(d.fileName);
+    const bool broken = breakLongLines(file.editorText);
+    if (broken || d.brokenLines) {
+        // The text shown was not the file's, or is not now: it is not an edit of it either.
+        d.brokenLines = broken;
+        m_documents.showOpenedText(std::move(file.editorText));
+        m_documents.markSaved(m_documents.currentIndex());
+    } else {
+        m_documents.showReloadedText(file.editorText);
+    }
+    // The text now on screen is the file's, so it is written back the way the file holds it.
+    d.encoding = file.encoding;
+    d.stamp = stampOf(d.fileName);
+}
+
+void DocumentFiles::CheckFilesChangedOnDisk()
+{
+    if (m_checkingDisk) {
+        return;
+    }
+    m_checkingDisk = true;
+    const auto done = qScopeGuard([this] { m_checkingDisk = false; });
+    for (int i = 0; i < m_documents.count(); ++i) {
+        Document &d = m_documents.at(i);
+        if (!d.hasFile || !d.stamp.exists) {
+            continue;
+        }
+        const FileStamp now = stampOf(d.fileName);
+        if (!now.exists || now == d.stamp) {
+            continue; // a file that is gone is written again by the next save
+        }
+        d.stamp = now; // asked once for each change
+        m_documents.selectTab(i);
+        const BoxResult answer = m_prompts.messageBox(
+            makeBox(m_messages, Msg::Potvrdenie,
+                    m_messages.text(Msg::ZmenenyNaDisku) + QLatin1Char('\n') + d.fileName,
+                    BoxKind::Confirmation, {BoxResult::Yes, BoxResult::No}));
+        if (answer == BoxResult::Yes) {
+            ReloadDocument();
+        }
+    }
+}
+
+bool DocumentFiles::confirmOverwritingChange(const QString &path)
+{
+    const Document &d = m_documents.current();
+    if (!d.hasFile || path != d.fileName || !d.stamp.exists) {
+        return true;
+    }
+    const FileStamp now = stampOf(path);
+    return !now.exists || now == d.stamp ||
+           m_prompts.messageBox(
+               makeBox(m_messages, Msg::Potvrdenie,
+                       m_messages.text(Msg::PrepisatZmeneny) + QLatin1Char('\n') + path,
+                       BoxKind::Warning, {BoxResult::Yes, BoxResult::No})) == BoxResult::Yes;
+}
+
+bool DocumentFiles::writeCurrentDocument(const QString &path)
+{
+    if (!confirmOverwritingChange(path)) {
+        return false;
+    }
+    Document &d = m_documents.current();
+    // The editor's own bytes, no copy: a big page is written without a second one in memory.
+    // Taken again after any question, during which the text may not stay where it was.
+    const auto text = [this] { return m_documents.textView(m_documents.currentIndex()); };
+    TextEncoding encoding = d.encoding;
+    const QString outside = charactersOutsideEncoding(text(), encoding);
+    if (!outside.isEmpty()) {
+        const QString question = m_messages.text(Msg::ZnakyMimoKodovania1) + outside +
+                                 m_messages.text(Msg::ZnakyMimoKodovania2);
+        switch (
+            m_prompts.messageBox(makeBox(m_messages, Msg::Potvrdenie, question, BoxKind::Warning,
+                                         {BoxResult::Yes, BoxResult::No, BoxResult::Cancel}))) {
+        case BoxResult::Yes:
+            encoding = TextEncoding::Utf8; // from now on the file is UTF-8
+            break;
+        case BoxResult::No:
+            break; // written in its code page, the characters replaced
+        default:
+            return false;
+        }
+    }
+    saveDocumentFile(path, text(), encoding);
+    d.encoding = encoding;
+    d.stamp = stampOf(path);
+    return true;
+}
+
+bool DocumentFiles::refuseBrokenLines()
+{
+    const Document &d = m_documents.current();
+    if (!d.brokenLines) {
+        return false;
+    }
+    m_prompts.messageBox(
+        makeBox(m_messages, Msg::Chyba,
+                m_messages.text(Msg::DlheRiadkyUlozit) + QLatin1Char('\n') + d.fileName,
+                BoxKind::Error, {BoxResult::OK}));
+    return true;
+}
+
+bool DocumentFiles::SaveDocumentAs()
+{
+    if (refuseBrokenLines()) {
+        return false;
+    }
+    QCoreApplication::processEvents();
+    const std::optional<QString> chosen = m_prompts.saveFile(dialogSpec("dlgUlozit"));
+    if (!chosen) {
+        return false;
+    }
+    m_lastDialogFolder = QFileInfo(*chosen).absolutePath();
+    if (!writeCurrentDocument(*chosen)) {
+        return false;
+    }
+    const int index = m_documents.currentIndex();
+    m_documents.markSaved(index);
+    bindToFile(index, *chosen);
+    AddToRecent(*chosen);
+    return true;
+}
+
+bool DocumentFiles::SaveDocument()
+{
+    const Document &d = m_documents.current();
+    if (!d.hasFile) {
+        return SaveDocumentAs();
+    }
+    if (refuseBrokenLines() || !writeCurrentDocument(d.fileName)) {
+        return false;
+    }
+    m_documents.markSaved(m_documents.currentIndex());
+    AddToRecent(d.fileName);
+    return true;
+}
+
+void DocumentFiles::SaveAllDocuments()
+{
+    const int remembered = m_documents.currentIndex();
+    for (int i = 0; i < m_documents.count(); ++i) {
+        m_documents.selectTab(i);
+        SaveDocument();
+    }
+    m_documents.selectTab(remembered);
+}
+
+SaveAnswer DocumentFiles::AskSaveCurrent()
+{
+    if (!m_documents.current().modified) {
+        return SaveAnswer::Continue;
+    }
+    switch (m_prompts.messageBox(makeBox(m_messages, Msg::Potvrdenie, Msg::PrUlozitSubor,
+                                         BoxKind::Plain,
+                                         {BoxResult::Yes, BoxResult::No, BoxResult::Cancel}))) {
+    case BoxResult::Yes:
+        // A save dialog or question cancelled after Yes keeps the document: nothing is lost.
+        return SaveDocument() ? SaveAnswer::Continue : SaveAnswer::Stop;
+    case BoxResult::No:
+        return SaveAnswer::Continue;
+    case BoxResult::Cancel:
+        return SaveAnswer::Stop;
+    default:
+        return SaveAnswer::None;
+    }
+}
+
+DocumentFiles::Several DocumentFiles::askAboutCurrent()
+{
+    if (!m_documents.current().modified) {
+        return Several::Go;
+    }
+    switch (m_prompts.messageBox(
+        makeBox(m_messages, Msg::Potvrdenie, Msg::PrUlozitSubory, BoxKind::Confirmation,
+                {BoxResult::Yes, BoxResult::No, BoxResult::Cancel, BoxResult::NoToAll}))) {
+    case BoxResult::Yes:
+        return SaveDocument() ? Several::Go : Several::Stop;
+    case BoxResult::No:
+        return Several::Go;
+    case BoxResult::NoToAll:
+        return Several::NoToAll;
+    default:
+        return Several::Stop;
+    }
+}
+
+SaveAnswer DocumentFiles::AskSaveAll()
+{
+    SaveAnswer answer = SaveAnswer::None;
+    for (int i = 0; i < m_documents.count(); ++i) {
+        m_documents.selectTab(i);
+        switch (askAboutCurrent()) {
+        case Several::Go:
+            answer = SaveAnswer::Continue;
+            break;
+        case Several::NoToAll:
+            return SaveAnswer::Continue;
+        case Several::Stop:
+            return SaveAnswer::Stop;
+        }
+    }
+    return answer;
+}
+
+void DocumentFiles::CloseDocument()
+{
+    if (AskSaveCurrent() == SaveAnswer::Continue) {
+        m_documents.CloseCurrentDocument();
+        Q_EMIT documentsClosed();
+    }
+}
+
+void DocumentFiles::CloseAllDocuments()
+{
+    const auto closed = qScopeGuard([this] { Q_EMIT documentsClosed(); });
+    const int n = m_documents.count();
+    for (int i = 0; i < n; ++i) {
+        m_documents.selectTab(0);
+        switch (askAboutCurrent()) {
+        case Several::Go:
+            m_documents.CloseCurrentDocument();
+            break;
+        case Several::NoToAll:
+            for (int rest = m_documents.count(); rest > 0; --rest) {
+                m_documents.selectTab(0);
+                m_documents.CloseCurrentDocument();
+            }
+            return;
+        case Several::Stop:
+            return;
+        }
+    }
+}
+
+} // namespace korvane

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/documents/recent_files.h"
+#include "core/documents/save_answer.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace korvane {
+
+class DocumentTabs;
+class InterfaceTexts;
+class Messages;
+class Prompts;
+struct FileDialogSpec;
+
+// The documents' files: opening, reloading, saving, saving under a new name, the save questions
+// before a close, the check for files another program changed, and the recent-files list.
+//
+// The one place that ties a document to a file is bindToFile(): opening, saving under a new name
+// and a restored recovery copy all go through it. Reads and writes go through the file edge of
+// core/text; a failure raises the error of its kind and leaves the document as it was, so the
+// caller's guard reports it. Every operation works on the current document unless it says
+// otherwise; the questions are asked through `prompts`.
+class DocumentFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `texts` are the interface texts in force (the file dialogs' titles and filters); they are
+    // read each time a dialog opens, so a language loaded later is used.
+    DocumentFiles(DocumentTabs &documents, Prompts &prompts, const Messages &messages,
+                  const InterfaceTexts &texts, QObject *parent = nullptr);
+    ~DocumentFiles() override;
+
+    // Reads the recent-files list from `iniPath`. When it cannot be read, the error is raised and
+    // the list works for this run without its file (every write reports the file again).
+    void openRecentList(const QString &iniPath);
+    const RecentFiles &recent() const { return *m_recent; }
+
+    // Opens `path` in a new tab. A file that cannot be read leaves its tab, named after it.
+    void OpenDocument(const QString &path);
+    void OpenFiles(const QStringList &paths);
+    void OpenWithDialog();
+    void OpenRecent(int n);
+    void AddToRecent(const QString &fileName);
+    void ReloadDocument();
+    // Both say whether the document was written: not when a dialog or question was cancelled.
+    bool SaveDocument();
+    bool SaveDocumentAs();
+    void SaveAllDocuments();
+    SaveAnswer AskSaveCurrent();
+    SaveAnswer AskSaveAll();
+    void CloseDocument();
+    void CloseAllDocuments();
+    // Asks about every open file another program changed on disk since it was read or written
+    // here: load it again, or keep the editor's text.
+    void CheckFilesChangedOnDisk();
+    bool checkingDisk() const { return m_checkingDisk; }
+
+    // Names the document at `index` after `path` and takes the file's stamp as it is now: from
+    // here on it is that file's document. Its text and changed state are the caller's.
+    void bindToFile(int index, const QString &path);
+    // What a file dialog ("dlgOtvorit" or "dlgUlozit") shows and where it starts.
+    FileDialogSpec dialogSpec(const char *dialog) const;
+
+Q_SIGNALS:
+    // The document at `index` now belongs to a file (its colouring follows the name).
+    void fileBound(int index);
+    // The recent-files list changed: its menu is to be shown again.
+    void recentChanged();
+    // Documents were closed; some changed ones may be gone.
+    void documentsClosed();
+
+private:
+    void showOpenWarnings(const QString &path, bool brokenLines, bool holdsNul);
+    // Writes the current document to `path`. When its code page cannot hold some of its
+    // characters, asks first: as UTF-8, with the characters replaced, or not at all (false).
+    bool writeCurrentDocument(const QString &path);
+    // Another program's change to the file is not overwritten without a word: false when the
+    // user keeps it.
+    bool confirmOverwritingChange(const QString &path);
+    // A document shown with its long lines broken is never written: says so and answers true.
+    bool refuseBrokenLines();
+    // The answer about the current document in a round over several: an unchanged one goes on,
+    // a changed one is asked about and saved on Yes.
+    enum class Several { Go, NoToAll, Stop };
+    Several askAboutCurrent();
+
+    DocumentTabs &m_documents;
+    Prompts &m_prompts;
+    const Messages &m_messages;
+    const InterfaceTexts &m_texts;
+    std::unique_ptr<RecentFiles> m_recent;
+    QString m_lastDialogFolder;  // the folder of the last file chosen in a file dialog
+    bool m_checkingDisk = false; // the questions of CheckFilesChangedOnDisk are showing
+};
+
+} // namespace korvane

@@ -1,0 +1,161 @@
+#include "app/document_recovery.h"
+
+#include "app/document_files.h"
+#include "app/document_tabs.h"
+#include "app/error_reporter.h"
+#include "core/documents/recovery_copies.h"
+#include "platform/prompts.h"
+
+#include <QSet>
+#include <QTimer>
+
+#include <exception>
+#include <utility>
+
+namespace korvane {
+
+DocumentRecovery::DocumentRecovery(const QString &folder, DocumentTabs &documents,
+                                   DocumentFiles &files, Prompts &prompts, const Messages &messages,
+                                   const ErrorReporter &errors, QObject *parent)
+    : QObject(parent)
+    , m_documents(documents)
+    , m_files(files)
+    , m_prompts(prompts)
+    , m_messages(messages)
+    , m_errors(errors)
+    , m_timer(new QTimer(this))
+{
+    try {
+        m_copies = std::make_unique<RecoveryCopies>(folder);
+    } catch (const Exception &) {
+        m_errors.reportCurrent(); // this run keeps no copies
+    }
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(DefaultDelayMs);
+    connect(m_timer, &QTimer::timeout, this,
+            [this] { m_errors.run([this] { WriteRecoveryCopies(); }); });
+    // An edit, undo or redo only restarts the timer: the copy is written once the user pauses.
+    connect(&m_documents, &DocumentTabs::textChanged, m_timer, qOverload<>(&QTimer::start));
+    connect(&m_documents, &DocumentTabs::modifiedChanged, this, [this](int, bool modified) {
+        if (modified) {
+            m_timer->start();
+        } else {
+            m_errors.run([this] { dropStaleCopies(); }); // saved: its copy goes at once
+        }
+    });
+    connect(&m_files, &DocumentFiles::documentsClosed, this,
+            [this] { m_errors.run([this] { dropStaleCopies(); }); });
+}
+
+DocumentRecovery::~DocumentRecovery() = default;
+
+int DocumentRecovery::delay() const
+{
+    return m_timer->interval();
+}
+
+void DocumentRecovery::setDelay(int ms)
+{
+    m_timer->setInterval(ms);
+}
+
+void DocumentRecovery::WriteRecoveryCopies()
+{
+    if (!m_copies) {
+        return;
+    }
+    // Only a document whose text moved since its copy was written is written again.
+    std::exception_ptr failure;
+    for (int i = 0; i < m_documents.count(); ++i) {
+        const Document &d = m_documents.at(i);
+        const auto copied = m_versions.constFind(d.id);
+        if (!d.modified || (copied != m_versions.cend() && *copied == d.history.version())) {
+            continue;
+        }
+        try {
+            m_copies->save(d.id, d.hasFile ? d.fileName : QString(), d.encoding,
+                           m_documents.textView(i));
+            m_versions.insert(d.id, d.history.version());
+        } catch (...) {
+            if (!failure) {
+                failure = std::current_exception();
+            }
+        }
+    }
+    dropStaleCopies();
+    // Reported once: while copies keep failing (a full disk), every pause in typing would show
+    // the same box again. Once a round writes all its copies, the next failure is reported.
+    const bool reported = std::exchange(m_failing, bool(failure));
+    if (failure && !reported) {
+        std::rethrow_exception(failure);
+    }
+}
+
+void DocumentRecovery::dropStaleCopies()
+{
+    if (!m_copies) {
+        return;
+    }
+    QSet<quint64> changed;
+    for (int i = 0; i < m_documents.count(); ++i) {
+        if (m_documents.at(i).modified) {
+            changed.insert(m_documents.at(i).id);
+        }
+    }
+    for (auto it = m_versions.begin(); it != m_versions.end();) {
+        if (changed.contains(it.key())) {
+            ++it;
+        } else {
+            m_copies->remove(it.key());
+            it = m_versions.erase(it);
+        }
+    }
+}
+
+void DocumentRecovery::removeAllCopies()
+{
+    if (m_copies) {
+        m_errors.run([this] { m_copies->removeAll(); });
+    }
+    m_versions.clear();
+}
+
+void DocumentRecovery::OfferRecovery()
+{
+    if (!m_copies) {
+        return;
+    }
+    const QList<RecoveryCopy> copies = m_copies->orphans();
+    if (copies.isEmpty()) {
+        return;
+    }
+    const BoxResult answer =
+        m_prompts.messageBox(makeBox(m_messages, Msg::Potvrdenie, Msg::ObnovitDokumenty,
+                                     BoxKind::Confirmation, {BoxResult::Yes, BoxResult::No}));
+    if (answer == BoxResult::Yes) {
+        for (const RecoveryCopy &copy : copies) {
+            if (m_documents.isFull()) {
+                m_documents.NewDocument(); // says the limit is reached; the rest stay unrestored
+                break;
+            }
+            restore(copy);
+        }
+    } else if (answer != BoxResult::No) {
+        return; // the box closed without an answer: the copies stay for the next start
+    }
+    m_copies->removeOrphans();
+}
+
+void DocumentRecovery::restore(const RecoveryCopy &copy)
+{
+    m_documents.NewDocument();
+    const int index = m_documents.currentIndex();
+    m_documents.at(index).encoding = copy.encoding;
+    if (!copy.fileName.isEmpty()) {
+        m_files.bindToFile(index, copy.fileName);
+    }
+    // The kept text is a change of the document: it is asked about when closing.
+    m_documents.showAsChange(copy.editorText);
+}
+
+} // namespace korvane

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+
+#include <memory>
+
+class QTimer;
+
+namespace korvane {
+
+class DocumentFiles;
+class DocumentTabs;
+class ErrorReporter;
+class Messages;
+class Prompts;
+class RecoveryCopies;
+struct RecoveryCopy;
+
+// The recovery copies: the text of every changed document is kept on disk a short while after
+// the last change, so that it outlives the program being killed; a normal end removes the copies,
+// and the next start offers the copies a program left behind.
+//
+// It follows the documents by their signals: an edit, undo or redo restarts the delay, so a copy
+// is written once the user pauses; a saved or closed document's copy goes at once. The timer's
+// rounds run through the error reporter. When the copies' folder cannot be made, that is reported
+// and this run keeps no copies.
+class DocumentRecovery : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How long after the last change the copies are written.
+    static constexpr int DefaultDelayMs = 3000;
+
+    DocumentRecovery(const QString &folder, DocumentTabs &documents, DocumentFiles &files,
+                     Prompts &prompts, const Messages &messages, const ErrorReporter &errors,
+                     QObject *parent = nullptr);
+    ~DocumentRecovery() override;
+
+    int delay() const;
+    void setDelay(int ms);
+
+    // Writes a copy of every changed document and removes the copies of the others. A copy that
+    // cannot be written keeps no other from being written; the failure is raised once while
+    // rounds keep failing.
+    void WriteRecoveryCopies();
+    // At start: offers the copies a program that did not end normally left behind.
+    void OfferRecovery();
+    // A normal end: what was not saved was meant to go, and is not offered at the next start.
+    void removeAllCopies();
+
+private:
+    // Removes the copies of documents that are no longer changed or open.
+    void dropStaleCopies();
+    void restore(const RecoveryCopy &copy);
+
+    DocumentTabs &m_documents;
+    DocumentFiles &m_files;
+    Prompts &m_prompts;
+    const Messages &m_messages;
+    const ErrorReporter &m_errors;
+    std::unique_ptr<RecoveryCopies> m_copies; // none when its folder cannot be made
+    QHash<quint64, quint64> m_versions;       // document id -> history version of its copy
+    QTimer *m_timer = nullptr;
+    bool m_failing = false; // the last round of copies failed, and that was reported
+};
+
+} // namespace korvane
