@@ -112,9 +112,8 @@ SchemePage::SchemePage(Highlighter language, const QString &word,
     column->addStretch(1);
 }
 
-void SchemePage::loadScheme(const QString &filter, const ColorScheme &scheme)
+void SchemePage::loadScheme(const ColorScheme &scheme)
 {
-    m_filter->setText(filter);
     for (int r = 0; r < rowCount(); ++r) {
         const TokenAttribute look = schemeRowLook(scheme, r);
         const Row &row = m_rows[std::size_t(r)];
@@ -124,11 +123,6 @@ void SchemePage::loadScheme(const QString &filter, const ColorScheme &scheme)
             row.styles[std::size_t(c)]->setChecked(look.style & kColumns[c].bit);
         }
     }
-}
-
-QString SchemePage::filter() const
-{
-    return m_filter->text();
 }
 
 void SchemePage::storeScheme(ColorScheme &scheme) const

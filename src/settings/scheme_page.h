@@ -35,9 +35,9 @@ public:
     Highlighter language() const { return m_language; }
     int rowCount() const { return int(m_rows.size()); }
 
-    // Shows the extension list and, line by line, the colours and style of each line's attribute.
-    void loadScheme(const QString &filter, const ColorScheme &scheme);
-    QString filter() const;
+    // Shows, line by line, the colours and style of each line's attribute. The extension list is
+    // a setting of its own (filterEdit), bound by the dialog like its other controls.
+    void loadScheme(const ColorScheme &scheme);
     // Stores every line into the scheme, in line order.
     void storeScheme(ColorScheme &scheme) const;
     // Stores one line: its attributes take the two buttons' colours and the style of its four

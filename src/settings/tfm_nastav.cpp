@@ -38,14 +38,6 @@ constexpr QSize kButtonSize(150, 32);
 // The two sample lines of the preview: letters with and without accents, and a little markup.
 constexpr char kPreviewText[] = "abABCcČčDdď _-:! Qq\nYyá <a href=\"x.htm\">z</a>";
 
-// Selects one of two option buttons; an option read as unset leaves the other one as it is.
-void setOption(QRadioButton *button, bool set)
-{
-    if (set) {
-        button->setChecked(true);
-    }
-}
-
 // A page of the outer page control holding one inner page control.
 QWidget *outerPage(QTabWidget *pages, const char *name, QWidget *inner)
 {
@@ -109,23 +101,8 @@ TfmNastav::TfmNastav(QWidget *mainWindow, SettingsDialogServices services)
     for (ColorButton *b : findChildren<ColorButton *>()) {
         b->setChooser(chooser);
     }
-    // The designed colours of a first start.
-    const SettingsModel designed;
-    clbFarbaTextu->setColor(designed.clbFarbaTextu);
-    clbFarbaPozadiaEditora->setColor(designed.clbFarbaPozadiaEditora);
-    clbFarbaOznacenehoTextu->setColor(designed.clbFarbaOznacenehoTextu);
-    clbFarbaPozadiaOznacenehoTextu->setColor(designed.clbFarbaPozadiaOznacenehoTextu);
-    clbFarbaLavehoOkraja->setColor(designed.clbFarbaLavehoOkraja);
-    clbFarbaPravehoOkraja->setColor(designed.clbFarbaPravehoOkraja);
-    clbFarbaPozadiaOkna->setColor(designed.clbFarbaPozadiaOkna);
-    for (SchemePage *p : m_schemePages) {
-        p->loadScheme(*designed.filters.forLanguage(p->language()),
-                      *designed.schemes.forLanguage(p->language()));
-    }
-    fneInternetExplorer->setText(designed.fneInternetExplorer);
-    fneMozillaFirefox->setText(designed.fneMozillaFirefox);
-    fneOpera->setText(designed.fneOpera);
-    fneNetscape->setText(designed.fneNetscape);
+    // The designed values of a first start.
+    m_bindings.load(SettingsModel{});
 
     wireHandlers();
     applyDialogCaptions(this, ElementWindow::Settings, m_services.dialog.currentTexts());
@@ -212,78 +189,13 @@ SchemePage *TfmNastav::schemePage(Highlighter language) const
 
 void TfmNastav::loadSettings(const SettingsModel &s)
 {
-    const int line = int(languageNames().indexOf(s.lbxJazyky));
-    if (line >= 0) {
-        lbxJazyky->setCurrentRow(line);
-    }
-    setOption(rbZapamatatVelkost, s.rbZapamatatVelkost);
-    setOption(rbVzdySpustatMaximalizovane, s.rbVzdySpustatMaximalizovane);
-
-    m_dlgFont = s.dlgFont;
-    clbFarbaTextu->setColor(s.clbFarbaTextu);
-    clbFarbaPozadiaEditora->setColor(s.clbFarbaPozadiaEditora);
-    clbFarbaOznacenehoTextu->setColor(s.clbFarbaOznacenehoTextu);
-    clbFarbaPozadiaOznacenehoTextu->setColor(s.clbFarbaPozadiaOznacenehoTextu);
+    m_bindings.load(s);
     refreshPreview();
-
-    // In this order: each change of a check box or option runs its enabling rule.
-    cbViditelnyLavyOkraj->setChecked(s.cbViditelnyLavyOkraj);
-    clbFarbaLavehoOkraja->setColor(s.clbFarbaLavehoOkraja);
-    setOption(rbNezobrazitCislaRiadkov, s.rbNezobrazitCislaRiadkov);
-    sedSirkaLavehoOkraja->setValue(s.sedSirkaLavehoOkraja);
-    setOption(rbZobrazitCislaRiadkov, s.rbZobrazitCislaRiadkov);
-    sedPocetCislicNaOkraji->setValue(s.sedPocetCislicNaOkraji);
-    cbPrisposobitVelkostOkraja->setChecked(s.cbPrisposobitVelkostOkraja);
-    cbZacatNulou->setChecked(s.cbZacatNulou);
-    cbZobrazitZaciatocneNuly->setChecked(s.cbZobrazitZaciatocneNuly);
-    sedZnakyDoPravehoOkraja->setValue(s.sedZnakyDoPravehoOkraja);
-    clbFarbaPravehoOkraja->setColor(s.clbFarbaPravehoOkraja);
-    sedMedzeryMedziRiadkami->setValue(s.sedMedzeryMedziRiadkami);
-
-    for (SchemePage *p : m_schemePages) {
-        p->loadScheme(*s.filters.forLanguage(p->language()), *s.schemes.forLanguage(p->language()));
-    }
-    clbFarbaPozadiaOkna->setColor(s.clbFarbaPozadiaOkna);
-    fneInternetExplorer->setText(s.fneInternetExplorer);
-    fneMozillaFirefox->setText(s.fneMozillaFirefox);
-    fneOpera->setText(s.fneOpera);
-    fneNetscape->setText(s.fneNetscape);
 }
 
 void TfmNastav::storeSettings(SettingsModel &s) const
 {
-    const QListWidgetItem *line = lbxJazyky->currentItem();
-    s.lbxJazyky = line && line->isSelected() ? line->text() : QString();
-    s.rbZapamatatVelkost = rbZapamatatVelkost->isChecked();
-    s.rbVzdySpustatMaximalizovane = rbVzdySpustatMaximalizovane->isChecked();
-
-    s.dlgFont = m_dlgFont;
-    s.clbFarbaTextu = clbFarbaTextu->color();
-    s.clbFarbaPozadiaEditora = clbFarbaPozadiaEditora->color();
-    s.clbFarbaOznacenehoTextu = clbFarbaOznacenehoTextu->color();
-    s.clbFarbaPozadiaOznacenehoTextu = clbFarbaPozadiaOznacenehoTextu->color();
-    s.cbViditelnyLavyOkraj = cbViditelnyLavyOkraj->isChecked();
-    s.clbFarbaLavehoOkraja = clbFarbaLavehoOkraja->color();
-    s.rbNezobrazitCislaRiadkov = rbNezobrazitCislaRiadkov->isChecked();
-    s.sedSirkaLavehoOkraja = sedSirkaLavehoOkraja->value();
-    s.rbZobrazitCislaRiadkov = rbZobrazitCislaRiadkov->isChecked();
-    s.sedPocetCislicNaOkraji = sedPocetCislicNaOkraji->value();
-    s.cbPrisposobitVelkostOkraja = cbPrisposobitVelkostOkraja->isChecked();
-    s.cbZacatNulou = cbZacatNulou->isChecked();
-    s.cbZobrazitZaciatocneNuly = cbZobrazitZaciatocneNuly->isChecked();
-    s.sedZnakyDoPravehoOkraja = sedZnakyDoPravehoOkraja->value();
-    s.clbFarbaPravehoOkraja = clbFarbaPravehoOkraja->color();
-    s.sedMedzeryMedziRiadkami = sedMedzeryMedziRiadkami->value();
-
-    for (SchemePage *p : m_schemePages) {
-        *s.filters.forLanguage(p->language()) = p->filter();
-        p->storeScheme(*s.schemes.forLanguage(p->language()));
-    }
-    s.clbFarbaPozadiaOkna = clbFarbaPozadiaOkna->color();
-    s.fneInternetExplorer = fneInternetExplorer->text();
-    s.fneMozillaFirefox = fneMozillaFirefox->text();
-    s.fneOpera = fneOpera->text();
-    s.fneNetscape = fneNetscape->text();
+    m_bindings.store(s);
 }
 
 void TfmNastav::btnOKClick()

@@ -4,6 +4,7 @@
 #include "dialogs/dialog_services.h"
 #include "dialogs/secondary_window.h"
 #include "settings/color_button.h"
+#include "settings/settings_bindings.h"
 
 #include <QStringList>
 
@@ -11,7 +12,6 @@
 #include <functional>
 
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -52,6 +52,10 @@ struct SettingsDialogServices
 // setting it edits. The load pass of the settings owner fills them (and the preview), OK and
 // Apply hand them to the owner through the main window's handler, Cancel and the close box let
 // the owner load the stored values again. Enter and Escape press no button by themselves.
+//
+// Each control that holds a setting is named after the key table's field for it and registered
+// against that key where it is made (SettingsBindings); loading and storing go over those
+// registrations, so a new setting needs no line here. Controls are found by their names.
 //
 // Gutter group: unchecking "visible" (rule A) greys its labels and disables its other controls;
 // the line-number options (rule B) enable either the fixed width or the digit controls. Each
@@ -97,26 +101,46 @@ public:
     SyntaxHighlighting *previewColouring() const { return m_shlNahlad; }
     SchemePage *schemePage(Highlighter language) const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QWidget *buildMainPages();
+    QWidget *buildEditorPages();
+    void buildFontPage(QTabWidget *pages);
+    void buildMarginsPage(QTabWidget *pages);
+    QWidget *buildSchemePages();
+    QWidget *buildOtherPages();
+    void wireHandlers();
+    void fmNastavCreate();
+    // The preview shows the working font and the four colours as the controls hold them.
+    void refreshPreview();
+    void run(const std::function<void()> &handler) const { m_services.dialog.run(handler); }
+    std::optional<ColorValue> askColor(ColorValue current) const;
+    void browseForProgram(QLineEdit *edit, const QString &title);
+
+    SettingsDialogServices m_services;
+    // Every control that holds a setting, registered against its key where it is made.
+    SettingsBindings m_bindings;
+    WorkingFont m_dlgFont;
+    SyntaxHighlighting *m_shlNahlad = nullptr;
+    std::array<SchemePage *, 4> m_schemePages{};
+
+    // What the handlers work on; the other controls are reached through m_bindings only.
     QTabWidget *pgcNastavenia = nullptr;
-    QTabWidget *pgcHlavne = nullptr;
-    QTabWidget *pgcEditor = nullptr;
-    QTabWidget *pgcZvyraznovanie = nullptr;
-    QTabWidget *pgcVzhlad = nullptr;
     QPushButton *btnOK = nullptr;
     QPushButton *btnZrusit = nullptr;
     QPushButton *btnPouzit = nullptr;
-
     QListWidget *lbxJazyky = nullptr;
-    QRadioButton *rbZapamatatVelkost = nullptr;
-    QRadioButton *rbVzdySpustatMaximalizovane = nullptr;
-
     QPushButton *btnNacitatPismoZDlg = nullptr;
     SourceEditor *snmNahlad1 = nullptr;
+    // The colours the preview follows at once.
     ColorButton *clbFarbaTextu = nullptr;
     ColorButton *clbFarbaPozadiaEditora = nullptr;
     ColorButton *clbFarbaOznacenehoTextu = nullptr;
     ColorButton *clbFarbaPozadiaOznacenehoTextu = nullptr;
-
     QCheckBox *cbViditelnyLavyOkraj = nullptr;
     QLabel *lblFarbaLavehoOkraja = nullptr;
     ColorButton *clbFarbaLavehoOkraja = nullptr;
@@ -129,41 +153,8 @@ public:
     QCheckBox *cbPrisposobitVelkostOkraja = nullptr;
     QCheckBox *cbZacatNulou = nullptr;
     QCheckBox *cbZobrazitZaciatocneNuly = nullptr;
-    QSpinBox *sedZnakyDoPravehoOkraja = nullptr;
-    ColorButton *clbFarbaPravehoOkraja = nullptr;
-    QSpinBox *sedMedzeryMedziRiadkami = nullptr;
-
     ColorButton *clbFarbaPozadiaOkna = nullptr;
     QPushButton *btnNastavitPovodnuFarbuOkna = nullptr;
-    QLineEdit *fneInternetExplorer = nullptr;
-    QLineEdit *fneMozillaFirefox = nullptr;
-    QLineEdit *fneOpera = nullptr;
-    QLineEdit *fneNetscape = nullptr;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    QWidget *buildMainPages();
-    QWidget *buildEditorPages();
-    QWidget *buildFontPage();
-    QWidget *buildMarginsPage();
-    QWidget *buildSchemePages();
-    QWidget *buildOtherPages();
-    void wireHandlers();
-    void fmNastavCreate();
-    // The preview shows the working font and the four colour buttons.
-    void refreshPreview();
-    void run(const std::function<void()> &handler) const { m_services.dialog.run(handler); }
-    std::optional<ColorValue> askColor(ColorValue current) const;
-    void browseForProgram(QLineEdit *edit, const QString &title);
-
-    SettingsDialogServices m_services;
-    WorkingFont m_dlgFont;
-    SyntaxHighlighting *m_shlNahlad = nullptr;
-    std::array<SchemePage *, 4> m_schemePages{};
 };
 
 } // namespace korvane

@@ -47,11 +47,10 @@ QWidget *page(QTabWidget *pages, const char *name, std::initializer_list<QWidget
     return sheet;
 }
 
-QSpinBox *numberField(QWidget *parent, const char *name, IntRange range, int initial)
+// A number field of the key `name`, which gives its range.
+QSpinBox *numberField(SettingsBindings &bindings, QWidget *parent, const char *name)
 {
-    auto *field = named<QSpinBox>(parent, name);
-    field->setRange(range.min, range.max);
-    field->setValue(initial);
+    auto *field = bindings.control<QSpinBox>(parent, name);
     field->setMinimumWidth(80);
     return field;
 }
@@ -67,26 +66,24 @@ QLabel *label(QWidget *parent, const char *name, QWidget *buddy)
 
 QWidget *TfmNastav::buildMainPages()
 {
-    pgcHlavne = pageControl(nullptr, "pgcHlavne");
+    QTabWidget *pgcHlavne = pageControl(nullptr, "pgcHlavne");
 
     auto *gpbJazykProgramu = named<QGroupBox>(nullptr, "gpbJazykProgramu");
-    lbxJazyky = named<QListWidget>(gpbJazykProgramu, "lbxJazyky");
+    lbxJazyky = m_bindings.control<QListWidget>(gpbJazykProgramu, "lbxJazyky");
     (new QVBoxLayout(gpbJazykProgramu))->addWidget(lbxJazyky);
     page(pgcHlavne, "tbsJazyk", {gpbJazykProgramu});
 
     auto *gpbVelkostHlavnehoOkna = named<QGroupBox>(nullptr, "gpbVelkostHlavnehoOkna");
-    rbZapamatatVelkost = named<QRadioButton>(gpbVelkostHlavnehoOkna, "rbZapamatatVelkost");
-    rbZapamatatVelkost->setChecked(true);
-    rbVzdySpustatMaximalizovane =
-        named<QRadioButton>(gpbVelkostHlavnehoOkna, "rbVzdySpustatMaximalizovane");
     auto *options = new QVBoxLayout(gpbVelkostHlavnehoOkna);
-    options->addWidget(rbZapamatatVelkost);
-    options->addWidget(rbVzdySpustatMaximalizovane);
+    options->addWidget(
+        m_bindings.control<QRadioButton>(gpbVelkostHlavnehoOkna, "rbZapamatatVelkost"));
+    options->addWidget(
+        m_bindings.control<QRadioButton>(gpbVelkostHlavnehoOkna, "rbVzdySpustatMaximalizovane"));
     page(pgcHlavne, "tbsOkna", {gpbVelkostHlavnehoOkna});
     return pgcHlavne;
 }
 
-QWidget *TfmNastav::buildFontPage()
+void TfmNastav::buildFontPage(QTabWidget *pgcEditor)
 {
     auto *gpbTypPisma = named<QGroupBox>(nullptr, "gpbTypPisma");
     btnNacitatPismoZDlg = named<QPushButton>(gpbTypPisma, "btnNacitatPismoZDlg");
@@ -99,6 +96,10 @@ QWidget *TfmNastav::buildFontPage()
     snmNahlad1->setFixedHeight(128);
     snmNahlad1->setMinimumWidth(560);
     (new QVBoxLayout(gpbNahladPisma))->addWidget(snmNahlad1);
+    // The font dialog's font is the working font: no control of its own.
+    m_bindings.bind(
+        QStringLiteral("dlgFont"), [this](const SettingsModel &s) { m_dlgFont = s.dlgFont; },
+        [this](SettingsModel &s) { s.dlgFont = m_dlgFont; });
 
     auto *gpbFarby = named<QGroupBox>(nullptr, "gpbFarby");
     auto *grid = new QGridLayout(gpbFarby);
@@ -111,35 +112,32 @@ QWidget *TfmNastav::buildFontPage()
     ColorButton **buttons[] = {&clbFarbaTextu, &clbFarbaPozadiaEditora, &clbFarbaOznacenehoTextu,
                                &clbFarbaPozadiaOznacenehoTextu};
     for (int i = 0; i < 4; ++i) {
-        *buttons[i] = named<ColorButton>(gpbFarby, kColours[i].second);
+        *buttons[i] = m_bindings.control<ColorButton>(gpbFarby, kColours[i].second);
         grid->addWidget(label(gpbFarby, kColours[i].first, *buttons[i]), i / 2, (i % 2) * 2);
         grid->addWidget(*buttons[i], i / 2, (i % 2) * 2 + 1);
     }
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
 
-    return page(pgcEditor, "tbsPismoAFarby", {gpbTypPisma, gpbNahladPisma, gpbFarby});
+    page(pgcEditor, "tbsPismoAFarby", {gpbTypPisma, gpbNahladPisma, gpbFarby});
 }
 
-QWidget *TfmNastav::buildMarginsPage()
+void TfmNastav::buildMarginsPage(QTabWidget *pgcEditor)
 {
     auto *gpbLavyOkraj = named<QGroupBox>(nullptr, "gpbLavyOkraj");
-    cbViditelnyLavyOkraj = named<QCheckBox>(gpbLavyOkraj, "cbViditelnyLavyOkraj");
-    cbViditelnyLavyOkraj->setChecked(true);
-    clbFarbaLavehoOkraja = named<ColorButton>(gpbLavyOkraj, "clbFarbaLavehoOkraja");
+    SettingsBindings &b = m_bindings;
+    cbViditelnyLavyOkraj = b.control<QCheckBox>(gpbLavyOkraj, "cbViditelnyLavyOkraj");
+    clbFarbaLavehoOkraja = b.control<ColorButton>(gpbLavyOkraj, "clbFarbaLavehoOkraja");
     lblFarbaLavehoOkraja = label(gpbLavyOkraj, "lblFarbaLavehoOkraja", clbFarbaLavehoOkraja);
-    rbNezobrazitCislaRiadkov = named<QRadioButton>(gpbLavyOkraj, "rbNezobrazitCislaRiadkov");
-    sedSirkaLavehoOkraja = numberField(gpbLavyOkraj, "sedSirkaLavehoOkraja", kGutterWidthRange, 50);
+    rbNezobrazitCislaRiadkov = b.control<QRadioButton>(gpbLavyOkraj, "rbNezobrazitCislaRiadkov");
+    sedSirkaLavehoOkraja = numberField(b, gpbLavyOkraj, "sedSirkaLavehoOkraja");
     lblSirkaLavehoOkraja = label(gpbLavyOkraj, "lblSirkaLavehoOkraja", sedSirkaLavehoOkraja);
-    rbZobrazitCislaRiadkov = named<QRadioButton>(gpbLavyOkraj, "rbZobrazitCislaRiadkov");
-    rbZobrazitCislaRiadkov->setChecked(true);
-    sedPocetCislicNaOkraji =
-        numberField(gpbLavyOkraj, "sedPocetCislicNaOkraji", kLineNumberDigitsRange, 3);
+    rbZobrazitCislaRiadkov = b.control<QRadioButton>(gpbLavyOkraj, "rbZobrazitCislaRiadkov");
+    sedPocetCislicNaOkraji = numberField(b, gpbLavyOkraj, "sedPocetCislicNaOkraji");
     lblPocetCislicNaOkraji = label(gpbLavyOkraj, "lblPocetCislicNaOkraji", sedPocetCislicNaOkraji);
-    cbPrisposobitVelkostOkraja = named<QCheckBox>(gpbLavyOkraj, "cbPrisposobitVelkostOkraja");
-    cbPrisposobitVelkostOkraja->setChecked(true);
-    cbZacatNulou = named<QCheckBox>(gpbLavyOkraj, "cbZacatNulou");
-    cbZobrazitZaciatocneNuly = named<QCheckBox>(gpbLavyOkraj, "cbZobrazitZaciatocneNuly");
+    cbPrisposobitVelkostOkraja = b.control<QCheckBox>(gpbLavyOkraj, "cbPrisposobitVelkostOkraja");
+    cbZacatNulou = b.control<QCheckBox>(gpbLavyOkraj, "cbZacatNulou");
+    cbZobrazitZaciatocneNuly = b.control<QCheckBox>(gpbLavyOkraj, "cbZobrazitZaciatocneNuly");
 
     auto *gutter = new QGridLayout(gpbLavyOkraj);
     gutter->setVerticalSpacing(3);
@@ -160,9 +158,8 @@ QWidget *TfmNastav::buildMarginsPage()
     sedSirkaLavehoOkraja->setEnabled(false);
 
     auto *gpbPravyOkraj = named<QGroupBox>(nullptr, "gpbPravyOkraj");
-    sedZnakyDoPravehoOkraja =
-        numberField(gpbPravyOkraj, "sedZnakyDoPravehoOkraja", kRightEdgeRange, 80);
-    clbFarbaPravehoOkraja = named<ColorButton>(gpbPravyOkraj, "clbFarbaPravehoOkraja");
+    auto *sedZnakyDoPravehoOkraja = numberField(b, gpbPravyOkraj, "sedZnakyDoPravehoOkraja");
+    auto *clbFarbaPravehoOkraja = b.control<ColorButton>(gpbPravyOkraj, "clbFarbaPravehoOkraja");
     auto *edge = new QGridLayout(gpbPravyOkraj);
     edge->addWidget(label(gpbPravyOkraj, "lblZnakyDoPravehoOkraja", sedZnakyDoPravehoOkraja), 0, 0);
     edge->addWidget(sedZnakyDoPravehoOkraja, 0, 1);
@@ -171,8 +168,7 @@ QWidget *TfmNastav::buildMarginsPage()
     edge->setColumnStretch(0, 1);
 
     auto *gpbMedzery = named<QGroupBox>(nullptr, "gpbMedzery");
-    sedMedzeryMedziRiadkami =
-        numberField(gpbMedzery, "sedMedzeryMedziRiadkami", kLineSpacingRange, 0);
+    auto *sedMedzeryMedziRiadkami = numberField(b, gpbMedzery, "sedMedzeryMedziRiadkami");
     auto *spacing = new QGridLayout(gpbMedzery);
     spacing->addWidget(label(gpbMedzery, "lblMedzeryMedziRiadkami", sedMedzeryMedziRiadkami), 0, 0);
     spacing->addWidget(sedMedzeryMedziRiadkami, 0, 1);
@@ -190,20 +186,19 @@ QWidget *TfmNastav::buildMarginsPage()
     right->addStretch(1);
     row->addLayout(right, 1);
     pgcEditor->addTab(sheet, QString());
-    return sheet;
 }
 
 QWidget *TfmNastav::buildEditorPages()
 {
-    pgcEditor = pageControl(nullptr, "pgcEditor");
-    buildFontPage();
-    buildMarginsPage();
+    QTabWidget *pgcEditor = pageControl(nullptr, "pgcEditor");
+    buildFontPage(pgcEditor);
+    buildMarginsPage(pgcEditor);
     return pgcEditor;
 }
 
 QWidget *TfmNastav::buildSchemePages()
 {
-    pgcZvyraznovanie = pageControl(nullptr, "pgcZvyraznovanie");
+    QTabWidget *pgcZvyraznovanie = pageControl(nullptr, "pgcZvyraznovanie");
     constexpr std::pair<Highlighter, const char *> kPages[] = {
         {Highlighter::Html, "HTML"},
         {Highlighter::Css, "CSS"},
@@ -217,16 +212,26 @@ QWidget *TfmNastav::buildSchemePages()
         // The page captions are the languages' names in every language.
         pgcZvyraznovanie->addTab(p, word);
         m_schemePages[i] = p;
+        // The extension list, then the lines of its scheme, as the scheme file follows the list.
+        m_bindings.bind(p->filterEdit());
+        const Highlighter language = p->language();
+        m_bindings.bind(
+            p->filterEdit()->objectName(),
+            [p, language](const SettingsModel &s) {
+                p->loadScheme(*s.schemes.forLanguage(language));
+            },
+            [p, language](SettingsModel &s) { p->storeScheme(*s.schemes.forLanguage(language)); });
     }
     return pgcZvyraznovanie;
 }
 
 QWidget *TfmNastav::buildOtherPages()
 {
-    pgcVzhlad = pageControl(nullptr, "pgcVzhlad");
+    QTabWidget *pgcVzhlad = pageControl(nullptr, "pgcVzhlad");
 
     auto *gpbFarbyProstredia = named<QGroupBox>(nullptr, "gpbFarbyProstredia");
-    clbFarbaPozadiaOkna = named<ColorButton>(gpbFarbyProstredia, "clbFarbaPozadiaOkna");
+    clbFarbaPozadiaOkna =
+        m_bindings.control<ColorButton>(gpbFarbyProstredia, "clbFarbaPozadiaOkna");
     btnNastavitPovodnuFarbuOkna =
         named<QPushButton>(gpbFarbyProstredia, "btnNastavitPovodnuFarbuOkna");
     auto *colours = new QGridLayout(gpbFarbyProstredia);
@@ -238,31 +243,31 @@ QWidget *TfmNastav::buildOtherPages()
 
     auto *gpbCestyKPrehliadacom = named<QGroupBox>(nullptr, "gpbCestyKPrehliadacom");
     auto *paths = new QGridLayout(gpbCestyKPrehliadacom);
-    const std::pair<const char *, QLineEdit **> kBrowsers[] = {
-        {"InternetExplorer", &fneInternetExplorer},
-        {"MozillaFirefox", &fneMozillaFirefox},
-        {"Opera", &fneOpera},
-        {"Netscape", &fneNetscape},
+    // The browsers' names are the same in every language.
+    constexpr std::pair<const char *, const char *> kBrowsers[] = {
+        {"InternetExplorer", "Internet Explorer"},
+        {"MozillaFirefox", "Mozilla Firefox"},
+        {"Opera", "Opera"},
+        {"Netscape", "Netscape"},
     };
-    const char *kNames[] = {"Internet Explorer", "Mozilla Firefox", "Opera", "Netscape"};
     for (int i = 0; i < 4; ++i) {
         const QString word = QLatin1String(kBrowsers[i].first);
-        QLineEdit *&edit = *kBrowsers[i].second;
-        edit = new QLineEdit(gpbCestyKPrehliadacom);
+        const char *browser = kBrowsers[i].second;
+        auto *edit = new QLineEdit(gpbCestyKPrehliadacom);
         edit->setObjectName(QStringLiteral("fne") + word);
-        // The browsers' names are the same in every language.
-        auto *caption = new QLabel(QLatin1String(kNames[i]), gpbCestyKPrehliadacom);
+        m_bindings.bind(edit);
+        auto *caption = new QLabel(QLatin1String(browser), gpbCestyKPrehliadacom);
         caption->setObjectName(QStringLiteral("lbl") + word);
         caption->setBuddy(edit);
         auto *browse = new QToolButton(gpbCestyKPrehliadacom);
         browse->setText(QStringLiteral("..."));
         browse->setObjectName(QStringLiteral("btn") + word);
-        browse->setAccessibleName(QLatin1String(kNames[i]) + QStringLiteral(" ..."));
+        browse->setAccessibleName(QLatin1String(browser) + QStringLiteral(" ..."));
         browse->setFocusPolicy(Qt::StrongFocus);
         paths->addWidget(caption, i * 2, 0, 1, 2);
         paths->addWidget(edit, i * 2 + 1, 0);
         paths->addWidget(browse, i * 2 + 1, 1);
-        const QString title = QLatin1String(kNames[i]);
+        const QString title = QLatin1String(browser);
         connect(browse, &QToolButton::clicked, this,
                 [this, e = edit, title] { run([this, e, title] { browseForProgram(e, title); }); });
     }

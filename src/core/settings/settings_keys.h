@@ -46,8 +46,15 @@ struct SettingField
 };
 
 // One key of settings.ini. `field` names the control or property that holds the value while the
-// program runs, as the settings dialog and the main window name it; the dialog binds its controls
-// to the keys by it. A range is stated here once; the controls take it from here.
+// program runs, as the settings dialog and the main window name it. A control of the settings
+// dialog carries it as its object name and is bound to the key by it (settings_bindings.h), which
+// also gives a number field its range: a range is stated here once. The four keys of the font
+// share the field "dlgFont", the font dialog's font. Window keys are moved by the widgets that
+// hold them (ProgramSettings::addHolder), not by their field.
+//
+// A new setting of the dialog is a field of SettingsModel (its first-start value), a row of
+// settingKeys() where the file should hold it, its control made through
+// SettingsBindings::control in the dialog's pages, and the code that applies it.
 struct SettingKey
 {
     const char *section;
@@ -57,10 +64,10 @@ struct SettingKey
     SettingPass pass;
     SettingRule rule;
     SettingField access;
-    IntRange range{0, 0};                         // Clamped and InRangeOnly
-    const char *partner = nullptr;                // Option: the partner's key in the same section
-    Highlighter scheme = Highlighter::None;       // the scheme file read and written after this key
-    const char *fixedDefault = nullptr;           // read default; null: the field's current value
+    IntRange range{0, 0};                   // Clamped and InRangeOnly
+    const char *partner = nullptr;          // Option: the partner's key in the same section
+    Highlighter scheme = Highlighter::None; // the scheme file read and written after this key
+    const char *fixedDefault = nullptr;     // read default; null: the field's current value
 };
 
 // Every key of settings.ini in file order, which is also the order of reading and writing.

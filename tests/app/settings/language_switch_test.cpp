@@ -1,6 +1,7 @@
 #include "core/ini/ini_file.h"
 #include "platform/source_editor.h"
 #include "settings/tfm_nastav.h"
+#include "support/named_child.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -31,9 +32,10 @@ struct Bilingual : Program
     void choose(const QString &language)
     {
         window->OpenSettingsDialog();
-        const auto found = dialog().lbxJazyky->findItems(language, Qt::MatchExactly);
+        const auto found =
+            child<QListWidget>(dialog(), "lbxJazyky").findItems(language, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
-        dialog().lbxJazyky->setCurrentItem(found.first());
+        child<QListWidget>(dialog(), "lbxJazyky").setCurrentItem(found.first());
     }
     QString storedLanguage() const
     {
@@ -58,7 +60,8 @@ TEST(LanguageSwitch, TheListHoldsTheLanguageFilesAndTheBuiltInOneWithTheStoredCh
     program.createAndShow();
     EXPECT_EQ(program.dialog().languageNames(),
               QStringList({"deutsch.kvl", "english.kvl", "slovencina.kvl"}));
-    EXPECT_EQ(program.dialog().lbxJazyky->currentItem()->text(), "deutsch.kvl");
+    EXPECT_EQ(child<QListWidget>(program.dialog(), "lbxJazyky").currentItem()->text(),
+              "deutsch.kvl");
 
     Program bare;
     bare.createAndShow();
@@ -71,7 +74,7 @@ TEST(LanguageSwitch, TheLanguageInUseAsksNothing)
     Bilingual program;
     program.createAndShow();
     program.choose("english.kvl");
-    program.dialog().btnPouzit->click();
+    child<QPushButton>(program.dialog(), "btnPouzit").click();
     EXPECT_FALSE(program.askedRestart());
 }
 
@@ -82,7 +85,7 @@ TEST(LanguageSwitch, NoKeepsTheChoiceAndApplyAsksAgain)
     program.choose("slovencina.kvl");
     program.prompts.boxAnswers.enqueue(BoxResult::No);
     program.prompts.boxAnswers.enqueue(BoxResult::Closed);
-    program.dialog().btnPouzit->click();
+    child<QPushButton>(program.dialog(), "btnPouzit").click();
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     const MessageBoxSpec box = program.prompts.boxes().first();
     EXPECT_EQ(box.text, program.window->messages().text(Msg::RestartTeraz));
@@ -91,10 +94,11 @@ TEST(LanguageSwitch, NoKeepsTheChoiceAndApplyAsksAgain)
     EXPECT_EQ(box.buttons[0].result, BoxResult::Yes);
     EXPECT_EQ(box.buttons[1].result, BoxResult::No);
     EXPECT_TRUE(program.dialog().isVisible());
-    EXPECT_EQ(program.dialog().lbxJazyky->currentItem()->text(), "slovencina.kvl");
+    EXPECT_EQ(child<QListWidget>(program.dialog(), "lbxJazyky").currentItem()->text(),
+              "slovencina.kvl");
     EXPECT_EQ(program.storedLanguage(), "slovencina.kvl");
 
-    program.dialog().btnPouzit->click();
+    child<QPushButton>(program.dialog(), "btnPouzit").click();
     EXPECT_EQ(program.prompts.boxes().size(), 2);
     EXPECT_TRUE(program.launcher.started.isEmpty());
     // The choice survives the save pass of an ordinary close.
@@ -110,7 +114,7 @@ TEST(LanguageSwitch, CancellingTheSaveQuestionAbandonsTheRestart)
     program.choose("slovencina.kvl");
     program.prompts.boxAnswers.enqueue(BoxResult::Yes);
     program.prompts.boxAnswers.enqueue(BoxResult::Cancel);
-    program.dialog().btnOK->click();
+    child<QPushButton>(program.dialog(), "btnOK").click();
     EXPECT_EQ(program.prompts.boxes().size(), 2);
     EXPECT_TRUE(program.launcher.started.isEmpty());
     EXPECT_EQ(program.eventLoopEnds, 0);
@@ -128,7 +132,7 @@ TEST(LanguageSwitch, YesStartsTheProgramAgainAndEndsThisRunWithoutTheCloseSteps)
     program.writeFile("temp/1000.html", "preview");
     program.choose("slovencina.kvl");
     program.prompts.boxAnswers.enqueue(BoxResult::Yes);
-    program.dialog().btnOK->click();
+    child<QPushButton>(program.dialog(), "btnOK").click();
     // Nothing modified: no save question.
     EXPECT_EQ(program.prompts.boxes().size(), 1);
     ASSERT_EQ(program.launcher.started.size(), 1);
@@ -154,7 +158,7 @@ TEST(LanguageSwitch, ADocumentNotSavedBeforeTheRestartIsNotOfferedBack)
     program.choose("slovencina.kvl");
     program.prompts.boxAnswers.enqueue(BoxResult::Yes);
     program.prompts.boxAnswers.enqueue(BoxResult::No); // do not save
-    program.dialog().btnOK->click();
+    child<QPushButton>(program.dialog(), "btnOK").click();
     EXPECT_EQ(program.launcher.started.size(), 1);
     EXPECT_EQ(copies(), 0);
 }
@@ -166,7 +170,7 @@ TEST(LanguageSwitch, AFailedStartIsReportedAndTheWindowStaysUsable)
     TF &window = program.createAndShow();
     program.choose("slovencina.kvl");
     program.prompts.boxAnswers.enqueue(BoxResult::Yes);
-    program.dialog().btnOK->click();
+    child<QPushButton>(program.dialog(), "btnOK").click();
     ASSERT_EQ(program.prompts.boxes().size(), 2);
     EXPECT_TRUE(
         program.prompts.boxes()[1].text.startsWith(program.window->messages().text(Msg::ChybaOS)))
@@ -181,7 +185,7 @@ TEST(LanguageSwitch, ALanguageInUseWithoutItsFileNeverAsks)
     Bilingual program(false);
     program.createAndShow();
     program.choose("slovencina.kvl");
-    program.dialog().btnOK->click();
+    child<QPushButton>(program.dialog(), "btnOK").click();
     EXPECT_FALSE(program.askedRestart());
     EXPECT_EQ(program.storedLanguage(), "slovencina.kvl");
 }

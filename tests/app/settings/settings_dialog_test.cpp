@@ -4,6 +4,7 @@
 #include "platform/syntax_highlighting.h"
 #include "settings/scheme_page.h"
 #include "settings/tfm_nastav.h"
+#include "support/named_child.h"
 #include "support/param_name.h"
 #include "support/test_support.h"
 
@@ -47,22 +48,22 @@ TEST(SettingsDialog, ApplyKeepsWhatItStoredWhenCancelDropsTheLaterChange)
     const QColor paper = window.highlighting()->editorPaper();
 
     program.prompts.colorAnswers.enqueue(QColor(0x12, 0x34, 0x56));
-    dialog.clbFarbaTextu->click();
+    child<ColorButton>(dialog, "clbFarbaTextu").click();
     // The editor takes nothing before Apply.
     EXPECT_NE(window.highlighting()->editorTextColor(), QColor(0x12, 0x34, 0x56));
-    dialog.btnPouzit->click();
+    child<QPushButton>(dialog, "btnPouzit").click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(window.isEnabled());
     EXPECT_EQ(window.highlighting()->editorTextColor(), QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(stored(program, "Editor", "FarbaTextu"), "$00563412");
 
     program.prompts.colorAnswers.enqueue(QColor(1, 2, 3));
-    dialog.clbFarbaPozadiaEditora->click();
-    dialog.btnZrusit->click();
+    child<ColorButton>(dialog, "clbFarbaPozadiaEditora").click();
+    child<QPushButton>(dialog, "btnZrusit").click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(window.isEnabled());
-    EXPECT_EQ(dialog.clbFarbaTextu->color(), rgbColor(0x12, 0x34, 0x56));
-    EXPECT_EQ(dialog.clbFarbaPozadiaEditora->color(), colors::clWindow);
+    EXPECT_EQ(child<ColorButton>(dialog, "clbFarbaTextu").color(), rgbColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(child<ColorButton>(dialog, "clbFarbaPozadiaEditora").color(), colors::clWindow);
     EXPECT_EQ(window.highlighting()->editorTextColor(), QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(window.highlighting()->editorPaper(), paper);
     EXPECT_EQ(stored(program, "Editor", "FarbaPozadiaEditora"), "clWindow");
@@ -77,14 +78,14 @@ TEST(SettingsDialog, AColourShowsInThePreviewAtOnceAndCancelTakesItBack)
     const QColor previewText = dialog.previewColouring()->editorTextColor();
 
     program.prompts.colorAnswers.enqueue(QColor(Qt::red));
-    dialog.clbFarbaTextu->click();
+    child<ColorButton>(dialog, "clbFarbaTextu").click();
     EXPECT_EQ(dialog.previewColouring()->editorTextColor(), QColor(Qt::red));
     EXPECT_EQ(window.highlighting()->editorTextColor(), editorText);
 
     dialog.close(); // the close box is Cancel
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(window.isEnabled());
-    EXPECT_EQ(dialog.clbFarbaTextu->color(), colors::clBtnText);
+    EXPECT_EQ(child<ColorButton>(dialog, "clbFarbaTextu").color(), colors::clBtnText);
     EXPECT_EQ(dialog.previewColouring()->editorTextColor(), previewText);
     EXPECT_EQ(window.highlighting()->editorTextColor(), editorText);
     // The preview keeps the built-in HTML colouring of its two sample lines.
@@ -102,14 +103,14 @@ TEST(SettingsDialog, TheFontDialogOffersFixedFontsAndTheEditorTakesTheFontAtOK)
     QFont chosen(QStringLiteral("DejaVu Sans Mono"));
     chosen.setPointSize(15);
     program.prompts.fontAnswers.enqueue(chosen);
-    dialog.btnNacitatPismoZDlg->click();
+    child<QPushButton>(dialog, "btnNacitatPismoZDlg").click();
     ASSERT_EQ(program.prompts.asked.size(), 1);
     EXPECT_TRUE(program.prompts.asked.first().fixedPitchOnly);
     EXPECT_EQ(program.prompts.asked.first().caption, "Select a font");
     EXPECT_EQ(dialog.previewColouring()->editorFont().pointSize(), 15);
     EXPECT_NE(window.highlighting()->editorFont().pointSize(), 15);
 
-    dialog.btnOK->click();
+    child<QPushButton>(dialog, "btnOK").click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(window.highlighting()->editorFont().pointSize(), 15);
     EXPECT_EQ(stored(program, "Editor", "NazovPisma"), "DejaVu Sans Mono");
@@ -122,12 +123,12 @@ TEST(SettingsDialog, EnterAndEscapePressNoButton)
     TF &window = program.createAndShow();
     TfmNastav &dialog = openSettings(window);
     program.prompts.colorAnswers.enqueue(QColor(Qt::blue));
-    dialog.clbFarbaTextu->click();
+    child<ColorButton>(dialog, "clbFarbaTextu").click();
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        QTest::keyClick(dialog.lbxJazyky, key);
+        QTest::keyClick(&child<QListWidget>(dialog, "lbxJazyky"), key);
         EXPECT_TRUE(dialog.isVisible()) << key;
     }
-    EXPECT_EQ(dialog.clbFarbaTextu->color(), rgbColor(0, 0, 255));
+    EXPECT_EQ(child<ColorButton>(dialog, "clbFarbaTextu").color(), rgbColor(0, 0, 255));
     EXPECT_EQ(stored(program, "Editor", "FarbaTextu"), "clBtnText");
 }
 
@@ -140,10 +141,15 @@ struct Gutter
 
 Gutter gutter(const TfmNastav &d)
 {
-    return {{d.lblFarbaLavehoOkraja, d.lblSirkaLavehoOkraja, d.lblPocetCislicNaOkraji},
-            {d.clbFarbaLavehoOkraja, d.rbNezobrazitCislaRiadkov, d.rbZobrazitCislaRiadkov,
-             d.sedSirkaLavehoOkraja, d.sedPocetCislicNaOkraji, d.cbPrisposobitVelkostOkraja,
-             d.cbZacatNulou, d.cbZobrazitZaciatocneNuly}};
+    return {
+        {&child<QLabel>(d, "lblFarbaLavehoOkraja"), &child<QLabel>(d, "lblSirkaLavehoOkraja"),
+         &child<QLabel>(d, "lblPocetCislicNaOkraji")},
+        {&child<ColorButton>(d, "clbFarbaLavehoOkraja"),
+         &child<QRadioButton>(d, "rbNezobrazitCislaRiadkov"),
+         &child<QRadioButton>(d, "rbZobrazitCislaRiadkov"),
+         &child<QSpinBox>(d, "sedSirkaLavehoOkraja"), &child<QSpinBox>(d, "sedPocetCislicNaOkraji"),
+         &child<QCheckBox>(d, "cbPrisposobitVelkostOkraja"), &child<QCheckBox>(d, "cbZacatNulou"),
+         &child<QCheckBox>(d, "cbZobrazitZaciatocneNuly")}};
 }
 
 TEST(SettingsDialog, TheGutterRulesFollowWhicheverControlChangedLast)
@@ -152,11 +158,11 @@ TEST(SettingsDialog, TheGutterRulesFollowWhicheverControlChangedLast)
     TF &window = program.createAndShow();
     TfmNastav &d = openSettings(window);
     // Line numbers shown: the fixed width is not entered.
-    EXPECT_FALSE(d.sedSirkaLavehoOkraja->isEnabled());
-    EXPECT_FALSE(d.lblSirkaLavehoOkraja->isEnabled());
-    EXPECT_TRUE(d.sedPocetCislicNaOkraji->isEnabled());
+    EXPECT_FALSE(child<QSpinBox>(d, "sedSirkaLavehoOkraja").isEnabled());
+    EXPECT_FALSE(child<QLabel>(d, "lblSirkaLavehoOkraja").isEnabled());
+    EXPECT_TRUE(child<QSpinBox>(d, "sedPocetCislicNaOkraji").isEnabled());
 
-    d.cbViditelnyLavyOkraj->click();
+    child<QCheckBox>(d, "cbViditelnyLavyOkraj").click();
     for (QWidget *w : gutter(d).labels) {
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     }
@@ -164,23 +170,26 @@ TEST(SettingsDialog, TheGutterRulesFollowWhicheverControlChangedLast)
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     }
     // Visible again: all eight, the width too, although line numbers are still chosen.
-    d.cbViditelnyLavyOkraj->click();
+    child<QCheckBox>(d, "cbViditelnyLavyOkraj").click();
     for (QWidget *w : gutter(d).controls) {
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
     }
-    EXPECT_TRUE(d.rbZobrazitCislaRiadkov->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(d, "rbZobrazitCislaRiadkov").isChecked());
 
-    d.rbNezobrazitCislaRiadkov->click();
-    EXPECT_TRUE(d.sedSirkaLavehoOkraja->isEnabled());
-    EXPECT_TRUE(d.lblSirkaLavehoOkraja->isEnabled());
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             d.lblPocetCislicNaOkraji, d.sedPocetCislicNaOkraji, d.cbPrisposobitVelkostOkraja,
-             d.cbZacatNulou, d.cbZobrazitZaciatocneNuly}) {
+    child<QRadioButton>(d, "rbNezobrazitCislaRiadkov").click();
+    EXPECT_TRUE(child<QSpinBox>(d, "sedSirkaLavehoOkraja").isEnabled());
+    EXPECT_TRUE(child<QLabel>(d, "lblSirkaLavehoOkraja").isEnabled());
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{&child<QLabel>(d, "lblPocetCislicNaOkraji"),
+                                          &child<QSpinBox>(d, "sedPocetCislicNaOkraji"),
+                                          &child<QCheckBox>(d, "cbPrisposobitVelkostOkraja"),
+                                          &child<QCheckBox>(d, "cbZacatNulou"),
+                                          &child<QCheckBox>(d, "cbZobrazitZaciatocneNuly")}) {
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     }
-    d.rbZobrazitCislaRiadkov->click();
-    EXPECT_FALSE(d.sedSirkaLavehoOkraja->isEnabled());
-    EXPECT_TRUE(d.sedPocetCislicNaOkraji->isEnabled());
+    child<QRadioButton>(d, "rbZobrazitCislaRiadkov").click();
+    EXPECT_FALSE(child<QSpinBox>(d, "sedSirkaLavehoOkraja").isEnabled());
+    EXPECT_TRUE(child<QSpinBox>(d, "sedPocetCislicNaOkraji").isEnabled());
 }
 
 struct LoadOrderCase
@@ -203,8 +212,8 @@ TEST_P(GutterLoadOrder, TheLastRuleToRunDecides)
                       QByteArray("[Editor]\r\n") + GetParam().editor + "\r\n");
     TF &window = program.createAndShow();
     const TfmNastav &d = *window.settingsDialog();
-    EXPECT_EQ(d.sedSirkaLavehoOkraja->isEnabled(), GetParam().widthEnabled);
-    EXPECT_EQ(d.sedPocetCislicNaOkraji->isEnabled(), GetParam().digitsEnabled);
+    EXPECT_EQ(child<QSpinBox>(d, "sedSirkaLavehoOkraja").isEnabled(), GetParam().widthEnabled);
+    EXPECT_EQ(child<QSpinBox>(d, "sedPocetCislicNaOkraji").isEnabled(), GetParam().digitsEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,10 +235,10 @@ TEST(SettingsDialog, ValuesOutsideTheirRangeAreShownLimited)
                                                "MedzeryMedziRiadkami=500\r\n");
     TF &window = program.createAndShow();
     const TfmNastav &d = *window.settingsDialog();
-    EXPECT_EQ(d.sedPocetCislicNaOkraji->value(), 9);
-    EXPECT_EQ(d.sedSirkaLavehoOkraja->value(), 0);
-    EXPECT_EQ(d.sedZnakyDoPravehoOkraja->value(), 1);
-    EXPECT_EQ(d.sedMedzeryMedziRiadkami->value(), 100);
+    EXPECT_EQ(child<QSpinBox>(d, "sedPocetCislicNaOkraji").value(), 9);
+    EXPECT_EQ(child<QSpinBox>(d, "sedSirkaLavehoOkraja").value(), 0);
+    EXPECT_EQ(child<QSpinBox>(d, "sedZnakyDoPravehoOkraja").value(), 1);
+    EXPECT_EQ(child<QSpinBox>(d, "sedMedzeryMedziRiadkami").value(), 100);
     EXPECT_EQ(window.editor()->gutter().digits(), 9);
 }
 
@@ -239,7 +248,7 @@ TEST(SettingsDialog, AnEmptiedExtensionListIsKeptAsABlank)
     TF &window = program.createAndShow();
     TfmNastav &d = openSettings(window);
     d.schemePage(Highlighter::Html)->filterEdit()->clear();
-    d.btnPouzit->click();
+    child<QPushButton>(d, "btnPouzit").click();
     EXPECT_EQ(d.schemePage(Highlighter::Html)->filterEdit()->text(), " ");
     EXPECT_EQ(window.settings().filters.html, " ");
 }
@@ -250,15 +259,15 @@ TEST(SettingsDialog, TheWindowColourResetIsUndoneByCancelAndTakenByOK)
     program.writeFile("settings/settings.ini", "[Ostatne]\r\nFarbaPozadiaOkna=$00336699\r\n");
     TF &window = program.createAndShow();
     TfmNastav &d = openSettings(window);
-    d.btnNastavitPovodnuFarbuOkna->click();
-    EXPECT_EQ(d.clbFarbaPozadiaOkna->color(), colors::clBtnFace);
-    d.btnZrusit->click();
-    EXPECT_EQ(d.clbFarbaPozadiaOkna->color(), 0x336699);
+    child<QPushButton>(d, "btnNastavitPovodnuFarbuOkna").click();
+    EXPECT_EQ(child<ColorButton>(d, "clbFarbaPozadiaOkna").color(), colors::clBtnFace);
+    child<QPushButton>(d, "btnZrusit").click();
+    EXPECT_EQ(child<ColorButton>(d, "clbFarbaPozadiaOkna").color(), 0x336699);
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
 
     openSettings(window);
-    d.btnNastavitPovodnuFarbuOkna->click();
-    d.btnOK->click();
+    child<QPushButton>(d, "btnNastavitPovodnuFarbuOkna").click();
+    child<QPushButton>(d, "btnOK").click();
     EXPECT_EQ(window.palette().color(QPalette::Window),
               QApplication::palette().color(QPalette::Button));
     EXPECT_EQ(stored(program, "Ostatne", "FarbaPozadiaOkna"), "clBtnFace");
@@ -278,7 +287,7 @@ TEST(SettingsDialog, SchemeRowsShowTheFileAndTheCssStringRowIsStoredTwice)
         css.writeString("Symbol", "Style", "1");
     }
     TfmNastav &d = openSettings(window);
-    d.btnZrusit->click(); // loads the files again
+    child<QPushButton>(d, "btnZrusit").click(); // loads the files again
     const SchemePage &htmlPage = *d.schemePage(Highlighter::Html);
     EXPECT_FALSE(htmlPage.styleBox(SchemePage::Bold, 7)->isChecked());
     EXPECT_FALSE(htmlPage.styleBox(SchemePage::Italic, 7)->isChecked());
@@ -290,7 +299,7 @@ TEST(SettingsDialog, SchemeRowsShowTheFileAndTheCssStringRowIsStoredTwice)
     EXPECT_EQ(cssPage.textButton(4)->color(), 65280);
 
     openSettings(window);
-    d.btnPouzit->click();
+    child<QPushButton>(d, "btnPouzit").click();
     const IniFile css(program.path("settings/css.kvh"));
     for (const char *key : {"Foreground", "Background", "Style"}) {
         EXPECT_EQ(css.readString("Symbol", QLatin1String(key)),
@@ -301,7 +310,7 @@ TEST(SettingsDialog, SchemeRowsShowTheFileAndTheCssStringRowIsStoredTwice)
     // A colour picked on a row reaches the colouring of the editor at once.
     program.prompts.colorAnswers.enqueue(QColor(0, 0, 0xFF));
     d.schemePage(Highlighter::Html)->textButton(3)->click(); // "Tag"
-    d.btnOK->click();
+    child<QPushButton>(d, "btnOK").click();
     EXPECT_EQ(window.settings().schemes.shlHTML.attribute(TokenKind::ReservedWord)->foreground,
               rgbColor(0, 0, 0xFF));
 }
@@ -326,8 +335,9 @@ TEST_P(WindowState, TheWindowStartsMaximisedWithTheNormalPlacementBehind)
         EXPECT_EQ(window.normalGeometry().size(), QSize(600, 450));
     }
     const TfmNastav &d = *window.settingsDialog();
-    EXPECT_EQ(d.rbZapamatatVelkost->isChecked(), GetParam().remember);
-    EXPECT_EQ(d.rbVzdySpustatMaximalizovane->isChecked(), !GetParam().remember);
+    EXPECT_EQ(child<QRadioButton>(d, "rbZapamatatVelkost").isChecked(), GetParam().remember);
+    EXPECT_EQ(child<QRadioButton>(d, "rbVzdySpustatMaximalizovane").isChecked(),
+              !GetParam().remember);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -361,10 +371,11 @@ TEST_P(DialogLayout, NothingIsClippedOnAnyPage)
     TfmNastav &d = openSettings(window);
     EXPECT_LE(d.frameGeometry().width(), 1024);
     EXPECT_LE(d.frameGeometry().height(), 740);
-    const std::vector<QTabWidget *> inner = {d.pgcHlavne, d.pgcEditor, d.pgcZvyraznovanie,
-                                             d.pgcVzhlad};
+    const std::vector<QTabWidget *> inner = {
+        &child<QTabWidget>(d, "pgcHlavne"), &child<QTabWidget>(d, "pgcEditor"),
+        &child<QTabWidget>(d, "pgcZvyraznovanie"), &child<QTabWidget>(d, "pgcVzhlad")};
     for (int outer = 0; outer < 4; ++outer) {
-        d.pgcNastavenia->setCurrentIndex(outer);
+        child<QTabWidget>(d, "pgcNastavenia").setCurrentIndex(outer);
         for (int page = 0; page < inner[std::size_t(outer)]->count(); ++page) {
             inner[std::size_t(outer)]->setCurrentIndex(page);
             QApplication::processEvents();
@@ -398,7 +409,7 @@ TEST(SettingsDialog, CaptionsComeFromTheLanguageInUse)
     EXPECT_EQ(d.windowTitle(), "Settings");
     EXPECT_EQ(d.findChild<QGroupBox *>("gpbLavyOkraj")->title(), "Gutter");
     EXPECT_EQ(d.findChild<QLabel *>("lblHTMLASP")->text(), "ASP");
-    EXPECT_EQ(d.btnPouzit->text(), "Apply");
+    EXPECT_EQ(child<QPushButton>(d, "btnPouzit").text(), "Apply");
 
     Program slovak;
     slovak.writeFile("settings/settings.ini", "[Hlavne]\r\nJazykProgramu=slovencina.kvl\r\n");
@@ -471,16 +482,16 @@ TEST(SettingsDialog, ABrowseButtonPutsTheChosenProgramIntoItsField)
     Program program;
     TF &window = program.createAndShow();
     TfmNastav &d = openSettings(window);
-    d.fneOpera->setText("/usr/local/bin/opera");
+    child<QLineEdit>(d, "fneOpera").setText("/usr/local/bin/opera");
     program.prompts.openAnswers.enqueue(QStringList{"/opt/opera/opera"});
     d.findChild<QAbstractButton *>("btnOpera")->click();
     ASSERT_EQ(program.prompts.asked.size(), 1);
     EXPECT_EQ(program.prompts.asked.first().dialog.folder, "/usr/local/bin");
     EXPECT_EQ(program.prompts.asked.first().dialog.fileName, "opera");
-    EXPECT_EQ(d.fneOpera->text(), "/opt/opera/opera");
+    EXPECT_EQ(child<QLineEdit>(d, "fneOpera").text(), "/opt/opera/opera");
     d.findChild<QAbstractButton *>("btnOpera")->click(); // cancelled: the field stays
-    EXPECT_EQ(d.fneOpera->text(), "/opt/opera/opera");
-    d.btnOK->click();
+    EXPECT_EQ(child<QLineEdit>(d, "fneOpera").text(), "/opt/opera/opera");
+    child<QPushButton>(d, "btnOK").click();
     EXPECT_EQ(window.settings().fneOpera, "/opt/opera/opera");
 }
 
@@ -493,7 +504,7 @@ TEST(SettingsDialog, ClosingTheWindowDropsWhatTheOpenDialogHolds)
         TF &window = program.createAndShow();
         TfmNastav &d = openSettings(window);
         program.prompts.colorAnswers.enqueue(QColor(Qt::green));
-        d.clbFarbaTextu->click();
+        child<ColorButton>(d, "clbFarbaTextu").click();
         window.setEnabled(true);
         // A document the user does not want to lose keeps the window open.
         typeText(window.editor(), "x");
@@ -502,9 +513,9 @@ TEST(SettingsDialog, ClosingTheWindowDropsWhatTheOpenDialogHolds)
         EXPECT_FALSE(d.isVisible());
         EXPECT_TRUE(window.isEnabled());
         openSettings(window);
-        EXPECT_EQ(d.clbFarbaTextu->color(), colors::clBtnText);
+        EXPECT_EQ(child<ColorButton>(d, "clbFarbaTextu").color(), colors::clBtnText);
         program.prompts.colorAnswers.enqueue(QColor(Qt::green));
-        d.clbFarbaTextu->click();
+        child<ColorButton>(d, "clbFarbaTextu").click();
         window.setEnabled(true);
         program.prompts.boxAnswers.enqueue(BoxResult::No);
         EXPECT_TRUE(window.close());
@@ -520,7 +531,7 @@ TEST(SettingsDialog, TheMenuAndTheToolButtonOpenIt)
         window.action(QLatin1String(command))->trigger();
         EXPECT_TRUE(window.settingsDialog()->isVisible()) << command;
         EXPECT_FALSE(window.isEnabled()) << command;
-        window.settingsDialog()->btnZrusit->click();
+        child<QPushButton>(*window.settingsDialog(), "btnZrusit").click();
         EXPECT_TRUE(window.isEnabled()) << command;
     }
 }
