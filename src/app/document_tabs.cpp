@@ -100,11 +100,8 @@ void DocumentTabs::wireEditor()
             recordCaret();
         });
     });
-    for (auto signal :
-         {&SourceEditor::mouseDown, &SourceEditor::mouseMoved, &SourceEditor::mouseUp}) {
-        connect(m_editor, signal, this,
-                [this](QMouseEvent *) { guarded([this] { recordCaret(); }); });
-    }
+    connect(m_editor, &SourceEditor::caretMoved, this,
+            [this] { guarded([this] { recordCaret(); }); });
 }
 
 void DocumentTabs::createFirst()

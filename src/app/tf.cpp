@@ -138,8 +138,6 @@ void TF::wireEditor()
         guarded([this, &files] { m_files->OpenFiles(regularFiles(files)); });
     });
     setAcceptDrops(true);
-    connect(m_pgcNastroje, &ToolPanel::caretMoved, this,
-            [this] { guarded([this] { UpdateStatusBar(); }); });
     connect(m_documents, &DocumentTabs::caretRecorded, this, [this](TextPosition caret) {
         m_statusLine->setText(m_messages.text(Msg::Riadok) + QLatin1Char(' ') +
                               QString::number(caret.line));
@@ -148,12 +146,6 @@ void TF::wireEditor()
     });
     connect(m_documents, &DocumentTabs::documentShown, this,
             [this](int index) { showHighlighter(m_documents->at(index).highlighter); });
-    connect(m_kod, &SourceEditor::keyDown, this, [this](QKeyEvent *e) {
-        guarded([this, e] {
-            KodKeyDown(e);
-            UpdateStatusBar();
-        });
-    });
 }
 
 QString TF::programPath(const QString &relative) const

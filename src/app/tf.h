@@ -78,8 +78,6 @@ public:
 
     // Shows the caret on the status bar and stores it in the current document's caret history.
     void UpdateStatusBar() { m_documents->recordCaret(); }
-    // The Left-arrow rule: from column 1, Left goes to the end of the previous line.
-    void KodKeyDown(QKeyEvent *event);
     void ExitProgram();
     // SIGTERM or SIGHUP: ends as closing the window does, without questions, keeping the copies.
     void EndOnSignal();

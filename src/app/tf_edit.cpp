@@ -77,16 +77,4 @@ void TF::ShowToolPage(ToolPage *page)
     m_pgcNastroje->showPage(page);
 }
 
-void TF::KodKeyDown(QKeyEvent *event)
-{
-    if (event->key() != Qt::Key_Left) {
-        return;
-    }
-    const TextPosition caret = m_kod->caret();
-    if (caret.column == 1 && caret.line > 1) {
-        const int previous = caret.line - 1;
-        m_kod->setCaret({previous, m_kod->lineColumns(previous) + 2});
-    }
-}
-
 } // namespace korvane

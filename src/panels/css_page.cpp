@@ -173,7 +173,6 @@ void CssPage::InsertRule(QStringView prefix)
     insertAtCursor(buildRule(prefix, cmbCSSNovy->currentText(), cmbCSSPseudo->currentText()));
     const TextPosition caret = editor().caret();
     editor().setCaret({std::max(1, caret.line - 1), caret.column});
-    Q_EMIT caretMoved();
 }
 
 std::optional<QString> CssPage::selectedProperty() const
@@ -205,7 +204,6 @@ void CssPage::InsertDeclaration()
         const TextPosition caret = editor().caret();
         editor().setCaret({caret.line, std::max(1, caret.column - declaration.caretLeft)});
     }
-    Q_EMIT caretMoved();
 }
 
 } // namespace korvane

@@ -209,7 +209,6 @@ void HtmlPage::InsertTag()
         const TextPosition caret = editor().caret();
         editor().setCaret({caret.line, std::max(1, caret.column - tag.caretLeft)});
     }
-    Q_EMIT caretMoved();
 }
 
 } // namespace korvane

@@ -223,7 +223,6 @@ void SearchPage::FindNext(const QStringList &searchLines, bool report, bool down
         showNotFound();
     }
     kod.setFocus();
-    Q_EMIT caretMoved();
 }
 
 void SearchPage::btnHladatDalejClick()
@@ -241,7 +240,6 @@ void SearchPage::SwitchSearchDirection(bool downward)
     // The caret moves; what is selected stays selected. When the caret moves onto the other end
     // of the selection, the selection turns round so that the same text stays selected.
     kod.setSelectionRange(moved == anchor && anchor != caret ? caret : anchor, moved);
-    Q_EMIT caretMoved();
 }
 
 void SearchPage::ReplaceNext()
@@ -267,7 +265,6 @@ void SearchPage::ReplaceNext()
     kod.replaceBytes(plan.match.startByte, plan.match.endByte, plan.insertText);
     kod.setFocus();
     kod.setSelectionRange(plan.selectAnchor, plan.selectCaret);
-    Q_EMIT caretMoved();
 }
 
 void SearchPage::runReplaceAll(TextPosition from, bool downward)
@@ -289,7 +286,6 @@ void SearchPage::runReplaceAll(TextPosition from, bool downward)
     kod.replaceBytes(plan.editStart, plan.editEnd, plan.editText);
     kod.setCaret(plan.caret);
     kod.setFocus();
-    Q_EMIT caretMoved();
 }
 
 void SearchPage::ReplaceAll()
@@ -319,7 +315,6 @@ void SearchPage::GoToLine()
                                      BoxKind::Warning, {BoxResult::OK}));
     }
     kod.setFocus();
-    Q_EMIT caretMoved();
 }
 
 } // namespace korvane

@@ -61,8 +61,8 @@ struct ToolPageServices
 // - focusControls: the two controls that the page's menu command moves the focus between.
 // - takeElementNames: the element names another page published through elementNamesLoaded.
 //
-// A page tells the window through caretMoved() that it moved the editor's caret or selection
-// without an edit, so that the status bar follows.
+// The editor itself reports a caret or selection a page moves, so the status bar follows
+// without the page telling anyone.
 class ToolPage : public QWidget
 {
     Q_OBJECT
@@ -80,7 +80,6 @@ public:
     virtual void takeElementNames(const QStringList &names);
 
 Q_SIGNALS:
-    void caretMoved();
     // The page loaded tags; the panel hands their element names to every other page.
     void elementNamesLoaded(const QStringList &names);
 

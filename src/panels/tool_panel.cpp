@@ -19,7 +19,6 @@ ToolPanel::ToolPanel(const ToolPageServices &services, std::span<const ToolPageR
         ToolPage *p = row.make ? row.make(services, this) : new ToolPage(services, this);
         p->setObjectName(QLatin1String(row.name));
         addTab(p, QString::fromUtf8(row.caption));
-        connect(p, &ToolPage::caretMoved, this, &ToolPanel::caretMoved);
         // The style page offers the element names of the markup page's tags.
         connect(p, &ToolPage::elementNamesLoaded, this, [this, p](const QStringList &names) {
             for (int j = 0; j < count(); ++j) {

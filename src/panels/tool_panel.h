@@ -50,10 +50,6 @@ public:
     void showPage(QWidget *page, QWidget *first, QWidget *second);
     // The same with the page's own two controls.
     void showPage(ToolPage *page);
-
-Q_SIGNALS:
-    // A page moved the editor's caret or selection.
-    void caretMoved();
 };
 
 } // namespace korvane

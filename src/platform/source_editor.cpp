@@ -29,6 +29,23 @@ namespace {
 constexpr int kFontPixelSize = 14;
 constexpr int kTabWidth = 8;
 
+// Counts a key being handled for as long as it lives.
+class KeyScope
+{
+public:
+    explicit KeyScope(int &depth)
+        : m_depth(depth)
+    {
+        ++m_depth;
+    }
+    ~KeyScope() { --m_depth; }
+    KeyScope(const KeyScope &) = delete;
+    KeyScope &operator=(const KeyScope &) = delete;
+
+private:
+    int &m_depth;
+};
+
 QAccessibleInterface *plainEditorAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("korvane::SourceEditor") && object && object->isWidgetType()) {
@@ -192,6 +209,7 @@ void SourceEditor::loadBytes(const QByteArray &editorText)
     m_lastLineCount = lineCount();
     m_gutter.linesReplaced();
     m_gutter.textChanged();
+    forgetReportedCaret();
 }
 
 void SourceEditor::loadBytesAsPendingChange(const QByteArray &editorText)
@@ -240,6 +258,7 @@ void SourceEditor::applySilently(const std::vector<TextEdit> &edits)
     m_lastLineCount = lineCount();
     m_gutter.linesReplaced();
     m_gutter.textChanged();
+    forgetReportedCaret();
 }
 
 qsizetype SourceEditor::positionOf(TextPosition p, int *virtualSpace) const
@@ -289,6 +308,7 @@ void SourceEditor::setSelectionRange(TextPosition anchor, TextPosition caret)
     send(SCI_SETSELECTIONNANCHORVIRTUALSPACE, 0, anchorVirtual);
     scrollCaretIntoView();
     followCaretLine(int(send(SCI_LINEFROMPOSITION, c)));
+    reportCaret();
 }
 
 void SourceEditor::scrollCaretIntoView()
@@ -359,6 +379,7 @@ void SourceEditor::pasteFromClipboard()
 void SourceEditor::selectEverything()
 {
     selectAll(true);
+    reportCaret();
 }
 
 bool SourceEditor::hasSelection() const
@@ -371,6 +392,7 @@ void SourceEditor::selectBytes(qsizetype anchor, qsizetype caret)
     send(SCI_SETSELECTION, caret, anchor);
     scrollCaretIntoView();
     followCaretLine(int(send(SCI_LINEFROMPOSITION, caret)));
+    reportCaret();
 }
 
 void SourceEditor::replaceBytes(qsizetype start, qsizetype end, const QByteArray &text)
@@ -472,6 +494,7 @@ bool SourceEditor::selectToMatchingBracket()
     } else {
         send(SCI_SETSEL, bracket + 1, partner);
     }
+    reportCaret();
     return true;
 }
 
@@ -702,11 +725,47 @@ void SourceEditor::endAction()
     if (hasChanges()) {
         Q_EMIT changed();
     }
+    reportCaret();
+}
+
+void SourceEditor::reportCaret()
+{
+    if (m_keyDepth > 0) {
+        return;
+    }
+    const TextPosition now = caret();
+    const TextPosition anchor = selectionAnchor();
+    if (now != m_reportedCaret || anchor != m_reportedAnchor) {
+        m_reportedCaret = now;
+        m_reportedAnchor = anchor;
+        Q_EMIT caretMoved();
+    }
+}
+
+void SourceEditor::leftIntoLineAbove()
+{
+    const TextPosition c = caret();
+    if (c.column == 1 && c.line > 1) {
+        // One column past the end: the component's own step left then lands on the end.
+        const int above = c.line - 1;
+        setCaret({above, lineColumns(above) + 2});
+    }
 }
 
 void SourceEditor::keyPressEvent(QKeyEvent *event)
 {
-    Q_EMIT keyDown(event);
+    {
+        const KeyScope scope(m_keyDepth);
+        handleKey(event);
+    }
+    endAction();
+}
+
+void SourceEditor::handleKey(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Left) {
+        leftIntoLineAbove();
+    }
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const bool handled = plain && ((event->key() == Qt::Key_Tab && smartTab()) ||
                                    (event->key() == Qt::Key_Backspace && smartTabDelete()));
@@ -723,7 +782,6 @@ void SourceEditor::keyPressEvent(QKeyEvent *event)
     } else {
         QsciScintilla::keyPressEvent(event);
     }
-    endAction();
 }
 
 void SourceEditor::keyReleaseEvent(QKeyEvent *event)
@@ -750,20 +808,18 @@ void SourceEditor::mousePressEvent(QMouseEvent *event)
         QsciScintilla::mousePressEvent(event);
     }
     endAction();
-    Q_EMIT mouseDown(event);
 }
 
 void SourceEditor::mouseMoveEvent(QMouseEvent *event)
 {
     QsciScintilla::mouseMoveEvent(event);
-    Q_EMIT mouseMoved(event);
+    reportCaret();
 }
 
 void SourceEditor::mouseReleaseEvent(QMouseEvent *event)
 {
     QsciScintilla::mouseReleaseEvent(event);
     endAction();
-    Q_EMIT mouseUp(event);
 }
 
 QStringList droppedFiles(const QMimeData *data)

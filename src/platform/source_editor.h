@@ -116,11 +116,12 @@ public:
 
 Q_SIGNALS:
     void changed();
-    void keyDown(QKeyEvent *event);
+    // The caret or the selection's anchor stands elsewhere than when last reported: after a key,
+    // a click or drag, an edit, or a call that selects or places the caret. Emitted after
+    // changed() for the same action; loads and silent edits report nothing, and the next move
+    // after them is always reported.
+    void caretMoved();
     void keyUp(QKeyEvent *event);
-    void mouseDown(QMouseEvent *event);
-    void mouseMoved(QMouseEvent *event);
-    void mouseUp(QMouseEvent *event);
     void contextMenuWanted(const QPoint &globalPosition);
     // Files dragged from a file manager were dropped on the editor (absolute paths, in order);
     // dropped text still moves or copies text.
@@ -161,8 +162,17 @@ private:
     // The lines (from 0) the selection touches; a selection ending at the start of a line leaves
     // that line out. Without a selection, the caret's line.
     std::pair<int, int> selectedLines() const;
-    // Ends one user action: trims the line the caret left, then reports collected edits.
+    // Ends one user action: trims the line the caret left, then reports collected edits and
+    // where the caret went.
     void endAction();
+    // Emits caretMoved() when the caret or anchor moved since last reported, unless a key is
+    // being handled: that reports once at its end, after its edit.
+    void reportCaret();
+    void forgetReportedCaret() { m_reportedCaret = m_reportedAnchor = kUnreported; }
+    // A key's own work, without the end of the action.
+    void handleKey(QKeyEvent *event);
+    // From column 1 Left goes on to the end of the line above, as text editors on the desktop do.
+    void leftIntoLineAbove();
 
     TextDelta m_edits;
     qsizetype m_pendingInsertPosition = 0;
@@ -177,6 +187,10 @@ private:
     LineNumberGutter m_gutter{*this};
     int m_extraLineSpacing = 0;
     quint64 m_revision = 0;
+    int m_keyDepth = 0; // keys being handled (a key may start another through a command)
+    static constexpr TextPosition kUnreported{0, 0};
+    TextPosition m_reportedCaret = kUnreported;
+    TextPosition m_reportedAnchor = kUnreported;
 };
 
 } // namespace korvane

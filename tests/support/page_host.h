@@ -32,6 +32,8 @@ struct PageHost
     int errors = 0;
     // The edits the editor reported, each as the documents would record it: one undo step each.
     QList<TextDelta> edits;
+    // The carets the editor reported as moved, in order: what the status bar showed.
+    QList<TextPosition> reportedCarets;
     QWidget window;
     SourceEditor *editor = nullptr;
     ToolPanel *panel = nullptr;
@@ -43,13 +45,16 @@ struct PageHost
             prepare(*this);
         }
         for (const MessageEntry &e : messageTable()) {
-            messages.setText(e.id, QString::fromUtf8(e.english.data(), qsizetype(e.english.size())));
+            messages.setText(e.id,
+                             QString::fromUtf8(e.english.data(), qsizetype(e.english.size())));
         }
         auto *row = new QHBoxLayout(&window);
         editor = new SourceEditor(&window);
         row->addWidget(editor, 1);
         QObject::connect(editor, &SourceEditor::changed, &window,
                          [this] { edits.append(editor->takeChanges()); });
+        QObject::connect(editor, &SourceEditor::caretMoved, &window,
+                         [this] { reportedCarets.append(editor->caret()); });
         ToolPageServices services;
         services.editor = editor;
         services.prompts = &prompts;

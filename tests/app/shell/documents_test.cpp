@@ -290,30 +290,6 @@ TEST_F(Documents, StatusShowsTheClickedPosition)
     EXPECT_EQ(window->statusText(1), "Column 5");
 }
 
-struct LeftCase
-{
-    const char *name;
-    TextPosition from;
-    TextPosition expected;
-};
-
-class LeftArrowTest : public Documents, public testing::WithParamInterface<LeftCase>
-{};
-
-TEST_P(LeftArrowTest, AtColumnOneGoesToTheEndOfThePreviousLine)
-{
-    window->editor()->loadBytes("first\nsecond\nthird");
-    window->editor()->setCaret(GetParam().from);
-    QTest::keyClick(window->editor(), Qt::Key_Left);
-    EXPECT_EQ(window->editor()->caret(), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Positions, LeftArrowTest,
-                         testing::Values(LeftCase{"lineThree", {3, 1}, {2, 7}},
-                                         LeftCase{"lineOne", {1, 1}, {1, 1}},
-                                         LeftCase{"midLine", {2, 3}, {2, 2}}),
-                         ParamName());
-
 TEST_F(Documents, CaretBeyondTheLineEndIsARealColumn)
 {
     window->editor()->loadBytes("abc");

@@ -4,7 +4,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 
 using namespace korvane;
 using namespace korvane::testing_support;
@@ -83,11 +82,12 @@ TEST_P(InsertRuleTest, InsertsTheFrameWithTheCaretOnTheEmptyLine)
     editor->insertAtCursor("body");
     type(css->cmbCSSNovy, c.selector);
     type(css->cmbCSSPseudo, c.pseudo);
-    QSignalSpy caretMoves(host.panel, &ToolPanel::caretMoved);
+    host.reportedCarets.clear();
     QTest::mouseClick(ruleButton(c.button), Qt::LeftButton);
     EXPECT_EQ(lines(), QStringList({"body" + c.firstLine, "", "}"}));
     EXPECT_EQ(editor->caret(), (TextPosition{2, 2}));
-    EXPECT_EQ(caretMoves.count(), 1);
+    ASSERT_FALSE(host.reportedCarets.isEmpty());
+    EXPECT_EQ(host.reportedCarets.last(), (TextPosition{2, 2}));
     EXPECT_EQ(host.edits.size(), 2) << "one edit for the text, one for the rule";
 }
 

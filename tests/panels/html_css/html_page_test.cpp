@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QSignalSpy>
 
 using namespace korvane;
 using namespace korvane::testing_support;
@@ -96,11 +95,12 @@ TEST_P(InsertTagTest, InsertsTheTagWithItsTickedAttributes)
     for (const QString &attribute : c.tick) {
         clickTick(html->cbxHTMLAtributy, attribute);
     }
-    QSignalSpy caretMoves(host.panel, &ToolPanel::caretMoved);
+    host.reportedCarets.clear();
     QTest::mouseClick(html->btnVlozitTagAtr, Qt::LeftButton);
     EXPECT_EQ(lines(), QStringList({c.line}));
     EXPECT_EQ(editor->caret(), (TextPosition{1, c.caretColumn}));
-    EXPECT_EQ(caretMoves.count(), 1);
+    ASSERT_FALSE(host.reportedCarets.isEmpty());
+    EXPECT_EQ(host.reportedCarets.last(), (TextPosition{1, c.caretColumn}));
     EXPECT_EQ(host.edits.size(), 1) << "one insertion, one undo step";
     EXPECT_EQ(host.errors, 0);
 }

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -104,13 +103,14 @@ TEST_F(SearchPageTest, FindNextWalksDownToTheEndWithoutWrapping)
     editor->insertAtCursor("Foo foo\nfood FOO");
     editor->setCaret({1, 1});
     search("foo");
-    QSignalSpy caretMoves(host.panel, &ToolPanel::caretMoved);
     for (const Selection &expected : {Selection{{1, 1}, {1, 4}}, Selection{{1, 5}, {1, 8}},
                                       Selection{{2, 1}, {2, 4}}, Selection{{2, 6}, {2, 9}}}) {
+        host.reportedCarets.clear();
         click(page->btnHladatDalej);
         EXPECT_EQ(selection(), expected);
+        ASSERT_FALSE(host.reportedCarets.isEmpty());
+        EXPECT_EQ(host.reportedCarets.last(), expected.second);
     }
-    EXPECT_EQ(caretMoves.count(), 4);
     EXPECT_EQ(notFoundBoxes(), 0);
     click(page->btnHladatDalej);
     EXPECT_EQ(notFoundBoxes(), 1);
@@ -176,13 +176,13 @@ TEST_F(SearchPageTest, UpwardAfterTheDirectionSwitchDoesNotMeetTheSameMatch)
     click(page->btnHladatDalej);
     click(page->btnHladatDalej);
     EXPECT_EQ(selection(), (Selection{{1, 6}, {1, 8}}));
-    QSignalSpy moved(host.panel, &ToolPanel::caretMoved);
+    host.reportedCarets.clear();
     pressOption(page->rbHladatNahor);
     EXPECT_TRUE(page->rbHladatNahor->isChecked());
     // The caret goes to the start of the match, and the match stays selected; the status bar
     // is told.
     EXPECT_EQ(selection(), (Selection{{1, 8}, {1, 6}}));
-    EXPECT_EQ(moved.size(), 1);
+    EXPECT_EQ(host.reportedCarets, (QList<TextPosition>{{1, 6}}));
     click(page->btnHladatDalej);
     EXPECT_EQ(selection(), (Selection{{1, 3}, {1, 1}}));
     pressOption(page->rbHladatNadol);

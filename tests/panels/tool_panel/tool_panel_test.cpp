@@ -6,7 +6,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -34,10 +33,7 @@ public:
                            static_cast<QWidget *>(insert), static_cast<QWidget *>(fail)}) {
             column->addWidget(w);
         }
-        connectGuarded(insert, [this] {
-            insertAtCursor(QStringLiteral("<b>"));
-            Q_EMIT caretMoved();
-        });
+        connectGuarded(insert, [this] { insertAtCursor(QStringLiteral("<b>")); });
         connectGuarded(fail, [] { throw EFOpenError(QStringLiteral("web/missing.kvw")); });
     }
 
@@ -144,13 +140,13 @@ TEST_F(ToolPanelTest, ShowingAPageTogglesTheFocusBetweenItsTwoControls)
 
 TEST_F(ToolPanelTest, PagesInsertThroughTheEditorAndTheirErrorsGoToTheGuard)
 {
-    QSignalSpy caretMoves(host.panel, &ToolPanel::caretMoved);
     host.editor->insertAtCursor(QStringLiteral("ab"));
     host.editor->setSelectionRange({1, 1}, {1, 2});
+    host.reportedCarets.clear();
     QTest::mouseClick(probe(1)->insert, Qt::LeftButton);
     EXPECT_EQ(host.editor->bytes(), "<b>b");
     EXPECT_EQ(host.editor->caret(), (TextPosition{1, 4}));
-    EXPECT_EQ(caretMoves.count(), 1);
+    EXPECT_EQ(host.reportedCarets, (QList<TextPosition>{{1, 4}}));
     EXPECT_EQ(host.errors, 0);
     QTest::mouseClick(probe(3)->fail, Qt::LeftButton);
     EXPECT_EQ(host.errors, 1);

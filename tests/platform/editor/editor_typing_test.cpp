@@ -209,3 +209,34 @@ TEST(AltChords, NeverTypeTheirLetter)
 }
 
 } // namespace
+
+namespace {
+
+struct LeftCase
+{
+    const char *name;
+    TextPosition from;
+    TextPosition expected;
+};
+
+class LeftArrowTest : public testing::TestWithParam<LeftCase>
+{};
+
+TEST_P(LeftArrowTest, AtColumnOneGoesToTheEndOfThePreviousLine)
+{
+    SourceEditor editor;
+    editor.loadBytes("first\nsecond\n\tthird\nfourth");
+    editor.setCaret(GetParam().from);
+    QTest::keyClick(&editor, Qt::Key_Left);
+    EXPECT_EQ(editor.caret(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, LeftArrowTest,
+                         testing::Values(LeftCase{"lineTwo", {2, 1}, {1, 6}},
+                                         LeftCase{"afterATabbedLine", {4, 1}, {3, 14}},
+                                         LeftCase{"lineOne", {1, 1}, {1, 1}},
+                                         LeftCase{"midLine", {2, 3}, {2, 2}},
+                                         LeftCase{"beyondTheLineEnd", {1, 9}, {1, 8}}),
+                         ParamName());
+
+} // namespace
