@@ -6,10 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 # The end-to-end tests drive the program under a virtual display; the template tests check the
 # shipped pages with OpenSP and the W3C DTDs, xmllint, HTML Tidy and PHP; the preview check shows
-# a page in a real browser; the printing check reads the PDF it prints; the fuzz targets need
-# clang and its libFuzzer runtime; xprop tells when the window manager is ready.
+# a page in a real browser; the printing check reads the PDF it prints; the style file check parses
+# CSS with css-tree under Node.js; the fuzz targets need clang and its libFuzzer runtime; xprop
+# tells when the window manager is ready.
 ./scripts/ensure-packages.sh xvfb xauth x11-utils xdotool openbox qt6-qpa-plugins \
-  desktop-file-utils xdg-utils w3c-sgml-lib opensp libxml2-utils tidy php-cli chromium poppler-utils clang libclang-rt-14-dev
+  desktop-file-utils xdg-utils w3c-sgml-lib opensp libxml2-utils tidy php-cli nodejs chromium poppler-utils clang libclang-rt-14-dev
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 

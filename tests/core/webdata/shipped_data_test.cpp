@@ -287,6 +287,56 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"css3ColorNamed", "CSS 3", "color:", "rebeccapurple", true},
                     ValueCase{"css3BorderColorNamed", "CSS 3", "border-color:", "orange", true},
                     ValueCase{"css3DisplayNoLength", "CSS 3", "display:", "*px", false},
+                    ValueCase{"css3DisplayFlowRoot", "CSS 3", "display:", "flow-root", true},
+                    ValueCase{"css3DisplayRunIn", "CSS 3", "display:", "run-in", false},
+                    ValueCase{"css3DisplayFlow", "CSS 3", "display:", "flow", false},
+                    ValueCase{"css3DisplayInlineListItem", "CSS 3", "display:", "inline-list-item",
+                              false},
+                    ValueCase{"css3DisplayRubyTextContainer", "CSS 3", "display:",
+                              "ruby-text-container", false},
+                    ValueCase{"css3ColorOklch", "CSS 3", "color:", "oklch(*)", true},
+                    ValueCase{"css3ColorHwb", "CSS 3", "color:", "hwb(*)", true},
+                    ValueCase{"css3ColorMix", "CSS 3", "color:", "color-mix(*)", true},
+                    ValueCase{"css3ColorLightDark", "CSS 3", "color:", "light-dark(*)", true},
+                    ValueCase{"css3FontFamilySystemUi", "CSS 3", "font-family:", "system-ui", true},
+                    ValueCase{"css3HeightDvh", "CSS 3", "height:", "*dvh", true},
+                    ValueCase{"css3WidthVmin", "CSS 3", "width:", "*vmin", true},
+                    ValueCase{"css3WidthEx", "CSS 3", "width:", "*ex", true},
+                    ValueCase{"css3LineHeightLh", "CSS 3", "line-height:", "*lh", true},
+                    ValueCase{"css3WidthRound", "CSS 3", "width:", "round(*)", true},
+                    ValueCase{"css3PaddingEnv", "CSS 3", "padding:", "env(*)", true},
+                    ValueCase{"css3BoxShadowWhole", "CSS 3", "box-shadow:", "0 2px 4px #*", true},
+                    ValueCase{"css3BoxShadowLengthAlone", "CSS 3", "box-shadow:", "*px", false},
+                    ValueCase{"css3CursorUrlWithFallback", "CSS 3", "cursor:", "url(*), auto",
+                              true},
+                    ValueCase{"css3CursorUrlAlone", "CSS 3", "cursor:", "url(*)", false},
+                    ValueCase{"css3FontBoldAlone", "CSS 3", "font:", "bold", false},
+                    ValueCase{"css3AlignItemsSafeAlone", "CSS 3", "align-items:", "safe", false},
+                    ValueCase{"css3AlignItemsSafeCenter", "CSS 3", "align-items:", "safe center",
+                              true},
+                    ValueCase{"css3ScrollbarColorOne", "CSS 3", "scrollbar-color:", "red", false},
+                    ValueCase{"css3GridColumnsAutoFillAlone", "CSS 3",
+                              "grid-template-columns:", "auto-fill", false},
+                    ValueCase{"css3GridColumnsAutoFill", "CSS 3", "grid-template-columns:",
+                              "repeat(auto-fill, minmax(*px, 1fr))", true},
+                    ValueCase{"css3BackgroundCoverAlone", "CSS 3", "background:", "cover", false},
+                    ValueCase{"css3CustomProperty", "CSS 3", "--*:", "*", true},
+                    ValueCase{"css2ContentNone", "CSS 2", "content:", "none", true},
+                    ValueCase{"css2CursorUrlWithFallback", "CSS 2", "cursor:", "url(*), auto",
+                              true},
+                    ValueCase{"css2CursorUrlAlone", "CSS 2", "cursor:", "url(*)", false},
+                    ValueCase{"css2QuotesPair", "CSS 2", "quotes:", "\"*\" \"*\"", true},
+                    ValueCase{"css2QuotesOne", "CSS 2", "quotes:", "\"*\"", false},
+                    ValueCase{"css2DisplayRunIn", "CSS 2", "display:", "run-in", false},
+                    ValueCase{"css2DisplayCompact", "CSS 2", "display:", "compact", false},
+                    ValueCase{"css2DisplayMarker", "CSS 2", "display:", "marker", false},
+                    ValueCase{"css2CaptionSideLeft", "CSS 2", "caption-side:", "left", false},
+                    ValueCase{"css2CaptionSideBottom", "CSS 2", "caption-side:", "bottom", true},
+                    ValueCase{"css2ListStyleHebrew", "CSS 2", "list-style-type:", "hebrew", false},
+                    ValueCase{"css2ListStyleLowerGreek", "CSS 2", "list-style-type:",
+                              "lower-greek", true},
+                    ValueCase{"css2TextAlignString", "CSS 2", "text-align:", "\"*\"", false},
+                    ValueCase{"css1FontWhole", "CSS 1", "font:", "*pt serif", true},
                     ValueCase{"css2DisplayInlineBlock", "CSS 2", "display:", "inline-block", true},
                     ValueCase{"css2WhiteSpacePreWrap", "CSS 2", "white-space:", "pre-wrap", true},
                     ValueCase{"css2WhiteSpacePreLine", "CSS 2", "white-space:", "pre-line", true},
@@ -330,6 +380,25 @@ TEST(ShippedCss, Css3ListsThePropertiesBrowsersShip)
                               "corner-shape", "window-drag", "frame-sizing", "text-fit"}) {
         EXPECT_FALSE(properties.contains(QString::fromLatin1(draft) + u':')) << draft;
     }
+}
+
+// CSS 2 is CSS 2.1: what the 1998 recommendation had and 2.1 dropped is not offered, and page
+// pseudo-classes are no selector's.
+TEST(ShippedCss, Css2ListsOnlyWhatCss21Kept)
+{
+    const QStringList properties = LoadStyleFile(kWeb, "CSS 2").properties();
+    for (const char *dropped : {"font-size-adjust:", "font-stretch:", "marker-offset:", "marks:",
+                                "page:", "size:", "text-shadow:"}) {
+        EXPECT_FALSE(properties.contains(QString::fromLatin1(dropped))) << dropped;
+    }
+    for (const char *kept : {"azimuth:", "content:", "quotes:", "outline-color:"}) {
+        EXPECT_TRUE(properties.contains(QString::fromLatin1(kept))) << kept;
+    }
+    const QStringList pseudo = LoadStyleFile(kWeb, "CSS 3").pseudoClasses();
+    for (const char *page : {":first", ":left", ":right"}) {
+        EXPECT_FALSE(pseudo.contains(QString::fromLatin1(page))) << page;
+    }
+    EXPECT_TRUE(pseudo.contains(":first-child") && pseudo.contains(":hover"));
 }
 
 // The texts under a path of nodes of an outline ("Functions", "Strings"), or nothing when the
