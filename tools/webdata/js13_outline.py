@@ -2,7 +2,8 @@
 """Writes the outline "JavaScript 1.3": the core and client-side objects and the event handlers
 of Netscape's JavaScript 1.3 references. Usage: js13_outline.py OUTPUT_FOLDER
 
-Top-level lines are groups; each object lists its properties, then its methods (with "()").
+Top-level lines are groups; each object lists its properties, then its methods (with "()");
+the operators "in" and "instanceof" came with JavaScript 1.4 and are not listed.
 """
 import os
 import sys
@@ -36,6 +37,17 @@ CORE = {
                "fromCharCode indexOf italics lastIndexOf link match replace search slice small "
                "split strike sub substr substring sup toLowerCase toSource toString toUpperCase "
                "valueOf"),
+}
+
+# Members of the constructor itself, not of its instances: inserted with the object's name
+# ("Math.abs()", "RegExp.$1").
+STATIC = {
+    "Date": "parse UTC",
+    "Math": CORE["Math"][0] + " " + CORE["Math"][1],
+    "Number": "MAX_VALUE MIN_VALUE NaN NEGATIVE_INFINITY POSITIVE_INFINITY",
+    "RegExp": "$1 $2 $3 $4 $5 $6 $7 $8 $9 $_ $* $& $+ $` $' input lastMatch lastParen leftContext "
+              "multiline rightContext",
+    "String": "fromCharCode",
 }
 
 FIELD = ("form name type value", "blur focus handleEvent")
@@ -94,7 +106,7 @@ FUNCTIONS = ("escape eval isFinite isNaN Number parseFloat parseInt String taint
 PROPERTIES = "Infinity NaN undefined"
 STATEMENTS = ["break", "continue", "do", "export", "for", "for (... in ...)", "function", "if",
               "else", "import", "return", "switch", "case", "default", "var", "while", "with"]
-OPERATORS = ["delete", "in", "instanceof", "new", "this", "typeof", "void"]
+OPERATORS = ["delete", "new", "this", "typeof", "void"]
 EVENTS = ("onAbort onBlur onChange onClick onDblClick onDragDrop onError onFocus onKeyDown "
           "onKeyPress onKeyUp onLoad onMouseDown onMouseMove onMouseOut onMouseOver onMouseUp "
           "onMove onReset onResize onSelect onSubmit onUnload")
@@ -103,9 +115,11 @@ EVENTS = ("onAbort onBlur onChange onClick onDblClick onDragDrop onError onFocus
 def objects(table):
     lines = []
     for name, (properties, methods) in table.items():
+        static = STATIC.get(name, "").split()
+        spelled = lambda member: f"{name}.{member}" if member in static else member
         lines.append(" " + name)
-        lines += ["  " + p for p in properties.split()]
-        lines += ["  " + m + "()" for m in methods.split()]
+        lines += ["  " + spelled(p) for p in properties.split()]
+        lines += ["  " + spelled(m) + "()" for m in methods.split()]
     return lines
 
 

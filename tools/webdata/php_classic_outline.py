@@ -24,7 +24,7 @@ Class and object functions: call_user_method+ call_user_method_array+ class_exis
  get_class+ get_class_methods+ get_class_vars+ get_declared_classes+ get_object_vars+
  get_parent_class+ is_a+ is_subclass_of+ method_exists+
 Date and time functions: checkdate date getdate gettimeofday gmdate gmmktime gmstrftime
- localtime+ microtime mktime strftime strtotime time idate+
+ localtime+ microtime mktime strftime strtotime time
 Directory functions: chdir chroot+ closedir dir getcwd+ opendir readdir rewinddir
 File system functions: basename chgrp chmod chown clearstatcache copy dirname disk_free_space+
  disk_total_space+ diskfreespace fclose feof fflush+ fgetc fgetcsv fgets fgetss file

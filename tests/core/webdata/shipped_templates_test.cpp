@@ -119,6 +119,14 @@ TEST_P(ShippedTemplate, IsAcceptedByItsChecker)
         const ToolRun run =
             runTool("onsgmls", {"-s", "-c", kW3cSgmlCatalog, file}, "opensp", {}, environment);
         EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        // The page declares the version its name gives ("HTML 4.0 Strict" is "HTML 4.0//EN").
+        QFile page(file);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString version = c.file.section(u' ', 1, 1);
+        const QString kind = c.file.section(u' ', 2, 2).section(u'.', 0, 0);
+        const QString publicId = QStringLiteral("\"-//W3C//DTD HTML %1%2//EN\"")
+                                     .arg(version, kind == u"Strict" ? QString() : u' ' + kind);
+        EXPECT_TRUE(page.readLine().contains(publicId.toUtf8())) << publicId.toStdString();
         break;
     }
     case Checker::Xhtml: {
@@ -146,6 +154,8 @@ TEST_P(ShippedTemplate, IsAcceptedByItsChecker)
 }
 
 const TemplateCase kTemplateCases[] = {
+    {"html40Strict", "HTML 4.0 Strict.kvt", Checker::Html4},
+    {"html40Transitional", "HTML 4.0 Transitional.kvt", Checker::Html4},
     {"html401Strict", "HTML 4.01 Strict.kvt", Checker::Html4},
     {"html5WithStyleSheetAndScript", "HTML5 with style sheet and script.kvt", Checker::Html5},
     {"html5", "HTML5.kvt", Checker::Html5},
