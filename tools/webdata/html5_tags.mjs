@@ -55,6 +55,7 @@ const obsolete = {
     p: 'align',
     pre: 'width',
     script: 'charset event for language',
+    style: 'type',
     table: 'align bgcolor border cellpadding cellspacing frame rules summary width',
     tbody: 'align char charoff valign', thead: 'align char charoff valign',
     tfoot: 'align char charoff valign', tr: 'align bgcolor char charoff valign',
@@ -65,8 +66,8 @@ const obsolete = {
 
 // Boolean attributes: present or absent, written without a value.
 const booleans = new Set(('allowfullscreen alpha async autofocus autoplay checked controls ' +
-    'default ' +
-    'defer disabled formnovalidate hidden inert ismap itemscope loop multiple muted nomodule ' +
+    'default defer disabled formnovalidate headingreset hidden inert ismap itemscope loop ' +
+    'multiple muted nomodule ' +
     'novalidate open playsinline readonly required reversed selected shadowrootclonable ' +
     'shadowrootcustomelementregistry shadowrootdelegatesfocus shadowrootserializable').split(' '));
 
@@ -78,15 +79,39 @@ const usual = {
     select: ['name'], source: ['src'], textarea: ['name'], track: ['src'],
 };
 
-// Attributes of the standard that html-element-attributes does not list yet.
-const missing = {form: ['rel']};
+// Attributes of the standard that html-element-attributes does not list yet ('*': global ones),
+// each checked against the element's interface in the standard's IDL.
+const missing = {
+    '*': ['headingoffset', 'headingreset'],
+    form: ['rel'],
+    img: ['controls'],
+    template: ['for', 'shadowrootslotassignment'],
+};
+const interfaces = {'*': 'HTMLElement', form: 'HTMLFormElement', img: 'HTMLImageElement',
+                    template: 'HTMLTemplateElement'};
+const require = createRequire(path.join(npmFolder, 'package.json'));
+const htmlIdl = (await require('@webref/idl').parseAll()).html;
+for (const [element, names] of Object.entries(missing)) {
+    const idl = htmlIdl.find((i) => i.type === 'interface' && i.name === interfaces[element]);
+    const reflected = new Set(idl.members.filter((m) => m.type === 'attribute').flatMap((m) => {
+        const reflect = m.extAttrs.find((a) => a.name === 'Reflect');
+        const spelled = reflect && reflect.rhs ? [reflect.rhs.value.replace(/"/g, '')] : [];
+        return [m.name.toLowerCase(), ...spelled];
+    }));
+    for (const name of names) {
+        if (!reflected.has(name)) throw new Error(`${element}@${name} is not in the standard`);
+    }
+}
+
+// Elements that take no role and no ARIA attribute (ARIA in HTML).
+const withoutAria = new Set(['base', 'col', 'colgroup', 'head', 'html', 'link', 'map', 'meta',
+    'noscript', 'picture', 'script', 'slot', 'source', 'style', 'template', 'title', 'track']);
 
 // The ARIA attributes a page author uses most, checked against the ARIA data.
 const aria = ['aria-atomic', 'aria-busy', 'aria-checked', 'aria-controls', 'aria-current',
     'aria-describedby', 'aria-disabled', 'aria-expanded', 'aria-haspopup', 'aria-hidden',
     'aria-invalid', 'aria-label', 'aria-labelledby', 'aria-live', 'aria-modal', 'aria-pressed',
     'aria-required', 'aria-selected'];
-const require = createRequire(path.join(npmFolder, 'package.json'));
 const ariaNames = new Set(require('aria-query').aria.keys());
 for (const name of aria) {
     if (!ariaNames.has(name)) throw new Error(`${name} is no ARIA attribute`);
@@ -96,10 +121,11 @@ for (const name of aria) {
 const {element: elementHandlers, window: windowHandlers} = await eventHandlers(npmFolder);
 
 const elements = webref.elements.filter((e) => !e.obsolete).map((e) => e.name).sort();
-const global = [...htmlElementAttributes['*'], 'role'].sort();
+const global = [...htmlElementAttributes['*'], ...missing['*']].sort();
 const out = ['; HTML 5: the elements of the current HTML standard. Each lists its own attributes,',
-             '; then the global attributes, the common ARIA attributes and the event handler',
-             '; attributes; the window\'s event handlers are on body only.',
+             '; then the global attributes with role, the common ARIA attributes and the event',
+             '; handler attributes; role and ARIA only where ARIA in HTML allows them, the',
+             '; window\'s event handlers on body only.',
              '; A key ending in \u00f7 takes a value; the value \u00d7 ticks it in advance.',
              '; Written by tools/webdata/html5_tags.mjs.'];
 const sorted = (list) => [...new Set(list)].sort();
@@ -111,7 +137,9 @@ elements.forEach((element, index) => {
         .filter((a) => !dropped.has(a) && !global.includes(a)));
     const events = element === 'body' ? sorted([...elementHandlers, ...windowHandlers])
                                       : elementHandlers;
-    for (const attribute of [...own, ...global, ...aria, ...events]) {
+    const accessible = withoutAria.has(element) ? [] : ['role', ...aria];
+    const shared = sorted([...global, ...accessible.slice(0, 1)]);
+    for (const attribute of [...own, ...shared, ...accessible.slice(1), ...events]) {
         const key = booleans.has(attribute) ? attribute : attribute + '\u00f7';
         out.push(`${key}=${(usual[element] || []).includes(attribute) ? '\u00d7' : ''}`);
     }

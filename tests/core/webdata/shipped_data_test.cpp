@@ -114,16 +114,24 @@ TEST(ShippedHtml5, EveryElementListsOwnThenGlobalThenAriaThenEventAttributes)
                 EXPECT_LT(attributeName(keys[i - 1]), attributeName(keys[i]));
             }
         }
+        // Role and ARIA only where they are allowed; every other global attribute everywhere.
+        const QString name = tag.mid(1, tag.indexOf(u'>') - 1);
+        const bool aria = !QStringList({"base", "col", "colgroup", "head", "html", "link", "map",
+                                        "meta", "noscript", "picture", "script", "slot", "source",
+                                        "style", "template", "title", "track"})
+                               .contains(name);
         for (const QString &global : globals) {
-            EXPECT_TRUE(keys.contains(global)) << global.toStdString();
+            EXPECT_EQ(keys.contains(global), aria || global != u"role\u00F7")
+                << global.toStdString();
         }
+        EXPECT_EQ(keys.contains(u"aria-label\u00F7"), aria);
     }
     const QStringList img = tags.attributes(u"<img>");
-    EXPECT_EQ(
-        img.mid(0, 13),
-        QStringList({"alt\u00F7", "crossorigin\u00F7", "decoding\u00F7", "fetchpriority\u00F7",
-                     "height\u00F7", "ismap", "loading\u00F7", "referrerpolicy\u00F7",
-                     "sizes\u00F7", "src\u00F7", "srcset\u00F7", "usemap\u00F7", "width\u00F7"}));
+    EXPECT_EQ(img.mid(0, 14),
+              QStringList({"alt\u00F7", "controls", "crossorigin\u00F7", "decoding\u00F7",
+                           "fetchpriority\u00F7", "height\u00F7", "ismap", "loading\u00F7",
+                           "referrerpolicy\u00F7", "sizes\u00F7", "src\u00F7", "srcset\u00F7",
+                           "usemap\u00F7", "width\u00F7"}));
 }
 
 TEST(ShippedHtml5, WindowEventHandlersBelongToBodyAlone)
@@ -186,7 +194,17 @@ INSTANTIATE_TEST_SUITE_P(
         AttributeCase{"divRole", "<div></div>", "role\u00F7", true},
         AttributeCase{"divAriaLabel", "<div></div>", "aria-label\u00F7", true},
         AttributeCase{"buttonAriaExpanded", "<button></button>", "aria-expanded\u00F7", true},
-        AttributeCase{"divWebkitHandler", "<div></div>", "onwebkitanimationend\u00F7", false}),
+        AttributeCase{"divWebkitHandler", "<div></div>", "onwebkitanimationend\u00F7", false},
+        AttributeCase{"styleType", "<style></style>", "type\u00F7", false},
+        AttributeCase{"styleMedia", "<style></style>", "media\u00F7", true},
+        AttributeCase{"styleRole", "<style></style>", "role\u00F7", false},
+        AttributeCase{"headAriaHidden", "<head></head>", "aria-hidden\u00F7", false},
+        AttributeCase{"templateFor", "<template></template>", "for\u00F7", true},
+        AttributeCase{"templateSlotAssignment", "<template></template>",
+                      "shadowrootslotassignment\u00F7", true},
+        AttributeCase{"imgControls", "<img>", "controls", true},
+        AttributeCase{"sectionHeadingoffset", "<section></section>", "headingoffset\u00F7", true},
+        AttributeCase{"sectionHeadingreset", "<section></section>", "headingreset", true}),
     korvane::testing_support::ParamName());
 
 TEST(ShippedData, EveryTagVersionHasATestedFile)
