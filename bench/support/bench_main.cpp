@@ -1,6 +1,6 @@
 // The one benchmark program: every benchmark of bench/ in it, run with an application object so
 // that those driving windows can make them; --benchmark_filter picks some.
-#include "app/korvane_application.h"
+#include "platform/korvane_application.h"
 #include "platform/source_editor.h"
 
 #include <benchmark/benchmark.h>

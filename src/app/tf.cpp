@@ -1,6 +1,5 @@
 #include "app/tf.h"
 
-#include "app/interface_text_applier.h"
 #include "core/l10n/menu_catalogue.h"
 #include "panels/search_page.h"
 #include "panels/tool_panel.h"
@@ -8,6 +7,7 @@
 #include "platform/source_editor.h"
 #include "platform/syntax_highlighting.h"
 #include "platform/system_info.h"
+#include "windows/interface_text_applier.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -97,17 +97,16 @@ void TF::buildLayout()
     column->addWidget(m_kod, 1);
     row->addWidget(pnlHlavny, 1);
 
-    ToolPageServices services;
-    services.editor = m_kod;
-    services.insertAtCursor = [this](const QString &text) { InsertAtCursor(text); };
-    services.prompts = m_context.prompts;
-    services.messages = &m_messages;
-    services.programFolder = m_context.programFolder;
-    services.guard = [this](const std::function<void()> &handler) { guarded(handler); };
-    services.texts = [this]() -> const InterfaceTexts & { return m_texts; };
-    services.openDocument = [this](const QString &path) { m_files->OpenDocument(path); };
-    services.system = m_context.system;
-    m_pgcNastroje = new ToolPanel(services, central);
+    m_services.editor = m_kod;
+    m_services.insertAtCursor = [this](const QString &text) { InsertAtCursor(text); };
+    m_services.openDocument = [this](const QString &path) { m_files->OpenDocument(path); };
+    m_services.prompts = m_context.prompts;
+    m_services.messages = &m_messages;
+    m_services.system = m_context.system;
+    m_services.programFolder = m_context.programFolder;
+    m_services.guard = [this](const std::function<void()> &handler) { guarded(handler); };
+    m_services.texts = [this]() -> const InterfaceTexts & { return m_texts; };
+    m_pgcNastroje = new ToolPanel(m_services, central);
     m_pgcNastroje->setFixedWidth(ToolPanelWidth);
     m_pgcNastroje->setUsesScrollButtons(true);
     QFont panelFont(QStringLiteral("Verdana"));
@@ -195,18 +194,7 @@ void TF::OpenInterfaceLanguage()
     m_language = InterfaceLanguage::openFromSettings(m_context.programFolder, m_messages);
     if (!m_language->file.isBuiltInLanguage()) {
         m_texts = m_language->texts;
-        applyMenuTexts(this, m_texts);
-        applyElementTexts(this, ElementWindow::Main, m_texts);
-        constexpr std::pair<ElementWindow, const char *> kDialogs[] = {
-            {ElementWindow::Templates, "fmPredlohy"},
-            {ElementWindow::Insert, "fmVkladat"},
-            {ElementWindow::Settings, "fmNastav"},
-        };
-        for (const auto &[which, name] : kDialogs) {
-            if (auto *dialog = findChild<QWidget *>(QLatin1String(name))) {
-                applyElementTexts(dialog, which, m_texts);
-            }
-        }
+        applyInterfaceTexts(this, m_texts);
     }
     m_pgcNastroje->applyMessages();
     UpdateStatusBar();

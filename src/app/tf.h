@@ -9,6 +9,7 @@
 #include "core/l10n/interface_language.h"
 #include "core/l10n/messages.h"
 #include "core/settings/program_settings.h"
+#include "windows/window_services.h"
 
 #include <QMainWindow>
 
@@ -164,6 +165,8 @@ private:
     void mnVlozitTextZoSuboruClick();
 
     ProgramContext m_context;
+    // What the tool pages and dialogs are handed, the same for all of them.
+    WindowServices m_services;
     Messages m_messages;
     ErrorReporter m_errors;
     InterfaceTexts m_texts = InterfaceTexts::builtIn();

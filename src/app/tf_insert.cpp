@@ -2,12 +2,12 @@
 // here with what they need, and the menu commands open them.
 #include "app/tf.h"
 
-#include "dialogs/dialog_services.h"
 #include "dialogs/insert_text_from_file.h"
 #include "dialogs/tfm_predlohy.h"
 #include "dialogs/tfm_vkladat.h"
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
+#include "windows/window_services.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,15 +16,10 @@ namespace korvane {
 
 void TF::buildInsertDialogs()
 {
-    DialogServices services;
-    services.prompts = m_context.prompts;
-    services.guard = [this](const std::function<void()> &handler) { guarded(handler); };
-    services.texts = [this]() -> const InterfaceTexts & { return m_texts; };
-    services.focusAfterClose = m_kod;
     m_fmVkladat =
-        new TfmVkladat(this, services, [this](const QString &text) { InsertAtCursor(text); });
+        new TfmVkladat(this, m_services, [this](const QString &text) { InsertAtCursor(text); });
     m_fmPredlohy =
-        new TfmPredlohy(this, services, QDir(programFolder()).filePath(QStringLiteral("templates")),
+        new TfmPredlohy(this, m_services, m_services.programPath(QStringLiteral("templates")),
                         [this](const QByteArray &text) {
                             // The template's text is the new document's first
                             // change: undo takes it back to empty.

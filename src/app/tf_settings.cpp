@@ -130,10 +130,7 @@ void TF::ApplyStartSettings()
 void TF::buildSettingsDialog()
 {
     SettingsDialogServices services;
-    services.dialog.prompts = m_context.prompts;
-    services.dialog.guard = [this](const std::function<void()> &handler) { guarded(handler); };
-    services.dialog.texts = [this]() -> const InterfaceTexts & { return m_texts; };
-    services.dialog.focusAfterClose = m_kod;
+    services.dialog = m_services;
     services.settings = &m_settings;
     services.messages = &m_messages;
     services.languageFolder = programPath(QStringLiteral("lang"));

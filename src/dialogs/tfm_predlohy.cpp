@@ -2,6 +2,7 @@
 
 #include "core/markup/template_files.h"
 #include "dialogs/dialog_placement.h"
+#include "windows/interface_text_applier.h"
 
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -12,7 +13,7 @@
 
 namespace korvane {
 
-TfmPredlohy::TfmPredlohy(QWidget *mainWindow, DialogServices services, QString templatesFolder,
+TfmPredlohy::TfmPredlohy(QWidget *mainWindow, WindowServices services, QString templatesFolder,
                          std::function<void(const QByteArray &)> fillDocument)
     : SecondaryWindow(mainWindow, "fmPredlohy")
     , m_services(std::move(services))
@@ -43,7 +44,7 @@ TfmPredlohy::TfmPredlohy(QWidget *mainWindow, DialogServices services, QString t
     connect(btnZrusit, &QPushButton::clicked, this,
             [this] { m_services.run([this] { btnZrusitClick(); }); });
 
-    applyDialogCaptions(this, ElementWindow::Templates, m_services.currentTexts());
+    applyElementTexts(this, ElementWindow::Templates, m_services.currentTexts());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     FormCreate();
@@ -101,7 +102,7 @@ void TfmPredlohy::hideEvent(QHideEvent *event)
 
 void TfmPredlohy::FormClose()
 {
-    bringToFront(mainWindow(), m_services.focusAfterClose);
+    bringToFront(mainWindow(), m_services.editorWidget());
 }
 
 } // namespace korvane

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/dialog_services.h"
 #include "dialogs/secondary_window.h"
+#include "windows/window_services.h"
 
 #include <QByteArray>
 
@@ -22,7 +22,7 @@ class TfmPredlohy : public SecondaryWindow
 public:
     // `fillDocument` replaces the new document's text with a template's text (editor form) and
     // records it in the document at once.
-    TfmPredlohy(QWidget *mainWindow, DialogServices services, QString templatesFolder,
+    TfmPredlohy(QWidget *mainWindow, WindowServices services, QString templatesFolder,
                 std::function<void(const QByteArray &)> fillDocument);
 
     void btnVlozitZPredlohyClick();
@@ -41,7 +41,7 @@ private:
     void FormCreate();
     void FormClose();
 
-    DialogServices m_services;
+    WindowServices m_services;
     QString m_folder;
     std::function<void(const QByteArray &)> m_fillDocument;
 };

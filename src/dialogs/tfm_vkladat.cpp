@@ -4,6 +4,7 @@
 #include "dialogs/dialog_placement.h"
 #include "platform/named_widget.h"
 #include "platform/prompts.h"
+#include "windows/interface_text_applier.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,7 +91,7 @@ QImage readPicture(const QString &path)
 
 } // namespace
 
-TfmVkladat::TfmVkladat(QWidget *mainWindow, DialogServices services,
+TfmVkladat::TfmVkladat(QWidget *mainWindow, WindowServices services,
                        std::function<void(const QString &)> insert)
     : SecondaryWindow(mainWindow, "fmVkladat")
     , m_services(std::move(services))
@@ -125,7 +126,7 @@ TfmVkladat::TfmVkladat(QWidget *mainWindow, DialogServices services,
             [this] { handle(&TfmVkladat::btnVlozitClick); });
     connect(btnZrusit, &QPushButton::clicked, this,
             [this] { handle(&TfmVkladat::btnZrusitClick); });
-    applyDialogCaptions(this, ElementWindow::Insert, m_services.currentTexts());
+    applyElementTexts(this, ElementWindow::Insert, m_services.currentTexts());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     btnVlozit->setFocus();
@@ -534,7 +535,7 @@ void TfmVkladat::hideEvent(QHideEvent *event)
 
 void TfmVkladat::FormClose()
 {
-    bringToFront(mainWindow(), m_services.focusAfterClose);
+    bringToFront(mainWindow(), m_services.editorWidget());
 }
 
 } // namespace korvane

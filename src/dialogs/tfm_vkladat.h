@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/markup/insert_markup.h"
-#include "dialogs/dialog_services.h"
 #include "dialogs/secondary_window.h"
+#include "windows/window_services.h"
 
 #include <functional>
 
@@ -28,7 +28,7 @@ class TfmVkladat : public SecondaryWindow
 
 public:
     // `insert` puts a text in place of the editor's selection, or at the caret, as one edit.
-    TfmVkladat(QWidget *mainWindow, DialogServices services,
+    TfmVkladat(QWidget *mainWindow, WindowServices services,
                std::function<void(const QString &)> insert);
 
     // Shows the dialog on one of its six pages (tbsPoznamka ... tbsMetaInfo).
@@ -115,7 +115,7 @@ private:
     void handle(void (TfmVkladat::*handler)());
     void FormClose();
 
-    DialogServices m_services;
+    WindowServices m_services;
     std::function<void(const QString &)> m_insert;
 };
 

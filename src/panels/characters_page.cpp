@@ -18,7 +18,7 @@ constexpr int kLastCode = 255;
 
 } // namespace
 
-CharactersPage::CharactersPage(const ToolPageServices &services, QWidget *parent)
+CharactersPage::CharactersPage(const WindowServices &services, QWidget *parent)
     : ToolPage(services, parent)
 {
     setObjectName(QStringLiteral("tbsZnaky"));

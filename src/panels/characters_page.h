@@ -16,7 +16,7 @@ class CharactersPage : public ToolPage
     Q_OBJECT
 
 public:
-    explicit CharactersPage(const ToolPageServices &services, QWidget *parent = nullptr);
+    explicit CharactersPage(const WindowServices &services, QWidget *parent = nullptr);
 
     std::pair<QWidget *, QWidget *> focusControls() const override;
 

@@ -76,7 +76,7 @@ void PalettePicture::mousePressEvent(QMouseEvent *event)
     Q_EMIT pressed(event->position().toPoint());
 }
 
-ColoursPage::ColoursPage(const ToolPageServices &services, QWidget *parent)
+ColoursPage::ColoursPage(const WindowServices &services, QWidget *parent)
     : ToolPage(services, parent)
 {
     setObjectName(QStringLiteral("tbsFarby"));

@@ -46,7 +46,7 @@ class ColoursPage : public ToolPage
     Q_OBJECT
 
 public:
-    explicit ColoursPage(const ToolPageServices &services, QWidget *parent = nullptr);
+    explicit ColoursPage(const WindowServices &services, QWidget *parent = nullptr);
 
     std::pair<QWidget *, QWidget *> focusControls() const override;
 

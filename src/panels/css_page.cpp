@@ -49,7 +49,7 @@ void replaceItems(QComboBox *box, const QStringList &items, const QString &text)
 
 } // namespace
 
-CssPage::CssPage(const ToolPageServices &services, QWidget *parent)
+CssPage::CssPage(const WindowServices &services, QWidget *parent)
     : ToolPage(services, parent)
 {
     setObjectName(QStringLiteral("tbsCSS"));

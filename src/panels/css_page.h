@@ -28,7 +28,7 @@ class CssPage : public ToolPage
     Q_OBJECT
 
 public:
-    explicit CssPage(const ToolPageServices &services, QWidget *parent = nullptr);
+    explicit CssPage(const WindowServices &services, QWidget *parent = nullptr);
 
     // The chosen version; choosing it loads it.
     void loadSettings(const SettingsModel &settings) override;

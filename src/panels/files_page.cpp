@@ -16,7 +16,7 @@ namespace korvane {
 
 namespace {
 
-const SystemInfo &systemOf(const ToolPageServices &services)
+const SystemInfo &systemOf(const WindowServices &services)
 {
     static const HostSystemInfo host;
     return services.system ? *services.system : host;
@@ -24,7 +24,7 @@ const SystemInfo &systemOf(const ToolPageServices &services)
 
 } // namespace
 
-FilesPage::FilesPage(const ToolPageServices &services, QWidget *parent)
+FilesPage::FilesPage(const WindowServices &services, QWidget *parent)
     : ToolPage(services, parent)
 {
     setObjectName(QStringLiteral("tbsSubory"));

@@ -20,7 +20,7 @@ class FilesPage : public ToolPage
     Q_OBJECT
 
 public:
-    explicit FilesPage(const ToolPageServices &services, QWidget *parent = nullptr);
+    explicit FilesPage(const WindowServices &services, QWidget *parent = nullptr);
 
     // Fills the roots and lists the root that holds the working folder.
     void FillDrives();

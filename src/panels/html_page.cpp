@@ -41,7 +41,7 @@ QListWidget *list(QWidget *parent, const char *name)
 
 } // namespace
 
-HtmlPage::HtmlPage(const ToolPageServices &services, QWidget *parent)
+HtmlPage::HtmlPage(const WindowServices &services, QWidget *parent)
     : ToolPage(services, parent)
 {
     setObjectName(QStringLiteral("tbsHTML"));

@@ -27,7 +27,7 @@ class HtmlPage : public ToolPage
     Q_OBJECT
 
 public:
-    explicit HtmlPage(const ToolPageServices &services, QWidget *parent = nullptr);
+    explicit HtmlPage(const WindowServices &services, QWidget *parent = nullptr);
 
     // The chosen version and the capitals switch; choosing the version loads it.
     void loadSettings(const SettingsModel &settings) override;

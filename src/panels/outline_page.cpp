@@ -30,7 +30,7 @@ QTreeWidgetItem *itemOf(const OutlineNode &node)
 
 } // namespace
 
-OutlinePage::OutlinePage(const ToolPageServices &services, QWidget *parent, WebDataKind kind,
+OutlinePage::OutlinePage(const WindowServices &services, QWidget *parent, WebDataKind kind,
                          const Controls &names, int SettingsModel::*versionField)
     : ToolPage(services, parent)
     , m_kind(kind)
@@ -152,7 +152,7 @@ void OutlinePage::InsertName()
     }
 }
 
-ScriptPage::ScriptPage(const ToolPageServices &services, QWidget *parent)
+ScriptPage::ScriptPage(const WindowServices &services, QWidget *parent)
     : OutlinePage(services, parent, WebDataKind::Script,
                   {"cmbScriptyVerzie", "trvScripty", "btnVlozitZoScriptov"},
                   &SettingsModel::cmbScriptyVerzie)
@@ -160,7 +160,7 @@ ScriptPage::ScriptPage(const ToolPageServices &services, QWidget *parent)
     setObjectName(QStringLiteral("tbsScripty"));
 }
 
-PhpPage::PhpPage(const ToolPageServices &services, QWidget *parent)
+PhpPage::PhpPage(const WindowServices &services, QWidget *parent)
     : OutlinePage(services, parent, WebDataKind::Php, {"cmbPHPVerzie", "trvPHP", "btnVlozitPHP"},
                   &SettingsModel::cmbPHPVerzie)
 {

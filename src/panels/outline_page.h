@@ -28,7 +28,7 @@ public:
         const char *insert; // the insert button
     };
 
-    OutlinePage(const ToolPageServices &services, QWidget *parent, WebDataKind kind,
+    OutlinePage(const WindowServices &services, QWidget *parent, WebDataKind kind,
                 const Controls &names, int SettingsModel::*versionField);
 
     // The chosen version; the outline is loaded when it differs from the loaded one.
@@ -69,7 +69,7 @@ class ScriptPage : public OutlinePage
     Q_OBJECT
 
 public:
-    explicit ScriptPage(const ToolPageServices &services, QWidget *parent = nullptr);
+    explicit ScriptPage(const WindowServices &services, QWidget *parent = nullptr);
     void InsertScriptName() { InsertName(); }
 };
 
@@ -80,7 +80,7 @@ class PhpPage : public OutlinePage
     Q_OBJECT
 
 public:
-    explicit PhpPage(const ToolPageServices &services, QWidget *parent = nullptr);
+    explicit PhpPage(const WindowServices &services, QWidget *parent = nullptr);
     void InsertPhpName() { InsertName(); }
     bool insertable(const QTreeWidgetItem *node) const override;
 };

@@ -61,7 +61,7 @@ SearchDirection direction(bool downward)
 
 } // namespace
 
-SearchPage::SearchPage(const ToolPageServices &services, QWidget *parent)
+SearchPage::SearchPage(const WindowServices &services, QWidget *parent)
     : ToolPage(services, parent)
 {
     setObjectName(QStringLiteral("tbsHladat"));

@@ -31,7 +31,7 @@ class SearchPage : public ToolPage
     Q_OBJECT
 
 public:
-    explicit SearchPage(const ToolPageServices &services, QWidget *parent = nullptr);
+    explicit SearchPage(const WindowServices &services, QWidget *parent = nullptr);
     ~SearchPage() override;
 
     // The search options and the confirmation.

@@ -42,7 +42,7 @@ private:
 
 } // namespace
 
-ToolPage::ToolPage(const ToolPageServices &services, QWidget *parent)
+ToolPage::ToolPage(const WindowServices &services, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
 {}
@@ -82,16 +82,12 @@ void ToolPage::bringToFront()
 
 QString ToolPage::programPath(const QString &relative) const
 {
-    return QDir(m_services.programFolder).filePath(relative);
+    return m_services.programPath(relative);
 }
 
 void ToolPage::guarded(const std::function<void()> &handler) const
 {
-    if (m_services.guard) {
-        m_services.guard(handler);
-    } else {
-        handler();
-    }
+    m_services.run(handler);
 }
 
 void ToolPage::connectGuarded(QAbstractButton *button, std::function<void()> handler)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/window_services.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,40 +15,9 @@ class QListWidget;
 
 namespace korvane {
 
-class InterfaceTexts;
-class Messages;
 class Prompts;
 class SourceEditor;
-class SystemInfo;
 struct SettingsModel;
-
-// What a page of the tool panel is handed when it is made; all of it outlives the page.
-//
-// - editor: the one editor the documents are shown in. A page sees the text only through it (its
-//   text, caret, selection, change signals and revision()); edits made through it reach the shown
-//   document's history without the page doing anything.
-// - insertAtCursor: the program's insert operation: replaces the selection (or inserts at the
-//   caret) as one edit and gives the editor the focus. Pages put text into the document this way.
-// - prompts: every modal question (message boxes, file dialogs, the input box).
-// - messages: the program's messages in the language in force; read them when they are shown.
-// - programFolder: the folder that holds lang/, web/, palettes/ ...; see ToolPage::programPath.
-// - guard: runs a handler so that any error it throws ends in the program's error report. A page
-//   connects its controls through ToolPage::connectGuarded, never directly.
-// - texts: the interface texts in force (file-dialog titles and filters are read at each opening).
-// - openDocument: opens a file as a document in a new tab, as the window's open command does.
-// - system: the roots of the file systems, the working folder and the home folder.
-struct ToolPageServices
-{
-    SourceEditor *editor = nullptr;
-    std::function<void(const QString &)> insertAtCursor;
-    Prompts *prompts = nullptr;
-    const Messages *messages = nullptr;
-    QString programFolder;
-    std::function<void(const std::function<void()> &)> guard;
-    std::function<const InterfaceTexts &()> texts;
-    std::function<void(const QString &)> openDocument;
-    const SystemInfo *system = nullptr;
-};
 
 // A page of the tool panel. A page owns its controls (named as the program names them, since the
 // language files find them by name) and its handlers; it holds no rule that core could hold, and it
@@ -68,7 +39,7 @@ class ToolPage : public QWidget
     Q_OBJECT
 
 public:
-    ToolPage(const ToolPageServices &services, QWidget *parent = nullptr);
+    ToolPage(const WindowServices &services, QWidget *parent = nullptr);
 
     virtual void loadSettings(const SettingsModel &settings);
     virtual void storeSettings(SettingsModel &settings) const;
@@ -84,7 +55,7 @@ Q_SIGNALS:
     void elementNamesLoaded(const QStringList &names);
 
 protected:
-    const ToolPageServices &services() const { return m_services; }
+    const WindowServices &services() const { return m_services; }
     SourceEditor &editor() const { return *m_services.editor; }
     Prompts &prompts() const { return *m_services.prompts; }
     const Messages &messages() const { return *m_services.messages; }
@@ -105,7 +76,7 @@ protected:
     static void selectCurrentRow(QListWidget *list);
 
 private:
-    ToolPageServices m_services;
+    WindowServices m_services;
 };
 
 } // namespace korvane

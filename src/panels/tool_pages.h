@@ -7,7 +7,7 @@ class QWidget;
 namespace korvane {
 
 class ToolPage;
-struct ToolPageServices;
+struct WindowServices;
 
 // One row of the tool panel: a page, its tab caption and how it is made.
 struct ToolPageRow
@@ -15,11 +15,11 @@ struct ToolPageRow
     const char *name;    // the page's object name, such as "tbsHladat"
     const char *caption; // the tab's caption, UTF-8; the same in every language
     // Makes the page; null for a page not built yet, which the panel shows empty.
-    ToolPage *(*make)(const ToolPageServices &services, QWidget *parent);
+    ToolPage *(*make)(const WindowServices &services, QWidget *parent);
 };
 
 template<class Page>
-ToolPage *makeToolPage(const ToolPageServices &services, QWidget *parent)
+ToolPage *makeToolPage(const WindowServices &services, QWidget *parent)
 {
     return new Page(services, parent);
 }

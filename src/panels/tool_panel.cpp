@@ -6,11 +6,11 @@
 
 namespace korvane {
 
-ToolPanel::ToolPanel(const ToolPageServices &services, QWidget *parent)
+ToolPanel::ToolPanel(const WindowServices &services, QWidget *parent)
     : ToolPanel(services, toolPageRows(), parent)
 {}
 
-ToolPanel::ToolPanel(const ToolPageServices &services, std::span<const ToolPageRow> rows,
+ToolPanel::ToolPanel(const WindowServices &services, std::span<const ToolPageRow> rows,
                      QWidget *parent)
     : QTabWidget(parent)
 {

@@ -21,8 +21,8 @@ class ToolPanel : public QTabWidget
     Q_OBJECT
 
 public:
-    explicit ToolPanel(const ToolPageServices &services, QWidget *parent = nullptr);
-    ToolPanel(const ToolPageServices &services, std::span<const ToolPageRow> rows,
+    explicit ToolPanel(const WindowServices &services, QWidget *parent = nullptr);
+    ToolPanel(const WindowServices &services, std::span<const ToolPageRow> rows,
               QWidget *parent = nullptr);
 
     ToolPage *page(int index) const;

@@ -11,6 +11,7 @@
 #include "platform/source_editor.h"
 #include "platform/syntax_highlighting.h"
 #include "settings/scheme_page.h"
+#include "windows/interface_text_applier.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -105,7 +106,7 @@ TfmNastav::TfmNastav(QWidget *mainWindow, SettingsDialogServices services)
     m_bindings.load(SettingsModel{});
 
     wireHandlers();
-    applyDialogCaptions(this, ElementWindow::Settings, m_services.dialog.currentTexts());
+    applyElementTexts(this, ElementWindow::Settings, m_services.dialog.currentTexts());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     fmNastavCreate();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings/settings_model.h"
-#include "dialogs/dialog_services.h"
+#include "windows/window_services.h"
 #include "dialogs/secondary_window.h"
 #include "settings/color_button.h"
 #include "settings/settings_bindings.h"
@@ -31,7 +31,7 @@ class SyntaxHighlighting;
 // What the settings dialog is handed by the program that makes it.
 struct SettingsDialogServices
 {
-    DialogServices dialog;
+    WindowServices dialog;
     // The one owner of the settings: the dialog shows its values after every load pass
     // (ProgramSettings::changed) and stores its controls into it when asked (storeSettings).
     ProgramSettings *settings = nullptr;

@@ -1,6 +1,6 @@
 // Test entry for window tests: one application object for the whole run, offscreen unless
 // KORVANE_TEST_PLATFORM names another platform (such as xcb under a virtual display).
-#include "app/korvane_application.h"
+#include "platform/korvane_application.h"
 #include "platform/source_editor.h"
 
 #include <gtest/gtest.h>

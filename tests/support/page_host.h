@@ -55,7 +55,7 @@ struct PageHost
                          [this] { edits.append(editor->takeChanges()); });
         QObject::connect(editor, &SourceEditor::caretMoved, &window,
                          [this] { reportedCarets.append(editor->caret()); });
-        ToolPageServices services;
+        WindowServices services;
         services.editor = editor;
         services.prompts = &prompts;
         services.messages = &messages;

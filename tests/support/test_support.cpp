@@ -19,8 +19,9 @@ TF &Program::create()
             writeFile(outline, "Group\n name\n");
         }
     }
-    ProgramContext context{folder.path(), arguments, &prompts, &launcher, &system,
-                           [this] { ++eventLoopEnds; }, unopened};
+    ProgramContext context{folder.path(), arguments, &prompts,
+                           &launcher,     &system,   [this] { ++eventLoopEnds; },
+                           unopened};
     window = std::make_unique<TF>(context);
     return *window;
 }
@@ -39,17 +40,6 @@ void Program::writeFile(const QString &relative, const QByteArray &bytes) const
     QFile f(p);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
         ADD_FAILURE() << "cannot write " << p.toStdString();
-    }
-}
-
-void typeText(QWidget *widget, const QString &text)
-{
-    for (QChar c : text) {
-        if (c == QLatin1Char('\n')) {
-            QTest::keyClick(widget, Qt::Key_Return);
-        } else {
-            QTest::keyClicks(widget, QString(c));
-        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/launcher.h"
 #include "platform/scripted_prompts.h"
 #include "platform/system_info.h"
+#include "support/typing.h"
 
 #include <QTemporaryDir>
 
@@ -30,8 +31,5 @@ struct Program
     QString path(const QString &relative) const { return folder.filePath(relative); }
     void writeFile(const QString &relative, const QByteArray &bytes) const;
 };
-
-// Types text into a widget with real key events.
-void typeText(QWidget *widget, const QString &text);
 
 } // namespace korvane::testing_support

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/errors/errors.h"
-#include "dialogs/dialog_services.h"
 #include "platform/scripted_prompts.h"
 #include "platform/source_editor.h"
+#include "windows/window_services.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -24,9 +24,9 @@ protected:
         editor->resize(800, 600);
     }
 
-    DialogServices services()
+    WindowServices services()
     {
-        DialogServices s;
+        WindowServices s;
         s.prompts = &prompts;
         s.guard = [this](const std::function<void()> &handler) {
             try {
@@ -35,7 +35,7 @@ protected:
                 reported.append(e.className());
             }
         };
-        s.focusAfterClose = editor;
+        s.editor = editor;
         return s;
     }
 

@@ -1,4 +1,4 @@
-#include "app/korvane_application.h"
+#include "platform/korvane_application.h"
 #include "core/errors/errors.h"
 #include "platform/source_editor.h"
 #include "settings/tfm_nastav.h"

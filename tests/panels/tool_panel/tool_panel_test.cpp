@@ -25,7 +25,7 @@ class ProbePage : public ToolPage
     Q_OBJECT
 
 public:
-    ProbePage(const ToolPageServices &services, QWidget *parent)
+    ProbePage(const WindowServices &services, QWidget *parent)
         : ToolPage(services, parent)
     {
         auto *column = new QVBoxLayout(this);

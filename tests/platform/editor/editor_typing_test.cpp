@@ -2,7 +2,7 @@
 #include "platform/source_editor.h"
 
 #include "support/param_name.h"
-#include "support/test_support.h"
+#include "support/typing.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "app/interface_text_applier.h"
+#include "windows/interface_text_applier.h"
 
 #include "core/l10n/menu_catalogue.h"
 
@@ -116,6 +116,22 @@ void applyMenuTexts(QObject *root, const InterfaceTexts &texts)
         const QString component = name(menu[size_t(i)].key);
         for (QAction *a : root->findChildren<QAction *>(component)) {
             a->setText(texts.menuCaption(i));
+        }
+    }
+}
+
+void applyInterfaceTexts(QWidget *mainWindow, const InterfaceTexts &texts)
+{
+    applyMenuTexts(mainWindow, texts);
+    applyElementTexts(mainWindow, ElementWindow::Main, texts);
+    constexpr std::pair<ElementWindow, const char *> kDialogs[] = {
+        {ElementWindow::Templates, "fmPredlohy"},
+        {ElementWindow::Insert, "fmVkladat"},
+        {ElementWindow::Settings, "fmNastav"},
+    };
+    for (const auto &[which, name] : kDialogs) {
+        if (auto *dialog = mainWindow->findChild<QWidget *>(QLatin1String(name))) {
+            applyElementTexts(dialog, which, texts);
         }
     }
 }

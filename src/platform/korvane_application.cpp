@@ -1,4 +1,4 @@
-#include "app/korvane_application.h"
+#include "platform/korvane_application.h"
 
 namespace korvane {
 

@@ -16,4 +16,8 @@ void applyElementTexts(QWidget *window, ElementWindow which, const InterfaceText
 // Sets the captions of the menu items found under `root` by object name.
 void applyMenuTexts(QObject *root, const InterfaceTexts &texts);
 
+// A language was loaded: its texts onto the main window (menus and elements) and onto every
+// dialog of it found by name ("fmPredlohy", "fmVkladat", "fmNastav").
+void applyInterfaceTexts(QWidget *mainWindow, const InterfaceTexts &texts);
+
 } // namespace korvane
