@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/settings/settings_model.h"
-#include "windows/window_services.h"
 #include "dialogs/secondary_window.h"
 #include "settings/color_button.h"
 #include "settings/settings_bindings.h"
+#include "windows/window_services.h"
 
 #include <QStringList>
 
