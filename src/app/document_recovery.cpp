@@ -120,6 +120,11 @@ void DocumentRecovery::removeAllCopies()
     m_versions.clear();
 }
 
+QString DocumentRecovery::instanceTag() const
+{
+    return m_copies ? m_copies->instanceTag() : QString();
+}
+
 void DocumentRecovery::OfferRecovery()
 {
     if (!m_copies) {

@@ -49,6 +49,8 @@ public:
     void OfferRecovery();
     // A normal end: what was not saved was meant to go, and is not offered at the next start.
     void removeAllCopies();
+    // The running program's tag (InstanceLock), empty when this run keeps no copies.
+    QString instanceTag() const;
 
 private:
     // Removes the copies of documents that are no longer changed or open.

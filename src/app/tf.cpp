@@ -1,6 +1,8 @@
 #include "app/tf.h"
 
 #include "core/l10n/menu_catalogue.h"
+#include "core/preview/preview_page.h"
+#include "core/shell/instance_lock.h"
 #include "panels/search_page.h"
 #include "panels/tool_panel.h"
 #include "platform/prompts.h"
@@ -244,14 +246,19 @@ void TF::FClose()
     m_recovery->removeAllCopies();
 }
 
+QString TF::instanceTag() const
+{
+    const QString tag = m_recovery ? m_recovery->instanceTag() : QString();
+    return tag.isEmpty() ? m_ownTag : tag;
+}
+
 void TF::removePreviewPages()
 {
-    QDir temp(programPath(QStringLiteral("temp")));
-    const QStringList previews =
-        temp.entryList({QStringLiteral("*.html")}, QDir::Files | QDir::Hidden);
-    for (const QString &name : previews) {
-        QFile::remove(temp.filePath(name));
-    }
+    // Another window over the same program folder keeps its pages while it runs.
+    const QString locks = programPath(QStringLiteral("recovery"));
+    korvane::removePreviewPages(
+        programPath(QStringLiteral("temp")), instanceTag(),
+        [&locks](const QString &tag) { return InstanceLock::isRunning(locks, tag); });
 }
 
 void TF::FHide()

@@ -9,6 +9,7 @@
 #include "core/l10n/interface_language.h"
 #include "core/l10n/messages.h"
 #include "core/settings/program_settings.h"
+#include "core/shell/instance_lock.h"
 #include "windows/window_services.h"
 
 #include <QMainWindow>
@@ -123,6 +124,8 @@ private:
     // Exit and restart: the copies go, then the event loop ends.
     void endNormally();
     void removePreviewPages();
+    // The running program's tag: its recovery copies and preview pages are named after it.
+    QString instanceTag() const;
     void buildMenus();
     // Every menu, pop-up and tool bar row of the window (tf_commands.cpp).
     std::vector<CommandRow> commandRows();
@@ -177,6 +180,7 @@ private:
     ProgramSettings m_settings;
     bool m_firstShow = true;
     bool m_closing = false;
+    QString m_ownTag = randomName(12); // the tag while there is no recovery folder
 
     CommandTable *m_commands = nullptr;
     QToolBar *m_tbrHlavnaLista = nullptr;

@@ -67,6 +67,7 @@ std::vector<CommandRow> TF::commandRows()
     const auto previewIn = [this, preview](std::function<QString()> browser) {
         return [this, preview, browser] {
             const Document &document = m_documents->current();
+            preview->setOwnerTag(instanceTag());
             preview->PreviewInBrowser(browser(), {m_kod->bytes(),
                                                   document.hasFile ? document.fileName : QString(),
                                                   document.encoding});

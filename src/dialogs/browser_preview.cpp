@@ -1,6 +1,7 @@
 #include "dialogs/browser_preview.h"
 
 #include "core/errors/errors.h"
+#include "core/shell/instance_lock.h"
 #include "core/text/file_bytes.h"
 #include "platform/launcher.h"
 #include "platform/system_info.h"
@@ -13,19 +14,19 @@ BrowserPreview::BrowserPreview(QString programFolder, Launcher &launcher, const 
     : m_programFolder(std::move(programFolder))
     , m_launcher(launcher)
     , m_system(system)
+    , m_ownerTag(randomName(12))
 {}
 
-QString BrowserPreview::PreviewInBrowser(const QString &browserCommand,
-                                         const PreviewSource &source)
+QString BrowserPreview::PreviewInBrowser(const QString &browserCommand, const PreviewSource &source)
 {
     const QDir program(m_programFolder);
-    const QString page = QDir::cleanPath(program.filePath(previewPageName(m_system.tickCount())));
+    const QString page = QDir::cleanPath(program.filePath(previewPageName(m_ownerTag)));
     if (!program.mkpath(QStringLiteral("temp"))) {
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\": the folder \"%2\" cannot "
                                            "be made")
                                 .arg(page, program.filePath(QStringLiteral("temp"))));
     }
-    writeFileSafely(page, previewPageBytes(source));
+    writeNewPrivateFile(page, previewPageBytes(source));
     if (!browserCommand.trimmed().isEmpty()) {
         m_launcher.start(browserCommand, {page});
     }

@@ -20,7 +20,13 @@ public:
 
     BrowserPreview(QString programFolder, Launcher &launcher, const SystemInfo &system);
 
-    // Writes the preview copy "temp/<tick count>.html" (making "temp" when it is missing) and
+    // The tag of the running program, which its preview copies are named after (InstanceLock);
+    // until one is given, a tag of this object's own.
+    void setOwnerTag(const QString &tag) { m_ownerTag = tag; }
+    const QString &ownerTag() const { return m_ownerTag; }
+
+    // Writes a new preview copy "temp/<tag>-<random>.html" (making "temp" when it is missing),
+    // exclusively and never through a link standing there, and
     // starts `browserCommand` with the copy's full path as its one argument. An empty command or
     // one that names no program starts nothing and says nothing; the copy stays. Returns the
     // copy's full path. Throws EFCreateError (or EInOutError) when the copy cannot be written;
@@ -37,6 +43,7 @@ private:
     QString m_programFolder;
     Launcher &m_launcher;
     const SystemInfo &m_system;
+    QString m_ownerTag;
 };
 
 } // namespace korvane

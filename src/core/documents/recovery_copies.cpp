@@ -2,7 +2,6 @@
 
 #include "core/text/file_bytes.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -10,8 +9,7 @@
 
 #include <algorithm>
 #include <array>
-#include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -21,7 +19,6 @@ namespace {
 
 constexpr QByteArrayView kMagic = "Korvane recovery copy 1\n";
 const QString kCopySuffix = QStringLiteral(".kvr");
-const QString kLockSuffix = QStringLiteral(".lock");
 
 constexpr std::array<std::pair<TextEncoding, const char *>, 5> kEncodingNames{{
     {TextEncoding::Utf8, "utf-8"},
@@ -31,54 +28,67 @@ constexpr std::array<std::pair<TextEncoding, const char *>, 5> kEncodingNames{{
     {TextEncoding::Windows1250, "windows-1250"},
 }};
 
-// The program a copy or lock file belongs to: the number before the first "-" or ".".
 QString ownerOf(const QString &fileName)
 {
-    for (qsizetype i = 0; i < fileName.size(); ++i) {
-        if (fileName[i] == u'-' || fileName[i] == u'.') {
-            return fileName.left(i);
-        }
-    }
-    return {};
+    return InstanceLock::ownerOf(fileName);
 }
 
-// True when the program that made `lockPath` still runs: it holds the lock.
-bool stillRunning(const QString &lockPath)
+// A copy kept aside by a write in place: a plain file of the user's with the name such copies
+// get, in the folder of the file it belongs to or in the recovery folder. A note naming anything
+// else was not written by the program and is not followed.
+bool isKeptCopyOf(const KeptCopyNote &note, const QString &recoveryFolder)
 {
-    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) {
+    const QFileInfo copy(note.copy);
+    const QString folder = copy.absolutePath();
+    if (!copy.fileName().startsWith(QLatin1String(".korvold")) ||
+        (folder != QFileInfo(note.file).absolutePath() &&
+         folder != QFileInfo(recoveryFolder).absoluteFilePath())) {
         return false;
     }
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    ::close(fd);
-    return held;
+    struct stat st
+    {};
+    return ::lstat(QFile::encodeName(note.copy).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+           st.st_uid == ::geteuid();
+}
+
+// A copy worth offering: finished, and holding other bytes than its file now does.
+bool differsFromItsFile(const KeptCopyNote &note)
+{
+    if (QFileInfo(note.copy).size() != note.size) {
+        return false;
+    }
+    try {
+        return QFileInfo(note.file).size() != note.size ||
+               readFileBytes(note.copy) != readFileBytes(note.file);
+    } catch (const std::exception &) {
+        return true; // the file cannot be read to compare: the user decides
+    }
 }
 
 } // namespace
 
 RecoveryCopies::RecoveryCopies(QString folder)
     : m_folder(std::move(folder))
-    , m_pid(QCoreApplication::applicationPid())
+    , m_instance(m_folder)
 {
-    QDir().mkpath(m_folder);
-    const QString lock = QDir(m_folder).filePath(QString::number(m_pid) + kLockSuffix);
-    m_lock = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_lock >= 0 && ::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
-        ::close(m_lock);
-        m_lock = -1;
+    // What saves of ended programs left half written is of no use to anyone.
+    removeStaleSaveFiles(m_folder);
+    if (m_instance.held()) {
+        setKeptCopyNotes(m_folder, m_instance.tag());
     }
 }
 
 RecoveryCopies::~RecoveryCopies()
 {
-    if (m_lock >= 0) {
-        ::close(m_lock);
+    if (m_instance.held()) {
+        setKeptCopyNotes({}, {});
     }
 }
 
 QString RecoveryCopies::copyPath(quint64 id) const
 {
-    return QDir(m_folder).filePath(QStringLiteral("%1-%2").arg(m_pid).arg(id) + kCopySuffix);
+    return QDir(m_folder).filePath(QStringLiteral("%1-%2").arg(m_instance.tag()).arg(id) +
+                                   kCopySuffix);
 }
 
 void RecoveryCopies::save(quint64 id, const RecoveryCopy &copy)
@@ -90,7 +100,7 @@ void RecoveryCopies::save(quint64 id, const QString &fileName, TextEncoding enco
                           QByteArrayView editorText)
 {
     const QByteArray head = header(fileName, encoding);
-    writeFileSafely(copyPath(id), [&](const std::function<bool(QByteArrayView)> &write) {
+    replacePrivateFile(copyPath(id), [&](const std::function<bool(QByteArrayView)> &write) {
         write(head) && write(editorText);
     });
 }
@@ -103,21 +113,24 @@ void RecoveryCopies::remove(quint64 id)
 void RecoveryCopies::removeAll()
 {
     const QDir dir(m_folder);
-    const QString prefix = QString::number(m_pid) + QLatin1Char('-');
-    for (const QString &name : dir.entryList({prefix + QLatin1Char('*') + kCopySuffix}, QDir::Files)) {
+    const QString prefix = m_instance.tag() + QLatin1Char('-');
+    for (const QString &name :
+         dir.entryList({prefix + QLatin1Char('*') + kCopySuffix}, QDir::Files | QDir::System)) {
         QFile::remove(dir.filePath(name));
     }
-    QFile::remove(dir.filePath(QString::number(m_pid) + kLockSuffix));
+    m_instance.release();
 }
 
 QStringList RecoveryCopies::orphanPrefixes() const
 {
     const QDir dir(m_folder);
     QStringList owners;
-    for (const QString &name : dir.entryList({QLatin1Char('*') + kCopySuffix}, QDir::Files)) {
+    const QStringList patterns{QLatin1Char('*') + kCopySuffix,
+                               QLatin1Char('*') + QLatin1String(KeptCopyNoteSuffix)};
+    for (const QString &name : dir.entryList(patterns, QDir::Files | QDir::System)) {
         const QString owner = ownerOf(name);
-        if (!owner.isEmpty() && owner != QString::number(m_pid) && !owners.contains(owner) &&
-            !stillRunning(dir.filePath(owner + kLockSuffix))) {
+        if (!owner.isEmpty() && owner != m_instance.tag() && !owners.contains(owner) &&
+            !InstanceLock::isRunning(m_folder, owner)) {
             owners.append(owner);
         }
     }
@@ -129,7 +142,9 @@ QList<RecoveryCopy> RecoveryCopies::orphans() const
     const QDir dir(m_folder);
     const QStringList owners = orphanPrefixes();
     QList<std::pair<QDateTime, RecoveryCopy>> found;
-    for (const QFileInfo &info : dir.entryInfoList({QLatin1Char('*') + kCopySuffix}, QDir::Files)) {
+    // A link among the copies was planted: it is never read.
+    for (const QFileInfo &info :
+         dir.entryInfoList({QLatin1Char('*') + kCopySuffix}, QDir::Files | QDir::NoSymLinks)) {
         if (!owners.contains(ownerOf(info.fileName()))) {
             continue;
         }
@@ -158,11 +173,66 @@ void RecoveryCopies::removeOrphans()
     const QDir dir(m_folder);
     for (const QString &owner : orphanPrefixes()) {
         for (const QString &name :
-             dir.entryList({owner + QLatin1Char('-') + QLatin1Char('*') + kCopySuffix}, QDir::Files)) {
+             dir.entryList({owner + QLatin1Char('-') + QLatin1Char('*') + kCopySuffix},
+                           QDir::Files | QDir::System)) {
             QFile::remove(dir.filePath(name));
         }
-        QFile::remove(dir.filePath(owner + kLockSuffix));
+        // Its copies kept aside by writes in place wait for their own answer.
+        if (dir.entryList({owner + QLatin1Char('-') + QLatin1Char('*') +
+                           QLatin1String(KeptCopyNoteSuffix)},
+                          QDir::Files | QDir::System)
+                .isEmpty()) {
+            InstanceLock::removeIfEnded(m_folder, owner);
+        }
     }
+}
+
+QList<KeptCopyNote> RecoveryCopies::keptCopies()
+{
+    const QDir dir(m_folder);
+    const QStringList owners = orphanPrefixes();
+    QList<KeptCopyNote> found;
+    for (const QFileInfo &info :
+         dir.entryInfoList({QLatin1Char('*') + QLatin1String(KeptCopyNoteSuffix)},
+                           QDir::Files | QDir::NoSymLinks, QDir::Time | QDir::Reversed)) {
+        if (!owners.contains(ownerOf(info.fileName()))) {
+            continue;
+        }
+        KeptCopyNote note;
+        try {
+            if (!parseKeptCopyNote(readFileBytes(info.filePath(), 65536), note)) {
+                continue;
+            }
+        } catch (const std::exception &) {
+            continue;
+        }
+        note.note = info.filePath();
+        if (isKeptCopyOf(note, m_folder) && differsFromItsFile(note)) {
+            found.append(note);
+        } else {
+            // Gone, never finished (the file was not touched yet) or the same as the file:
+            // nothing is lost by dropping it.
+            discardKeptCopy(note);
+        }
+    }
+    return found;
+}
+
+void RecoveryCopies::restoreKeptCopy(const KeptCopyNote &note)
+{
+    if (!isKeptCopyOf(note, m_folder)) {
+        return;
+    }
+    writeFileSafely(note.file, readFileBytes(note.copy));
+    discardKeptCopy(note);
+}
+
+void RecoveryCopies::discardKeptCopy(const KeptCopyNote &note)
+{
+    if (isKeptCopyOf(note, m_folder)) {
+        QFile::remove(note.copy);
+    }
+    QFile::remove(note.note);
 }
 
 QByteArray RecoveryCopies::header(const QString &fileName, TextEncoding encoding)
@@ -189,7 +259,8 @@ bool RecoveryCopies::fromBytes(QByteArrayView bytes, RecoveryCopy &copy)
     if (fileEnd < 0 || !bytes.startsWith("file=")) {
         return false;
     }
-    const QByteArray file = QByteArray::fromPercentEncoding(bytes.sliced(5, fileEnd - 5).toByteArray());
+    const QByteArray file =
+        QByteArray::fromPercentEncoding(bytes.sliced(5, fileEnd - 5).toByteArray());
     bytes = bytes.sliced(fileEnd + 1);
     const qsizetype encodingEnd = bytes.indexOf("\n\n");
     if (encodingEnd < 0 || !bytes.startsWith("encoding=")) {

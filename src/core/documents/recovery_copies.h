@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shell/instance_lock.h"
+#include "core/text/file_bytes.h"
 #include "core/text/text_codec.h"
 
 #include <QByteArray>
@@ -11,10 +13,10 @@ namespace korvane {
 // The copy of one changed document kept so that its text survives the program being killed.
 struct RecoveryCopy
 {
-    QString fileName;   // the document's file, empty for an untitled document
+    QString fileName; // the document's file, empty for an untitled document
     TextEncoding encoding = TextEncoding::Utf8;
     QByteArray editorText; // in the editor's own form
-    QString copyPath;   // where the copy lies
+    QString copyPath;      // where the copy lies
 };
 
 // Recovery copies of the changed documents of one running program, in a folder of their own
@@ -22,9 +24,12 @@ struct RecoveryCopy
 // old one or the new one, never half of each).
 //
 // Several programs may run at once over one folder: each holds a lock on a file of its own there
-// for as long as it runs, and its copies carry its process number. A copy whose program holds no
-// lock any more (it ended without removing its copies: killed, or the machine went down) is an
-// orphan, and orphans are what the next start offers to restore.
+// for as long as it runs (InstanceLock), and its copies carry the lock's tag. A copy whose program
+// holds no lock any more (it ended without removing its copies: killed, or the machine went down)
+// is an orphan, and orphans are what the next start offers to restore; the copies of a program
+// that runs are never offered, read or removed. The same holds for the notes of old bytes kept
+// aside by writes in place (file_bytes.h), which this folder receives while the program runs.
+// Copies are written without following links, under names nobody can foresee.
 //
 // Errors: save() raises EFCreateError or EInOutError as any write; reading copies never raises,
 // a copy that cannot be read or makes no sense is passed over.
@@ -38,6 +43,8 @@ public:
     RecoveryCopies &operator=(const RecoveryCopies &) = delete;
 
     const QString &folder() const { return m_folder; }
+    // The running program's tag, which other files of its own (preview pages) are named after.
+    const QString &instanceTag() const { return m_instance.tag(); }
 
     // Writes (or rewrites) the copy of document `id`, an identity that stays with the document
     // while it is open.
@@ -56,6 +63,15 @@ public:
     // restored into new documents now.
     void removeOrphans();
 
+    // The old bytes of files that ended programs were writing in place when they were killed,
+    // oldest first. A copy that is gone, was never finished or holds what its file holds now
+    // loses nothing: it is dropped with its note instead.
+    QList<KeptCopyNote> keptCopies();
+    // Writes the kept old bytes back into their file, then drops the copy; raises as any write.
+    void restoreKeptCopy(const KeptCopyNote &note);
+    // Keeps the file as it is now and drops the copy.
+    void discardKeptCopy(const KeptCopyNote &note);
+
     // The bytes of a copy on disk, and back; fromBytes answers false for anything else.
     static QByteArray toBytes(const RecoveryCopy &copy);
     static bool fromBytes(QByteArrayView bytes, RecoveryCopy &copy);
@@ -67,8 +83,7 @@ private:
     QStringList orphanPrefixes() const;
 
     QString m_folder;
-    qint64 m_pid = 0;
-    int m_lock = -1;
+    InstanceLock m_instance;
 };
 
 } // namespace korvane

@@ -1,8 +1,10 @@
 #include "core/preview/preview_page.h"
 
 #include "core/documents/document.h"
+#include "core/shell/instance_lock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -17,8 +19,8 @@ bool isLetter(char c)
 
 bool isNameChar(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == ':' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == ':' || c == '_';
 }
 
 // One step of a forward scan over markup: what stands at a "<" and where it ends.
@@ -86,9 +88,23 @@ Markup markupAt(QByteArrayView html, qsizetype at)
 
 } // namespace
 
-QString previewPageName(std::uint32_t tickCount)
+QString previewPageName(const QString &ownerTag)
 {
-    return QStringLiteral("temp/%1.html").arg(tickCount);
+    return QStringLiteral("temp/%1-%2.html").arg(ownerTag, randomName(16));
+}
+
+void removePreviewPages(const QString &tempFolder, const QString &ownerTag,
+                        const std::function<bool(const QString &tag)> &isRunning)
+{
+    const QDir temp(tempFolder);
+    const QStringList pages =
+        temp.entryList({QStringLiteral("*.html")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : pages) {
+        const QString owner = InstanceLock::ownerOf(name);
+        if (owner == ownerTag || owner.isEmpty() || !isRunning(owner)) {
+            QFile::remove(temp.filePath(name));
+        }
+    }
 }
 
 QByteArray withBaseElement(QByteArrayView html, QByteArrayView element)

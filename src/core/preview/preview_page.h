@@ -6,7 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <cstdint>
+#include <functional>
 
 namespace korvane {
 
@@ -20,9 +20,16 @@ struct PreviewSource
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
-// The preview copy's name relative to the program folder: "temp/" + tick count + ".html". Two
-// previews within one tick share the name; the later one replaces the earlier.
-QString previewPageName(std::uint32_t tickCount);
+// A new preview copy's name relative to the program folder: "temp/", the tag of the program that
+// writes it, "-", letters nobody can foresee, ".html". Every preview gets a page of its own, and
+// a page made by another user sharing the folder can never be taken for it.
+QString previewPageName(const QString &ownerTag);
+
+// Removes from `tempFolder` every "*.html" page of the program tagged `ownerTag`, and those of
+// programs no longer running (`isRunning` answers for a tag); the pages of running programs stay.
+// A link is removed itself, never what it names. Never raises.
+void removePreviewPages(const QString &tempFolder, const QString &ownerTag,
+                        const std::function<bool(const QString &tag)> &isRunning);
 
 // The bytes of a preview copy: every line followed by CR LF, in the document's encoding. The page
 // is written far from the document, so for a document with a file a <base> element naming the

@@ -1,16 +1,19 @@
 #include "core/text/file_bytes.h"
 
 #include "core/errors/errors.h"
+#include "core/shell/instance_lock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -49,7 +52,9 @@ QString notAFileText(mode_t mode)
 
 QString tooLargeText(qint64 size, qint64 maxBytes)
 {
-    const auto mib = [](qint64 bytes) { return QString::number(double(bytes) / (1 << 20), 'f', 1); };
+    const auto mib = [](qint64 bytes) {
+        return QString::number(double(bytes) / (1 << 20), 'f', 1);
+    };
     return QStringLiteral("The file holds %1 MiB; at most %2 MiB can be opened")
         .arg(mib(size), mib(maxBytes));
 }
@@ -153,25 +158,71 @@ bool copyAttributes(const QByteArray &from, int fd)
     return true;
 }
 
+constexpr QLatin1StringView kSavePrefix(".korv");
+constexpr QLatin1StringView kKeptPrefix(".korvold");
+constexpr int kRandomLetters = 6;
+
 // A new file with a short name of its own in `folder`, so that even a file whose name is as long
-// as the system allows gets one. -1 with errno set when none can be made.
-int createBeside(const QString &folder, mode_t mode, QString &name)
+// as the system allows gets one. It is locked while this process has it open: a lock nobody
+// holds marks what a killed save left. -1 with errno set when none can be made.
+int createBeside(const QString &folder, mode_t mode, QString &name,
+                 QLatin1StringView prefix = kSavePrefix)
 {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QString base = QStringLiteral(".korv");
-        for (int i = 0; i < 6; ++i) {
-            base += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(36)]);
-        }
-        name = QDir(folder).filePath(base);
-        const int fd = ::open(QFile::encodeName(name).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
-        if (fd >= 0 || errno != EEXIST) {
+        name = QDir(folder).filePath(prefix + randomName(kRandomLetters));
+        const QByteArray local = QFile::encodeName(name);
+        const int fd = ::open(local.constData(),
+                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
             return fd;
         }
+        // Taken for a leftover and removed before it was locked: another name.
+        struct stat st
+        {};
+        if ((::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) ||
+            ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+            ::close(fd);
+            continue;
+        }
+        return fd;
     }
     errno = EEXIST;
     return -1;
+}
+
+bool isSaveLeftoverName(const char *name)
+{
+    if (std::strncmp(name, ".korv", 5) != 0 || std::strlen(name) != 5 + kRandomLetters) {
+        return false;
+    }
+    return std::all_of(name + 5, name + 5 + kRandomLetters,
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
+void syncFolder(const QString &folder)
+{
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+struct KeptNotes
+{
+    std::mutex lock;
+    QString folder;
+    QString ownerTag;
+};
+
+KeptNotes &keptNotes()
+{
+    static KeptNotes notes;
+    return notes;
 }
 
 enum class Replaced { Done, KeepInPlace };
@@ -180,13 +231,13 @@ enum class Replaced { Done, KeepInPlace };
 // or null for a new file. Answers KeepInPlace, having left nothing behind, when the new file
 // cannot be made or could not be what the old one is; throws for every other failure.
 Replaced replaceWithNewFile(const QString &path, const QString &target, const struct stat *old,
-                            const BytePieces &pieces)
+                            const BytePieces &pieces, mode_t newMode = 0666)
 {
     const QByteArray targetName = QFile::encodeName(target);
     QString tempPath;
     // A new file gets the usual rights for new files (the user's umask applies); a replacement is
     // private until it has the old file's rights.
-    const int fd = createBeside(QFileInfo(target).path(), old ? 0600 : 0666, tempPath);
+    const int fd = createBeside(QFileInfo(target).path(), old ? 0600 : newMode, tempPath);
     if (fd < 0) {
         const int error = errno;
         if (old) {
@@ -236,33 +287,170 @@ Replaced replaceWithNewFile(const QString &path, const QString &target, const st
     }
     renamed = true;
     // Makes the rename itself durable; a folder that cannot be synced changes nothing above.
-    const int folder = ::open(QFile::encodeName(QFileInfo(target).path()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    syncFolder(QFileInfo(target).path());
     return Replaced::Done;
 }
 
-// Overwrites the existing file `target`: the part beyond the old end goes first, so that running
-// out of space leaves the old bytes untouched and the file cut back to its old length.
+// Copies the first `size` bytes of `from` to `to`; 0 or the system's error number.
+int copyBytes(int from, int to, qint64 size)
+{
+    std::vector<char> buffer(size_t(std::min<qint64>(size, 1 << 20)));
+    for (qint64 at = 0; at < size;) {
+        const ssize_t n = ::pread(from, buffer.data(),
+                                  size_t(std::min<qint64>(qint64(buffer.size()), size - at)), at);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return n < 0 ? errno : EIO;
+        }
+        if (int error = writeAllAt(to, buffer.data(), n, at)) {
+            return error;
+        }
+        at += n;
+    }
+    return 0;
+}
+
+// The old bytes of a file written in place, on disk beside it until the new bytes are too, with
+// a note saying whose they are. Destroyed unreleased, the copy and the note stay: they are then
+// the only whole form of the file.
+class KeptCopy
+{
+public:
+    KeptCopy(const QString &path, const QString &target, int fd, qint64 size)
+    {
+        if (size == 0) {
+            return; // nothing to lose
+        }
+        {
+            std::lock_guard<std::mutex> guard(keptNotes().lock);
+            m_notesFolder = keptNotes().folder;
+            m_ownerTag = keptNotes().ownerTag;
+        }
+        int copy = create(path, QFileInfo(target).path(), target, size);
+        if (copy < 0 && !m_notesFolder.isEmpty()) {
+            copy = create(path, m_notesFolder, target, size);
+        }
+        if (copy < 0) {
+            m_copy.clear();
+            // No folder takes a copy, and no one keeps word of one: as before, unguarded.
+            if (m_notesFolder.isEmpty()) {
+                return;
+            }
+            throw EFCreateError(
+                describe("Cannot keep a copy of the old file", path, systemText(errno)));
+        }
+        m_fd = copy;
+        int error = copyBytes(fd, copy, size);
+        if (error == 0) {
+            error = syncFile(copy);
+        }
+        if (error != 0) {
+            release();
+            throw EInOutError(
+                describe("Cannot keep a copy of the old file", path, systemText(error)));
+        }
+        syncFolder(QFileInfo(m_copy).path());
+    }
+    KeptCopy(const KeptCopy &) = delete;
+    KeptCopy &operator=(const KeptCopy &) = delete;
+    ~KeptCopy()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+
+    const QString &path() const { return m_copy; }
+
+    // Puts the old bytes back into `fd` after a failed overwrite; true when they are on disk.
+    bool restore(int fd, qint64 size) const
+    {
+        return m_copy.isEmpty() ||
+               (copyBytes(m_fd, fd, size) == 0 && ::ftruncate(fd, size) == 0 && syncFile(fd) == 0);
+    }
+
+    // The new bytes are on disk: the copy and its note go.
+    void release()
+    {
+        if (!m_copy.isEmpty()) {
+            ::unlink(QFile::encodeName(m_copy).constData());
+            m_copy.clear();
+        }
+        if (!m_note.isEmpty()) {
+            ::unlink(QFile::encodeName(m_note).constData());
+            m_note.clear();
+        }
+    }
+
+private:
+    // The note goes first, naming the copy before it exists: a save killed at any later point
+    // leaves nothing that no note names. -1 with errno set when `folder` takes no copy.
+    int create(const QString &path, const QString &folder, const QString &target, qint64 size)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_copy = QDir(folder).filePath(kKeptPrefix + randomName(kRandomLetters));
+            if (!m_notesFolder.isEmpty()) {
+                m_note = QDir(m_notesFolder)
+                             .filePath(m_ownerTag + QLatin1Char('-') + randomName(12) +
+                                       QLatin1String(KeptCopyNoteSuffix));
+                const QByteArray note = keptCopyNoteBytes({target, m_copy, {}, size});
+                try {
+                    replacePrivateFile(
+                        m_note, [&](const std::function<bool(QByteArrayView)> &w) { w(note); });
+                } catch (const Exception &e) {
+                    m_note.clear();
+                    throw EInOutError(
+                        describe("Cannot keep a copy of the old file", path, e.message()));
+                }
+            }
+            const int fd =
+                ::open(QFile::encodeName(m_copy).constData(),
+                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+            const int error = errno;
+            if (fd >= 0) {
+                return fd;
+            }
+            if (!m_note.isEmpty()) {
+                ::unlink(QFile::encodeName(m_note).constData());
+                m_note.clear();
+            }
+            if (error != EEXIST) {
+                errno = error;
+                return -1;
+            }
+        }
+        errno = EEXIST;
+        return -1;
+    }
+
+    QString m_notesFolder;
+    QString m_ownerTag;
+    QString m_copy;
+    QString m_note;
+    int m_fd = -1;
+};
+
+// Overwrites the existing file `target`: the old bytes go aside first, then the part beyond the
+// old end, so that running out of space leaves the old bytes untouched and the file cut back to
+// its old length.
 void writeInPlace(const QString &path, const QString &target, QByteArrayView bytes)
 {
-    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    const QByteArray local = QFile::encodeName(target);
+    int fd = ::open(local.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         throw EFCreateError(describe("Cannot create file", path, systemText(errno)));
     }
     Descriptor file(fd);
-    struct stat st{};
+    struct stat st
+    {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         throw EFCreateError(describe("Cannot create file", path, notAFileText(st.st_mode)));
     }
     const qint64 oldSize = st.st_size;
     const qint64 newSize = bytes.size();
-    const auto fail = [&](int error) {
-        throw EInOutError(describe("Cannot write file", path, systemText(error)));
-    };
+    KeptCopy kept(path, target, fd, oldSize);
     if (newSize > oldSize) {
         int error = ::posix_fallocate(fd, oldSize, newSize - oldSize);
         if (error == 0 || error == EOPNOTSUPP || error == EINVAL) {
@@ -273,9 +461,21 @@ void writeInPlace(const QString &path, const QString &target, QByteArrayView byt
         }
         if (error != 0) {
             [[maybe_unused]] const int ignored = ::ftruncate(fd, oldSize);
-            fail(error);
+            kept.release();
+            throw EInOutError(describe("Cannot write file", path, systemText(error)));
         }
     }
+    // From here on a failure may leave the file torn: the old bytes go back from the copy, and
+    // where even that fails the copy stays, named in the message.
+    const auto fail = [&](int error) {
+        QString reason = systemText(error);
+        if (kept.restore(fd, oldSize)) {
+            kept.release();
+        } else {
+            reason += QStringLiteral("; the old bytes are kept in \"%1\"").arg(kept.path());
+        }
+        throw EInOutError(describe("Cannot write file", path, reason));
+    };
     if (int error = writeAllAt(fd, bytes.data(), std::min(oldSize, newSize), 0)) {
         fail(error);
     }
@@ -285,8 +485,9 @@ void writeInPlace(const QString &path, const QString &target, QByteArrayView byt
     if (int error = syncFile(fd)) {
         fail(error);
     }
+    kept.release();
     if (int error = file.close()) {
-        fail(error);
+        throw EInOutError(describe("Cannot write file", path, systemText(error)));
     }
 }
 
@@ -295,7 +496,8 @@ void writeInPlace(const QString &path, const QString &target, QByteArrayView byt
 QByteArray readFileBytes(const QString &path, qint64 maxBytes)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat st{};
+    struct stat st
+    {};
     // Looked at before opening: opening a FIFO waits for a writer, and opening a device can do
     // things of its own.
     if (::stat(name.constData(), &st) != 0) {
@@ -324,8 +526,8 @@ QByteArray readFileBytes(const QString &path, qint64 maxBytes)
             if (used > maxBytes) {
                 throw EFOpenError(describe("Cannot open file", path, tooLargeText(used, maxBytes)));
             }
-            bytes.resize(qsizetype(std::min<qint64>(std::max<qint64>(used * 2, 65536),
-                                                    maxBytes + 1)));
+            bytes.resize(
+                qsizetype(std::min<qint64>(std::max<qint64>(used * 2, 65536), maxBytes + 1)));
         }
         const ssize_t n = ::read(fd, bytes.data() + used, size_t(bytes.size() - used));
         if (n < 0) {
@@ -348,9 +550,8 @@ QByteArray readFileBytes(const QString &path, qint64 maxBytes)
 
 void writeFileSafely(const QString &path, QByteArrayView bytes)
 {
-    writeFileSafely(path, [bytes](const std::function<bool(QByteArrayView)> &write) {
-        write(bytes);
-    });
+    writeFileSafely(path,
+                    [bytes](const std::function<bool(QByteArrayView)> &write) { write(bytes); });
 }
 
 void writeFileSafely(const QString &path, const BytePieces &pieces)
@@ -360,7 +561,9 @@ void writeFileSafely(const QString &path, const BytePieces &pieces)
     }
     const QString target = resolveLinks(path);
     const QByteArray targetName = QFile::encodeName(target);
-    struct stat st{};
+    removeStaleSaveFiles(QFileInfo(target).path());
+    struct stat st
+    {};
     if (::stat(targetName.constData(), &st) != 0) {
         if (errno != ENOENT) {
             throw EFCreateError(describe("Cannot create file", path, systemText(errno)));
@@ -388,6 +591,105 @@ void writeFileSafely(const QString &path, const BytePieces &pieces)
         });
         writeInPlace(path, target, bytes);
     }
+}
+
+void replacePrivateFile(const QString &path, const BytePieces &pieces)
+{
+    if (path.isEmpty()) {
+        throw EFCreateError(describe("Cannot create file", path, systemText(ENOENT)));
+    }
+    const QString target = QFileInfo(path).absoluteFilePath();
+    removeStaleSaveFiles(QFileInfo(target).path());
+    replaceWithNewFile(path, target, nullptr, pieces, 0600);
+}
+
+void writeNewPrivateFile(const QString &path, QByteArrayView bytes)
+{
+    const QByteArray local = QFile::encodeName(path);
+    const int fd = ::open(local.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0) {
+        throw EFCreateError(describe("Cannot create file", path, systemText(errno)));
+    }
+    Descriptor file(fd);
+    int error = writeAllAt(fd, bytes.data(), bytes.size(), 0);
+    if (error == 0) {
+        error = file.close();
+    }
+    if (error != 0) {
+        ::unlink(local.constData());
+        throw EInOutError(describe("Cannot write file", path, systemText(error)));
+    }
+}
+
+void removeStaleSaveFiles(const QString &folder)
+{
+    const QByteArray local = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    DIR *dir = ::opendir(local.constData());
+    if (!dir) {
+        return;
+    }
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!isSaveLeftoverName(entry->d_name)) {
+            continue;
+        }
+        const int fd = ::openat(dirFd, entry->d_name,
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat held
+        {};
+        struct stat named
+        {};
+        // Unlocked means no save holds it; the name still being that file means nobody removed
+        // and reused it meanwhile.
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_ino == held.st_ino && named.st_dev == held.st_dev) {
+            ::unlinkat(dirFd, entry->d_name, 0);
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+void setKeptCopyNotes(const QString &folder, const QString &ownerTag)
+{
+    std::lock_guard<std::mutex> guard(keptNotes().lock);
+    keptNotes().folder = folder;
+    keptNotes().ownerTag = ownerTag;
+}
+
+namespace {
+constexpr QByteArrayView kNoteMagic = "Korvane kept copy 1\n";
+} // namespace
+
+QByteArray keptCopyNoteBytes(const KeptCopyNote &note)
+{
+    // Names may hold any byte but "/" and NUL, line breaks included.
+    return kNoteMagic.toByteArray() + "file=" + note.file.toUtf8().toPercentEncoding("/") +
+           "\ncopy=" + note.copy.toUtf8().toPercentEncoding("/") +
+           "\nsize=" + QByteArray::number(note.size) + "\n";
+}
+
+bool parseKeptCopyNote(QByteArrayView bytes, KeptCopyNote &note)
+{
+    if (!bytes.startsWith(kNoteMagic)) {
+        return false;
+    }
+    const QList<QByteArray> lines = bytes.sliced(kNoteMagic.size()).toByteArray().split('\n');
+    bool sized = false;
+    if (lines.size() != 4 || !lines[0].startsWith("file=") || !lines[1].startsWith("copy=") ||
+        !lines[2].startsWith("size=") || !lines[3].isEmpty()) {
+        return false;
+    }
+    note.file = QString::fromUtf8(QByteArray::fromPercentEncoding(lines[0].mid(5)));
+    note.copy = QString::fromUtf8(QByteArray::fromPercentEncoding(lines[1].mid(5)));
+    note.size = lines[2].mid(5).toLongLong(&sized);
+    return sized && note.size > 0 && !note.file.isEmpty() && !note.copy.isEmpty();
 }
 
 } // namespace korvane

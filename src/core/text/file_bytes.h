@@ -34,6 +34,12 @@ QByteArray readFileBytes(const QString &path, qint64 maxBytes = MaxDocumentBytes
 // instead: first grown to its final size by writing the part beyond its old end, so that a full
 // disk fails before an old byte is touched, then overwritten and cut to length.
 //
+// Before a file is written in place its old bytes are copied aside, to a hidden owner-only file
+// beside it (or, in a folder the user cannot write, into the folder set by setKeptCopyNotes), and
+// the copy is removed only once the new bytes are on disk. A save that fails part way puts the
+// old bytes back from the copy; one that is killed leaves the copy, and word of it for the next
+// start to offer.
+//
 // Throws EFCreateError when the file cannot be made or opened for writing (no rights, a missing
 // folder, a folder or other non-file in the way) and EInOutError when writing fails (a full disk).
 void writeFileSafely(const QString &path, QByteArrayView bytes);
@@ -45,5 +51,36 @@ using BytePieces = std::function<void(const std::function<bool(QByteArrayView)> 
 
 // The same, with the bytes made piece by piece while they are written.
 void writeFileSafely(const QString &path, const BytePieces &pieces);
+
+// The program's own private file at `path` (a recovery copy, a note) written whole through a new
+// owner-only file renamed over it. A link standing at `path` is replaced, never followed, so a
+// folder others can write cannot send the bytes elsewhere. Throws as writeFileSafely.
+void replacePrivateFile(const QString &path, const BytePieces &pieces);
+
+// A new owner-only file at `path`, which must not exist yet, not even as a link (EFCreateError).
+void writeNewPrivateFile(const QString &path, QByteArrayView bytes);
+
+// Removes what saves into `folder` left behind when they were killed part way: their hidden new
+// files, which no running save holds any more. What a running save writes is left alone, and so
+// are the copies of old bytes kept aside. Never raises.
+void removeStaleSaveFiles(const QString &folder);
+
+// Word of the old bytes of `file` kept aside in `copy` while it is written in place.
+struct KeptCopyNote
+{
+    QString file;
+    QString copy;
+    QString note;    // where the note itself lies, once read back
+    qint64 size = 0; // the old file's size: a copy of another size was never finished
+};
+inline constexpr char KeptCopyNoteSuffix[] = ".kvk";
+
+// Where writes in place leave their notes for the rest of the run: `folder`, in files named
+// after `ownerTag` (the running program's InstanceLock tag), each removed with its copy. An empty
+// folder keeps no notes.
+void setKeptCopyNotes(const QString &folder, const QString &ownerTag);
+
+QByteArray keptCopyNoteBytes(const KeptCopyNote &note);
+bool parseKeptCopyNote(QByteArrayView bytes, KeptCopyNote &note);
 
 } // namespace korvane

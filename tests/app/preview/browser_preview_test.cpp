@@ -4,6 +4,7 @@
 #include "core/errors/errors.h"
 #include "platform/launcher.h"
 #include "platform/system_info.h"
+#include "support/file_size_limit.h"
 #include "support/param_name.h"
 
 #include <QDeadlineTimer>
@@ -33,6 +34,20 @@ class Preview : public testing::Test
 protected:
     QString folder() const { return m_program.path(); }
     QString page(const char *name) const { return m_program.filePath(name); }
+    // The pages in temp/, by full path, in the order of their names.
+    QStringList pages() const
+    {
+        QStringList found;
+        for (const QString &name : QDir(page("temp")).entryList(QDir::Files, QDir::Name)) {
+            found.append(QDir::cleanPath(page("temp") + "/" + name));
+        }
+        return found;
+    }
+    QByteArray onlyPage() const
+    {
+        const QStringList found = pages();
+        return found.size() == 1 ? readAll(found[0]) : QByteArray("<not one page>");
+    }
 
     QTemporaryDir m_program;
     FakeLauncher m_launcher;
@@ -49,17 +64,16 @@ struct BrowserCase
 class PreviewBrowsers : public Preview, public testing::WithParamInterface<BrowserCase>
 {};
 
-TEST_P(PreviewBrowsers, StartTheCommandOnTheTickPage)
+TEST_P(PreviewBrowsers, StartTheCommandOnTheNewPage)
 {
-    m_system.ticks = 123456;
     const QString written =
         m_preview.PreviewInBrowser(GetParam().command, {"<p>a</p>\n<p>b</p>", {}, {}});
 
-    EXPECT_EQ(written, page("temp/123456.html"));
+    EXPECT_EQ(pages(), QStringList{written});
     EXPECT_EQ(readAll(written), "<p>a</p>\r\n<p>b</p>\r\n");
     ASSERT_EQ(m_launcher.started.size(), 1);
     EXPECT_EQ(m_launcher.started[0].program, GetParam().command);
-    EXPECT_EQ(m_launcher.started[0].arguments, QStringList{page("temp/123456.html")});
+    EXPECT_EQ(m_launcher.started[0].arguments, QStringList{written});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,31 +85,58 @@ INSTANTIATE_TEST_SUITE_P(
                                 "C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE"}),
     ParamName());
 
-TEST_F(Preview, TwoPreviewsInOneTickShareTheirPageAndTheLaterWins)
+// Every preview gets a page of its own, even within one tick of the clock: a browser still
+// loading the first is not handed the second's text.
+TEST_F(Preview, TwoPreviewsInOneTickGetAPageEach)
 {
-    m_preview.PreviewInBrowser(BrowserPreview::systemBrowser(), {"first", {}, {}});
-    m_preview.PreviewInBrowser("/usr/bin/opera", {"second", {}, {}});
+    const QString first =
+        m_preview.PreviewInBrowser(BrowserPreview::systemBrowser(), {"first", {}, {}});
+    const QString second = m_preview.PreviewInBrowser("/usr/bin/opera", {"second", {}, {}});
 
-    EXPECT_EQ(QDir(page("temp")).entryList(QDir::Files), QStringList{"1000.html"});
-    EXPECT_EQ(readAll(page("temp/1000.html")), "second\r\n");
-    ASSERT_EQ(m_launcher.started.size(), 2);
-    EXPECT_EQ(m_launcher.started[1].arguments, m_launcher.started[0].arguments);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(pages().size(), 2);
+    EXPECT_EQ(readAll(first), "first\r\n");
+    EXPECT_EQ(readAll(second), "second\r\n");
+    EXPECT_TRUE(QFileInfo(first).fileName().startsWith(m_preview.ownerTag() + "-"));
+}
+
+// Whoever may write the temp folder plants links under names a page might get; no page is ever
+// written through one.
+TEST_F(Preview, APlantedLinkIsNeverWrittenThrough)
+{
+    ASSERT_TRUE(QDir(folder()).mkpath("temp"));
+    const QString victim = page("victim.txt");
+    {
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("precious");
+    }
+    m_preview.setOwnerTag("known");
+    // Exclusive creation, so even a link at the very name chosen is refused, not followed.
+    for (int i = 0; i < 200; ++i) {
+        QFile::link(victim, page("temp") + QString("/known-%1.html").arg(i));
+    }
+    const QString written =
+        m_preview.PreviewInBrowser(BrowserPreview::systemBrowser(), {"page", {}, {}});
+    EXPECT_FALSE(QFileInfo(written).isSymLink());
+    EXPECT_EQ(readAll(written), "page\r\n");
+    EXPECT_EQ(readAll(victim), "precious");
 }
 
 TEST_F(Preview, AnEmptyBrowserPathStartsNothingAndKeepsThePage)
 {
     for (const QString &empty : {QString(), QString("   ")}) {
-        m_preview.PreviewInBrowser(empty, {"x", {}, {}});
+        EXPECT_EQ(readAll(m_preview.PreviewInBrowser(empty, {"x", {}, {}})), "x\r\n");
     }
     EXPECT_TRUE(m_launcher.started.isEmpty());
-    EXPECT_EQ(readAll(page("temp/1000.html")), "x\r\n");
+    EXPECT_EQ(pages().size(), 2);
 }
 
 TEST_F(Preview, ABrowserThatDoesNotStartIsNoError)
 {
     m_launcher.result = false;
     EXPECT_NO_THROW(m_preview.PreviewInBrowser("/no/such/browser", {"x", {}, {}}));
-    EXPECT_EQ(readAll(page("temp/1000.html")), "x\r\n");
+    EXPECT_EQ(onlyPage(), "x\r\n");
 }
 
 TEST_F(Preview, SavedDocumentsPageNamesItsFolderNeverSavedDoesNot)
@@ -105,13 +146,11 @@ TEST_F(Preview, SavedDocumentsPageNamesItsFolderNeverSavedDoesNot)
                                {"<html><head><link href=style.css>", document, {}});
     const QByteArray expectedBase =
         "<base href=\"" + QUrl::fromLocalFile(folder() + "/site/").toEncoded() + "\">";
-    EXPECT_EQ(readAll(page("temp/1000.html")),
-              "<html><head>" + expectedBase + "<link href=style.css>\r\n");
+    EXPECT_EQ(onlyPage(), "<html><head>" + expectedBase + "<link href=style.css>\r\n");
 
-    m_system.ticks = 1001;
-    m_preview.PreviewInBrowser(BrowserPreview::systemBrowser(),
-                               {"<html><head><link href=style.css>", {}, {}});
-    EXPECT_EQ(readAll(page("temp/1001.html")), "<html><head><link href=style.css>\r\n");
+    const QString never = m_preview.PreviewInBrowser(BrowserPreview::systemBrowser(),
+                                                     {"<html><head><link href=style.css>", {}, {}});
+    EXPECT_EQ(readAll(never), "<html><head><link href=style.css>\r\n");
 }
 
 TEST_F(Preview, AnUnwritableTempFolderIsReportedAndNoBrowserStarts)
@@ -125,18 +164,20 @@ TEST_F(Preview, AnUnwritableTempFolderIsReportedAndNoBrowserStarts)
     EXPECT_TRUE(m_launcher.started.isEmpty());
 }
 
-TEST_F(Preview, APageThatCannotBeReplacedIsReported)
+TEST_F(Preview, APageThatCannotBeWrittenIsReportedAndLeavesNothing)
 {
-    ASSERT_TRUE(QDir(folder()).mkpath("temp/1000.html"));
+    ASSERT_TRUE(QDir(folder()).mkpath("temp"));
     try {
+        testing_support::FileSizeLimit full(0);
         m_preview.PreviewInBrowser(BrowserPreview::systemBrowser(), {"x", {}, {}});
         FAIL() << "no error";
     } catch (const Exception &e) {
-        EXPECT_TRUE(e.className() == "EFCreateError" || e.className() == "EInOutError")
-            << e.className().toStdString();
-        EXPECT_TRUE(e.message().contains("1000.html")) << e.message().toStdString();
+        EXPECT_EQ(e.className(), "EInOutError");
+        EXPECT_TRUE(e.message().contains("temp/" + m_preview.ownerTag() + "-"))
+            << e.message().toStdString();
     }
     EXPECT_TRUE(m_launcher.started.isEmpty());
+    EXPECT_TRUE(pages().isEmpty());
 }
 
 TEST_F(Preview, HelpOpensTheStartPageWithTheDesktopBrowser)

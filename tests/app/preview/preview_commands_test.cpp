@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTest>
 
@@ -46,14 +47,15 @@ protected:
 
 TEST_F(PreviewCommands, F9ShowsTheEditorsTextInTheSystemBrowser)
 {
-    m_program.system.ticks = 777;
     TF &window = show();
     typeText(window.editor(), "<p>hi</p>\nnext");
     QTest::keyClick(window.editor(), Qt::Key_F9);
 
     ASSERT_EQ(m_program.launcher.started.size(), 1);
     EXPECT_EQ(m_program.launcher.started[0].program, "xdg-open");
-    const QString page = QDir::cleanPath(m_program.path("temp/777.html"));
+    const QStringList pages = QDir(m_program.path("temp")).entryList(QDir::Files);
+    ASSERT_EQ(pages.size(), 1);
+    const QString page = QDir::cleanPath(m_program.path("temp/" + pages[0]));
     EXPECT_EQ(m_program.launcher.started[0].arguments, QStringList{page});
     EXPECT_EQ(readAll(page), "<p>hi</p>\r\nnext\r\n");
     EXPECT_TRUE(window.documents().caption(0).startsWith('*')) << "the document is not touched";
@@ -77,8 +79,8 @@ TEST_F(PreviewCommands, EachBrowserItemStartsItsConfiguredProgram)
         run(window, item);
         ASSERT_EQ(m_program.launcher.started.size(), 1) << item;
         EXPECT_EQ(m_program.launcher.started[0].program, program);
-        EXPECT_EQ(m_program.launcher.started[0].arguments,
-                  QStringList{QDir::cleanPath(m_program.path("temp/1000.html"))});
+        ASSERT_EQ(m_program.launcher.started[0].arguments.size(), 1);
+        EXPECT_TRUE(QFileInfo(m_program.launcher.started[0].arguments[0]).isFile()) << item;
     }
     EXPECT_EQ(window.action("mnMozillaFirefox")->text(), "Mozilla Firefox");
 }

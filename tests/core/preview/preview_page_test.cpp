@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,13 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "<!DOCTYPE html><html lang=sk>@<body><img src=a.png>"},
         BaseCase{"noHtmlNoHeadBeforeTheFirstElement", "<!DOCTYPE html>\n<title>x</title>",
                  "<!DOCTYPE html>\n@<title>x</title>"},
-        BaseCase{"headTagInACommentCountsForNothing",
-                 "<!-- <head> --><html><head><link>", "<!-- <head> --><html><head>@<link>"},
+        BaseCase{"headTagInACommentCountsForNothing", "<!-- <head> --><html><head><link>",
+                 "<!-- <head> --><html><head>@<link>"},
         BaseCase{"doctypeStaysFirstWithoutAnyElement", "<!DOCTYPE html>\ntext",
                  "<!DOCTYPE html>@\ntext"},
         BaseCase{"plainStyleSheetAtTheStart", "a > b { color: red }", "@a > b { color: red }"},
-        BaseCase{"emptyText", "", "@"},
-        BaseCase{"loneLessThanIsText", "1 < 2 <p>", "1 < 2 @<p>"},
+        BaseCase{"emptyText", "", "@"}, BaseCase{"loneLessThanIsText", "1 < 2 <p>", "1 < 2 @<p>"},
         BaseCase{"ownBaseIsKept", "<html><head><base href=\"http://x/\"><link>",
                  "<html><head><base href=\"http://x/\"><link>"},
         BaseCase{"ownBaseInCapitalsIsKept", "<HEAD><BASE HREF=x></HEAD>",
@@ -76,10 +77,52 @@ TEST(BaseElementFor, QuotesTheFolderAsAFileAddress)
               "<base href=\"file:///home/eva/str%C3%A1nka/\">");
 }
 
-TEST(PreviewPage, IsNamedAfterTheTickCount)
+// Whoever can write the shared temp folder must not be able to foresee a page's name.
+TEST(PreviewPage, IsNamedAfterItsProgramWithLettersNobodyForesees)
 {
-    EXPECT_EQ(previewPageName(0), "temp/0.html");
-    EXPECT_EQ(previewPageName(4294967295u), "temp/4294967295.html");
+    const QRegularExpression form(QStringLiteral("^temp/tag1-[a-z0-9]{16}\\.html$"));
+    QSet<QString> names;
+    for (int i = 0; i < 50; ++i) {
+        const QString name = previewPageName(QStringLiteral("tag1"));
+        EXPECT_TRUE(form.match(name).hasMatch()) << name.toStdString();
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 50);
+}
+
+// Two windows over one program folder: closing one removes its own pages and those of programs
+// that ended, never the pages of the one still running, nor what a planted link names.
+TEST(PreviewPage, ClosingRemovesOwnAndEndedProgramsPagesOnly)
+{
+    QTemporaryDir dir;
+    const QString temp = dir.filePath("temp");
+    ASSERT_TRUE(QDir().mkpath(temp));
+    const auto put = [&](const QString &name) {
+        QFile f(temp + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    };
+    for (const char *name : {"mine-a1.html", "mine-b2.html", "live-c3.html", "dead-d4.html",
+                             "1234567.html", "a.html", "b.txt", "live-e5.txt"}) {
+        put(QString::fromLatin1(name));
+    }
+    QFile victim(dir.filePath("victim.html"));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("keep me");
+    victim.close();
+    ASSERT_TRUE(QFile::link(dir.filePath("victim.html"), temp + "/mine-link.html"));
+
+    QStringList asked;
+    removePreviewPages(temp, QStringLiteral("mine"), [&asked](const QString &tag) {
+        asked.append(tag);
+        return tag == QLatin1String("live");
+    });
+    EXPECT_EQ(QDir(temp).entryList(QDir::Files | QDir::System, QDir::Name),
+              (QStringList{"b.txt", "live-c3.html", "live-e5.txt"}));
+    EXPECT_FALSE(asked.contains("mine"));
+    QFile kept(dir.filePath("victim.html"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep me");
 }
 
 TEST(PreviewPage, NeverSavedDocumentIsItsLinesWithCrLf)
@@ -92,9 +135,8 @@ TEST(PreviewPage, NeverSavedDocumentIsItsLinesWithCrLf)
 
 TEST(PreviewPage, SavedDocumentReachesItsFolder)
 {
-    const QByteArray page =
-        previewPageBytes({"<html><head>\n<link rel=stylesheet href=style.css>",
-                          "/home/eva/web site/index.html", TextEncoding::Utf8});
+    const QByteArray page = previewPageBytes({"<html><head>\n<link rel=stylesheet href=style.css>",
+                                              "/home/eva/web site/index.html", TextEncoding::Utf8});
     EXPECT_EQ(page, "<html><head><base href=\"file:///home/eva/web%20site/\">\r\n"
                     "<link rel=stylesheet href=style.css>\r\n");
 }
@@ -102,9 +144,13 @@ TEST(PreviewPage, SavedDocumentReachesItsFolder)
 TEST(PreviewPage, KeepsTheDocumentsEncoding)
 {
     // "čaj" in the editor; blanks are never turned into tabs as a save would.
-    const QByteArray editor = "\xC4\x8D" "aj" + QByteArray(8, ' ') + "x";
-    EXPECT_EQ(previewPageBytes({editor, {}, TextEncoding::Windows1250}),
-              "\xE8" "aj" + QByteArray(8, ' ') + "x\r\n");
+    const QByteArray editor = "\xC4\x8D"
+                              "aj" +
+                              QByteArray(8, ' ') + "x";
+    EXPECT_EQ(previewPageBytes({editor, {}, TextEncoding::Windows1250}), "\xE8"
+                                                                         "aj" +
+                                                                             QByteArray(8, ' ') +
+                                                                             "x\r\n");
     EXPECT_EQ(previewPageBytes({"x", {}, TextEncoding::Utf8Bom}), "\xEF\xBB\xBFx\r\n");
 }
 
@@ -123,8 +169,7 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("#!/bin/sh\n");
         f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                         QFileDevice::ExeOwner);
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return f.fileName();
     }
     void usePathOfFakeFolderOnly() { qputenv("PATH", m_bin.path().toLocal8Bit()); }
@@ -136,8 +181,7 @@ protected:
 TEST_F(BrowserDefaults, NoBrowserInstalledKeepsTheFirstStartTexts)
 {
     usePathOfFakeFolderOnly();
-    EXPECT_EQ(defaultInternetExplorerPath(),
-              "C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE");
+    EXPECT_EQ(defaultInternetExplorerPath(), "C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE");
     EXPECT_EQ(defaultMozillaFirefoxPath(), "");
     EXPECT_EQ(defaultOperaPath(), "");
     EXPECT_EQ(defaultNetscapePath(), "");

@@ -38,7 +38,8 @@ QByteArray local(const QString &path)
 
 struct stat statOf(const QString &path)
 {
-    struct stat st{};
+    struct stat st
+    {};
     EXPECT_EQ(::stat(local(path).constData(), &st), 0) << path.toStdString();
     return st;
 }
@@ -102,8 +103,8 @@ std::vector<SpecialFile> specialFiles()
                  return false;
              }
              memcpy(address.sun_path, name.constData(), size_t(name.size()));
-             const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address),
-                                       sizeof(address)) == 0;
+             const bool bound =
+                 ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
              ::close(fd);
              return bound;
          }},
@@ -249,8 +250,7 @@ TEST_F(FileSafety, SaveKeepsExtendedAttributes)
     }
     writeFileSafely(path("page.html"), "new");
     char got[16] = {};
-    EXPECT_EQ(::getxattr(local(path("page.html")).constData(), "user.korvane", got, sizeof got),
-              4);
+    EXPECT_EQ(::getxattr(local(path("page.html")).constData(), "user.korvane", got, sizeof got), 4);
     EXPECT_STREQ(got, "kept");
     EXPECT_EQ(get("page.html"), "new");
 }
@@ -378,6 +378,91 @@ TEST_F(FileSafety, StampTellsAChangeByAnotherProgram)
     EXPECT_NE(stampOf(path("page.html")), saved);
     QFile::remove(path("page.html"));
     EXPECT_FALSE(stampOf(path("page.html")).exists);
+}
+
+// Waits until the file system's clock has moved past `ns`, as another program's later write
+// would find it: files stamped now get a later change time.
+void waitForTheClockToPass(const QString &probe, qint64 ns)
+{
+    for (;;) {
+        QFile f(probe);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("tick");
+        f.close();
+        if (stampOf(probe).changedNs > ns) {
+            return;
+        }
+    }
+}
+
+// Another program can keep the size and set the modification time back; it cannot keep the file
+// it replaces by a rename, nor the change time a write in place moves.
+TEST_F(FileSafety, StampTellsAChangeThatKeepsSizeAndTime)
+{
+    FileStamp before;
+    timespec times[2] = {{0, UTIME_OMIT}, {0, 0}};
+    struct Change
+    {
+        const char *name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"renamedOver",
+         [&] {
+             put("new.html", "them");
+             ASSERT_EQ(::utimensat(AT_FDCWD, local(path("new.html")).constData(), times, 0), 0);
+             ASSERT_EQ(::rename(local(path("new.html")).constData(),
+                                local(path("page.html")).constData()),
+                       0);
+         }},
+        {"rewrittenInPlace",
+         [&] {
+             waitForTheClockToPass(path("probe"), before.changedNs);
+             put("page.html", "them");
+             ASSERT_EQ(::utimensat(AT_FDCWD, local(path("page.html")).constData(), times, 0), 0);
+         }},
+    };
+    for (const Change &change : changes) {
+        writeFileSafely(path("page.html"), "mine");
+        before = stampOf(path("page.html"));
+        times[1] = {time_t(before.modifiedNs / 1000000000), long(before.modifiedNs % 1000000000)};
+        change.make();
+        const FileStamp after = stampOf(path("page.html"));
+        EXPECT_EQ(after.size, before.size) << change.name;
+        EXPECT_EQ(after.modifiedNs, before.modifiedNs) << change.name;
+        EXPECT_NE(after, before) << change.name;
+    }
+}
+
+// A write in place keeps the old bytes aside until the new ones are on disk, then leaves nothing;
+// with a notes folder, a copy that cannot go beside the file goes there.
+TEST_F(FileSafety, InPlaceSaveLeavesNoCopyOnceDone)
+{
+    put("page.html", "old bytes");
+    ASSERT_EQ(::link(local(path("page.html")).constData(), local(path("link.html")).constData()),
+              0);
+    ASSERT_TRUE(QDir().mkpath(path("notes")));
+    setKeptCopyNotes(path("notes"), QStringLiteral("me"));
+    writeFileSafely(path("page.html"), "new");
+    writeFileSafely(path("page.html"), "newer and longer");
+    setKeptCopyNotes({}, {});
+    EXPECT_EQ(get("link.html"), "newer and longer");
+    EXPECT_EQ(entries(), (QStringList{"link.html", "notes", "page.html"}));
+    EXPECT_TRUE(entries("notes").isEmpty());
+}
+
+// A killed save leaves its hidden new file in the user's folder; the next save there removes it,
+// and leaves alone the old bytes a save in place kept aside, and whatever else is hidden there.
+TEST_F(FileSafety, NextSaveRemovesWhatAKilledSaveLeft)
+{
+    for (const char *name : {".korvq1w2e3", ".korvold4r5t6y", ".korv12345", ".korvABCDEF", ".x"}) {
+        put(QString::fromLatin1(name), "half a page");
+    }
+    ASSERT_TRUE(QFile::link(path("page.html"), path(".korvlink00")));
+    writeFileSafely(path("page.html"), "saved");
+    // A link is not what a save leaves: it stays, and so does what it names.
+    EXPECT_EQ(entries(), (QStringList{".korv12345", ".korvABCDEF", ".korvlink00", ".korvold4r5t6y",
+                                      ".x", "page.html"}));
 }
 
 } // namespace
