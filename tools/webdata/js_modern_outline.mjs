@@ -1,7 +1,8 @@
 // Writes the outline "JavaScript ES2023": the ECMAScript 2023 built-in objects (and Intl) as V8
 // 11.3, the engine of Node.js 20, lists them, with the members added after ES2023 and the legacy
-// web features of Annex B left out; the main interfaces of the web platform from @webref/idl; the
-// event handlers and events of the platform.
+// web features of Annex B left out; the main interfaces of the web platform from @webref/idl,
+// less what no browser ships by @mdn/browser-compat-data, with what it calls deprecated in a group
+// of its own; the event handlers and events of the platform.
 // Usage: node js_modern_outline.mjs NPM_FOLDER OUTPUT_FOLDER
 import fs from 'node:fs';
 import path from 'node:path';
@@ -54,15 +55,23 @@ const legacy = new Set(['String.prototype.anchor', 'String.prototype.big', 'Stri
     'RegExp.lastParen', 'RegExp.leftContext', 'RegExp.rightContext']);
 const isLegacy = (qualified) => legacy.has(qualified) || /^RegExp\.\$/.test(qualified);
 
-const skipped = ['length', 'name', 'prototype', 'caller', 'arguments', 'constructor'];
+// A constructor's own length, name and prototype are no names one writes; on a prototype, length
+// and name are (a string's length, an error's name).
+const skipped = (prefix) => prefix.endsWith('.prototype.') ? ['caller', 'arguments', 'constructor']
+    : ['length', 'name', 'prototype', 'caller', 'arguments', 'constructor'];
 const member = (owner, name) => {
     const d = Object.getOwnPropertyDescriptor(owner, name);
     return d && typeof d.value === 'function' ? name + '()' : name;
 };
 const names = (owner, prefix) => Object.getOwnPropertyNames(owner)
-    .filter((n) => !skipped.includes(n))
+    .filter((n) => !skipped(prefix).includes(n))
     .filter((n) => !later.has(prefix + n) && !isLegacy(prefix + n) && !n.startsWith('__'))
     .sort().map((n) => member(owner, n));
+// What each object of the kind has of its own rather than from its prototype.
+const errorOwn = ['cause'];
+const instanceOwn = {RegExp: ['lastIndex'], Error: errorOwn, AggregateError: [...errorOwn, 'errors'],
+    EvalError: errorOwn, RangeError: errorOwn, ReferenceError: errorOwn, SyntaxError: errorOwn,
+    TypeError: errorOwn, URIError: errorOwn};
 
 // The typed arrays share their methods through one hidden parent, %TypedArray%.
 const TypedArray = Object.getPrototypeOf(Int8Array);
@@ -80,6 +89,7 @@ for (const name of builtins) {
     if (typeof object === 'function' && object.prototype) {
         const members = names(object.prototype, `${name}.prototype.`);
         if (typed) members.push(...names(TypedArray.prototype, 'TypedArray.prototype.'));
+        members.push(...(instanceOwn[name] || []));
         for (const n of [...new Set(members)].sort()) lines.push(`  ${n}`);
     }
 }
@@ -116,6 +126,59 @@ for (const inc of includes) {
     const mixin = interfaces.get(inc.includes);
     if (target && mixin) mixin.members.forEach((m) => target.members.add(m));
 }
+// Whether browsers know a member of an interface, by the compat data: two of Chrome, Firefox and
+// Safari in their current release need not ship it, but one must.
+const bcd = JSON.parse(fs.readFileSync(
+    path.join(npmFolder, 'node_modules/@mdn/browser-compat-data/data.json'), 'utf8'));
+const engines = ['chrome', 'firefox', 'safari'];
+const releaseOf = (text) => text.replace('\u2264', '').split('.').map(Number);
+const notLater = (a, b) => {
+    const [x, y] = [releaseOf(a), releaseOf(b)];
+    const at = [...Array(Math.max(x.length, y.length)).keys()].find((i) => (x[i] || 0) !== (y[i] || 0));
+    return at === undefined || (x[at] || 0) < (y[at] || 0);
+};
+const shippedBy = (compat) => engines.filter((engine) => {
+    const current = Object.entries(bcd.browsers[engine].releases)
+        .find(([, release]) => release.status === 'current')[0];
+    return [compat.support[engine] || []].flat().some((s) =>
+        typeof s.version_added === 'string' && s.version_added !== 'preview' && !s.flags &&
+        !s.prefix && !s.alternative_name && !s.version_removed &&
+        notLater(s.version_added, current));
+}).length;
+// The compat entry of a member, also where the data records it under its other name
+// (pageXOffset under scrollX), or null.
+// A webkit-prefixed other name is the old spelling of a name the list has unprefixed.
+const compatOf = (type, name) => {
+    const features = bcd.api[type] || {};
+    const found = features[name] || features[`${name}_static`] || bcd.api[name];
+    if (found && found.__compat) return found.__compat;
+    if (name.startsWith('webkit')) return null;
+    return Object.values(features).map((f) => f.__compat).find((c) => c &&
+        Object.values(c.support).flat().some((s) => s.alternative_name === name)) || null;
+};
+// 'kept', 'deprecated' or 'unknown'. Constants and event handlers the data does not record;
+// the onwebkit* handlers are the old spellings of the animation and transition ones.
+const standing = (type, memberName) => {
+    const name = memberName.replace('()', '');
+    if (name.startsWith('onwebkit')) return 'unknown';
+    if (/^[A-Z][A-Z0-9_]*$/.test(name) || name.startsWith('on')) return 'kept';
+    const compat = compatOf(type, name);
+    if (!compat || shippedBy(compat) === 0) return 'unknown';
+    return compat.status.deprecated ? 'deprecated' : 'kept';
+};
+const deprecated = [];
+const membersOf = (type, label, spell) => {
+    const kept = [];
+    const old = [];
+    for (const m of [...interfaces.get(type).members].sort()) {
+        const how = standing(type, m);
+        if (how === 'kept') kept.push(spell(m));
+        if (how === 'deprecated') old.push(spell(m));
+    }
+    if (old.length) deprecated.push(` ${label}`, ...old.map((m) => `  ${m}`));
+    return kept.map((m) => `  ${m}`);
+};
+
 const dom = ['window', 'document', 'navigator', 'location', 'history', 'screen', 'console',
     'localStorage', 'sessionStorage'];
 const domTypes = {window: 'Window', document: 'Document', navigator: 'Navigator',
@@ -123,10 +186,7 @@ const domTypes = {window: 'Window', document: 'Document', navigator: 'Navigator'
     localStorage: 'Storage', sessionStorage: 'Storage'};
 lines.push('Browser objects');
 for (const name of dom) {
-    lines.push(` ${name}`);
-    for (const m of [...interfaces.get(domTypes[name]).members].sort()) {
-        lines.push(`  ${name}.${m}`);
-    }
+    lines.push(` ${name}`, ...membersOf(domTypes[name], name, (m) => `${name}.${m}`));
 }
 lines.push('DOM interfaces');
 for (const name of ['AbortController', 'Blob', 'CanvasRenderingContext2D', 'CSSStyleDeclaration',
@@ -137,9 +197,9 @@ for (const name of ['AbortController', 'Blob', 'CanvasRenderingContext2D', 'CSSS
                     'MutationObserver', 'Node', 'NodeList', 'PointerEvent', 'Request',
                     'ResizeObserver', 'Response', 'TouchEvent', 'URL', 'URLSearchParams',
                     'WebSocket', 'Worker', 'XMLHttpRequest']) {
-    lines.push(` ${name}`);
-    for (const m of [...interfaces.get(name).members].sort()) lines.push(`  ${m}`);
+    lines.push(` ${name}`, ...membersOf(name, name, (m) => m));
 }
+lines.push('Deprecated', ...deprecated);
 lines.push('Global browser functions');
 for (const f of ['alert', 'atob', 'btoa', 'cancelAnimationFrame', 'clearInterval',
                  'clearTimeout', 'confirm', 'fetch', 'getComputedStyle', 'prompt',
