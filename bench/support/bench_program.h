@@ -28,7 +28,7 @@ struct BenchProgram
     BenchProgram()
     {
         window = std::make_unique<TF>(
-            ProgramContext{folder.path(), {}, &prompts, &launcher, &system, [] {}, {}});
+            ProgramContext{folder.path(), {}, &prompts, &launcher, &system, [] {}, {}, {}});
         window->show();
     }
 };

@@ -18,6 +18,17 @@
 #include <cstdio>
 #include <vector>
 
+namespace {
+
+korvane::ProgramFolderPlaces programFolderPlaces()
+{
+    return {QCoreApplication::applicationDirPath(),
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+            QDir::homePath()};
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     using namespace korvane;
@@ -27,9 +38,11 @@ int main(int argc, char *argv[])
     const std::vector<QByteArray> rawArguments(argv + std::min(argc, 1), argv + argc);
     const CommandLine line = parseCommandLine(rawArguments, QDir::currentPath());
     if (line.action == CommandLine::Action::ShowHelp) {
-        std::fputs(
-            qPrintable(commandLineHelp(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName())),
-            stdout);
+        int coreArgc = std::min(argc, 1);
+        const QCoreApplication core(coreArgc, argv); // knows where the executable lies
+        const QString name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+        std::fputs(qPrintable(commandLineHelp(name, locateProgramFolder(programFolderPlaces()))),
+                   stdout);
         return 0;
     }
     if (line.action == CommandLine::Action::ShowVersion) {
@@ -50,16 +63,16 @@ int main(int argc, char *argv[])
     QtPrompts prompts;
     ProcessLauncher launcher;
     HostSystemInfo system;
-    const ProgramFolder folder =
-        chooseProgramFolder(QCoreApplication::applicationDirPath(),
-                            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    const ProgramFolder folder = locateProgramFolder(programFolderPlaces());
+    const PreparedFolder prepared = prepareProgramFolder(folder);
     ProgramContext context{folder.path,
                            line.files,
                            &prompts,
                            &launcher,
                            &system,
                            [] { QCoreApplication::exit(0); },
-                           line.missing + line.undecodable};
+                           line.missing + line.undecodable,
+                           prepared.newBeside};
 
     TF F(context);
     prompts.setParent(&F);

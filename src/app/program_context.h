@@ -26,6 +26,9 @@ struct ProgramContext
     std::function<void()> endEventLoop;
     // Names from the command line that were not opened: reported once at the first show.
     QStringList unopened;
+    // Shipped files the user had changed, with a newer version put beside them as "<name>.new"
+    // (relative to the program folder): told once at the first show.
+    QStringList newBeside;
 };
 
 } // namespace korvane

@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <utility>
 
 namespace korvane {
 
@@ -48,6 +49,18 @@ QStringList regularFiles(const QStringList &paths)
         }
     }
     return files;
+}
+
+// A start-up notice naming files, one a line, shown once: the list is emptied.
+void tellNamesOnce(Prompts &prompts, const Messages &messages, QStringList &names, Msg caption,
+                   Msg text, BoxKind kind)
+{
+    if (names.isEmpty()) {
+        return;
+    }
+    const QString shown =
+        messages.text(text) + QLatin1Char('\n') + std::exchange(names, {}).join(QLatin1Char('\n'));
+    prompts.messageBox(makeBox(messages, caption, shown, kind, {BoxResult::OK}));
 }
 
 } // namespace
@@ -222,13 +235,10 @@ void TF::FShow()
             guarded([this, &file] { m_files->OpenDocument(file); });
         }
     }
-    if (!m_context.unopened.isEmpty()) {
-        const QStringList names = std::exchange(m_context.unopened, {});
-        const QString text = m_messages.text(Msg::NeotvoreneSubory) + QLatin1Char('\n') +
-                             names.join(QLatin1Char('\n'));
-        m_context.prompts->messageBox(
-            makeBox(m_messages, Msg::Varovanie, text, BoxKind::Warning, {BoxResult::OK}));
-    }
+    tellNamesOnce(*m_context.prompts, m_messages, m_context.unopened, Msg::Varovanie,
+                  Msg::NeotvoreneSubory, BoxKind::Warning);
+    tellNamesOnce(*m_context.prompts, m_messages, m_context.newBeside, Msg::Informacia,
+                  Msg::NoveVerzieSuborov, BoxKind::Information);
 }
 
 bool TF::FCloseQuery()

@@ -21,7 +21,7 @@ TF &Program::create()
     }
     ProgramContext context{folder.path(), arguments, &prompts,
                            &launcher,     &system,   [this] { ++eventLoopEnds; },
-                           unopened};
+                           unopened,      newBeside};
     window = std::make_unique<TF>(context);
     return *window;
 }

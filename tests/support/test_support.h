@@ -22,7 +22,8 @@ struct Program
     FakeLauncher launcher;
     FakeSystemInfo system;
     QStringList arguments;
-    QStringList unopened; // names the command line could not open
+    QStringList unopened;  // names the command line could not open
+    QStringList newBeside; // shipped files with a newer version put beside them
     int eventLoopEnds = 0;
     std::unique_ptr<TF> window;
 

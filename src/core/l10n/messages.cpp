@@ -127,6 +127,11 @@ constexpr std::array<MessageEntry, MessageCount> kMessages{{
      "that the file keeps its own lines:",
      "Tento dokument je zobrazený s rozdelenými dlhými riadkami a je len na čítanie. Neuloží sa, "
      "aby si súbor ponechal svoje riadky:"},
+    {Msg::NoveVerzieSuborov, "NoveVerzieSuborov",
+     "A newer version of these files came with the program. Since you have changed them, yours "
+     "are kept and the new version of each is beside it, named with \".new\" added:",
+     "S programom prišla novšia verzia týchto súborov. Keďže ste ich zmenili, vaše sa ponechali a "
+     "nová verzia každého z nich je vedľa neho, s názvom doplneným o \".new\":"},
 }};
 
 QString fromUtf8(std::string_view s)

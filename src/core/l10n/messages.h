@@ -65,9 +65,11 @@ enum class Msg {
     // A file with lines too long for the editor (%1: the longest line kept), and a save of it.
     DlheRiadky,
     DlheRiadkyUlozit,
+    // Shipped files the user had changed, with the newer shipped version put beside each.
+    NoveVerzieSuborov,
 };
 
-inline constexpr int MessageCount = 51;
+inline constexpr int MessageCount = 52;
 
 // One row of the message table: key, English default and built-in (Slovak) text, all UTF-8.
 struct MessageEntry

@@ -87,20 +87,37 @@ CommandLine parseCommandLine(const std::vector<QByteArray> &arguments, const QSt
     return line;
 }
 
-QString commandLineHelp(const QString &program)
+QString commandLineHelp(const QString &program, const ProgramFolder &folder)
 {
-    return QStringLiteral(
-               "Usage: %1 [OPTION]... [FILE]...\n"
-               "Edit web pages (HTML, XHTML, CSS, JavaScript, PHP).\n"
-               "\n"
-               "Each FILE opens in a tab of its own, in the order given; a file:// address\n"
-               "opens the file it names.\n"
-               "\n"
-               "  -h, --help     print this help and exit\n"
-               "      --version  print the version and exit\n"
-               "  --             take every later argument as a file name, even one\n"
-               "                 that starts with '-'\n")
-        .arg(program);
+    QString help =
+        QStringLiteral(
+            "Usage: %1 [OPTION]... [FILE]...\n"
+            "Edit web pages (HTML, XHTML, CSS, JavaScript, PHP).\n"
+            "\n"
+            "Each FILE opens in a tab of its own, in the order given; a file:// address\n"
+            "opens the file it names.\n"
+            "\n"
+            "  -h, --help     print this help and exit\n"
+            "      --version  print the version and exit\n"
+            "  --             take every later argument as a file name, even one\n"
+            "                 that starts with '-'\n"
+            "\n"
+            "Files: a portable copy (a writable folder holding the program and a\n"
+            "settings/ or web/ folder) keeps its settings, language files, reference\n"
+            "data, templates, preview pages (temp/) and copies of unsaved documents\n"
+            "(recovery/) in that folder. An installed program keeps them in a folder of\n"
+            "the user's, $XDG_DATA_HOME/korvane (by default ~/.local/share/korvane),\n"
+            "filled from the installed share/korvane and brought up to date at each\n"
+            "start; korvane-user beside it when that is the installed data itself.\n"
+            "\n")
+            .arg(program);
+    help += folder.portable
+                ? QStringLiteral("This copy is portable; its files are in %1\n").arg(folder.path)
+                : QStringLiteral("This program keeps your files in %1\n").arg(folder.path);
+    if (!folder.installedData.isEmpty()) {
+        help += QStringLiteral("Its installed data is in %1\n").arg(folder.installedData);
+    }
+    return help;
 }
 
 } // namespace korvane

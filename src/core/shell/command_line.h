@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shell/program_folder.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -29,7 +31,8 @@ struct CommandLine
 // names are taken from `startFolder`; a `file://` address names the local file it points to.
 CommandLine parseCommandLine(const std::vector<QByteArray> &arguments, const QString &startFolder);
 
-// The text printed for `--help`; `program` is the name the program was started by.
-QString commandLineHelp(const QString &program);
+// The text printed for `--help`; `program` is the name the program was started by, `folder` the
+// program folder it would use.
+QString commandLineHelp(const QString &program, const ProgramFolder &folder);
 
 } // namespace korvane

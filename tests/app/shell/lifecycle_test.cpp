@@ -78,6 +78,23 @@ TEST(Lifecycle, NamesTheCommandLineCouldNotOpenAreReportedOnce)
     EXPECT_EQ(program.prompts.boxes().size(), 1);
 }
 
+TEST(Lifecycle, NewerShippedFilesBesideTheUsersAreToldOnceInTheirLanguage)
+{
+    Program program;
+    program.writeFile("settings/settings.ini", "[Hlavne]\nJazykProgramu=english\n");
+    program.newBeside = {"templates/HTML5.kvt", "web/HTML 5.kvw"};
+    TF &window = program.createAndShow();
+    ASSERT_EQ(program.prompts.boxes().size(), 1);
+    const MessageBoxSpec box = program.prompts.boxes().first();
+    EXPECT_EQ(box.kind, BoxKind::Information);
+    EXPECT_TRUE(box.text.startsWith("A newer version of these files")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.endsWith(":\ntemplates/HTML5.kvt\nweb/HTML 5.kvw"))
+        << box.text.toStdString();
+    window.hide();
+    window.show();
+    EXPECT_EQ(program.prompts.boxes().size(), 1);
+}
+
 TEST(Lifecycle, ReadOnlySettingsFileIsReportedBeforeTheWindowShows)
 {
     Program program;

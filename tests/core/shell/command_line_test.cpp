@@ -89,13 +89,22 @@ TEST_F(CommandLineTest, NamesThatAreNotTextAreReportedWithTheirBytes)
     EXPECT_TRUE(line.missing.isEmpty());
 }
 
-TEST(CommandLineHelp, NamesTheOptions)
+TEST(CommandLineHelp, NamesTheOptionsAndTheFolderInUse)
 {
-    const QString help = commandLineHelp(QStringLiteral("korvane"));
+    const ProgramFolder installed{"/home/u/.local/share/korvane-user", false,
+                                  "/opt/k/share/korvane", "/home/u/.local/share/korvane"};
+    const QString help = commandLineHelp(QStringLiteral("korvane"), installed);
     EXPECT_TRUE(help.startsWith(QLatin1String("Usage: korvane ")));
-    for (const char *option : {"--help", "--version", "--"}) {
+    for (const char *option : {"--help", "--version", "--", "$XDG_DATA_HOME/korvane"}) {
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     }
+    EXPECT_TRUE(help.contains("keeps your files in /home/u/.local/share/korvane-user\n"));
+    EXPECT_TRUE(help.contains("installed data is in /opt/k/share/korvane\n"));
+
+    const QString portable = commandLineHelp(QStringLiteral("korvane"),
+                                             ProgramFolder{"/media/stick/korvane", true, {}, {}});
+    EXPECT_TRUE(portable.contains("portable; its files are in /media/stick/korvane\n"));
+    EXPECT_FALSE(portable.contains("installed data is in"));
 }
 
 } // namespace
