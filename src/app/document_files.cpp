@@ -107,6 +107,15 @@ void DocumentFiles::OpenFiles(const QStringList &paths)
     }
 }
 
+void DocumentFiles::OpenDropped(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (QFileInfo(path).isFile()) {
+            OpenDocument(path);
+        }
+    }
+}
+
 void DocumentFiles::OpenWithDialog()
 {
     QCoreApplication::processEvents();

@@ -44,6 +44,9 @@ public:
     // Opens `path` in a new tab. A file that cannot be read leaves its tab, named after it.
     void OpenDocument(const QString &path);
     void OpenFiles(const QStringList &paths);
+    // Dropped from a file manager: the entries that are files open; folders and entries gone
+    // since are passed over.
+    void OpenDropped(const QStringList &paths);
     void OpenWithDialog();
     void OpenRecent(int n);
     void AddToRecent(const QString &fileName);

@@ -1,5 +1,6 @@
 #include "app/tf.h"
 
+#include "app/caret_status.h"
 #include "core/l10n/menu_catalogue.h"
 #include "core/preview/preview_page.h"
 #include "core/shell/instance_lock.h"
@@ -18,7 +19,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -36,20 +36,6 @@
 namespace korvane {
 
 namespace {
-
-constexpr int kStatusPanelWidth = 100;
-
-// The dropped paths that are files; folders and vanished entries are passed over.
-QStringList regularFiles(const QStringList &paths)
-{
-    QStringList files;
-    for (const QString &path : paths) {
-        if (QFileInfo(path).isFile()) {
-            files.append(path);
-        }
-    }
-    return files;
-}
 
 // A start-up notice naming files, one a line, shown once: the list is emptied.
 void tellNamesOnce(Prompts &prompts, const Messages &messages, QStringList &names, Msg caption,
@@ -135,29 +121,15 @@ void TF::buildLayout()
     m_tbrHlavnaLista->setMovable(false);
     m_tbrHlavnaLista->setIconSize(QSize(20, 20));
 
-    m_statusLine = new QLabel(this);
-    m_statusColumn = new QLabel(this);
-    for (QLabel *panel : {m_statusLine, m_statusColumn}) {
-        panel->setMinimumWidth(kStatusPanelWidth);
-        statusBar()->addWidget(panel);
-    }
-    statusBar()->setObjectName(QStringLiteral("StavovyRiadok"));
-    m_statusLine->setText(QStringLiteral("Riadok 1"));
-    m_statusColumn->setText(QStringLiteral("Stĺpec 1"));
+    m_status = new CaretStatus(statusBar(), *m_documents, m_messages);
 }
 
 void TF::wireEditor()
 {
     connect(m_kod, &SourceEditor::filesDropped, this, [this](const QStringList &files) {
-        guarded([this, &files] { m_files->OpenFiles(regularFiles(files)); });
+        guarded([this, &files] { m_files->OpenDropped(files); });
     });
     setAcceptDrops(true);
-    connect(m_documents, &DocumentTabs::caretRecorded, this, [this](TextPosition caret) {
-        m_statusLine->setText(m_messages.text(Msg::Riadok) + QLatin1Char(' ') +
-                              QString::number(caret.line));
-        m_statusColumn->setText(m_messages.text(Msg::Stlpec) + QLatin1Char(' ') +
-                                QString::number(caret.column));
-    });
     connect(m_documents, &DocumentTabs::documentShown, this,
             [this](int index) { showHighlighter(m_documents->at(index).highlighter); });
 }
@@ -321,7 +293,7 @@ void TF::dropEvent(QDropEvent *event)
     const QStringList files = droppedFiles(event->mimeData());
     if (!files.isEmpty()) {
         event->acceptProposedAction();
-        guarded([this, &files] { m_files->OpenFiles(regularFiles(files)); });
+        guarded([this, &files] { m_files->OpenDropped(files); });
     }
 }
 
@@ -370,7 +342,7 @@ SearchPage *TF::searchPage() const
 
 QString TF::statusText(int panel) const
 {
-    return (panel == 0 ? m_statusLine : m_statusColumn)->text();
+    return m_status->text(panel);
 }
 
 } // namespace korvane

@@ -20,11 +20,11 @@
 class QAction;
 class QComboBox;
 class QKeyEvent;
-class QLabel;
 class QToolBar;
 
 namespace korvane {
 
+class CaretStatus;
 class SourceEditor;
 class SearchPage;
 class ToolPage;
@@ -191,8 +191,7 @@ private:
     TfmPredlohy *m_fmPredlohy = nullptr;
     QComboBox *m_cmbAktualnyZvyraznovac = nullptr;
     SyntaxHighlighting *m_highlighting = nullptr;
-    QLabel *m_statusLine = nullptr;
-    QLabel *m_statusColumn = nullptr;
+    CaretStatus *m_status = nullptr;
 };
 
 } // namespace korvane

@@ -1,9 +1,9 @@
 // Settings: the window's share of the settings, applying them, and the colouring choice.
 #include "app/tf.h"
 
+#include "app/window_values.h"
 #include "core/errors/errors.h"
 #include "core/settings/highlighter_choice.h"
-#include "core/settings/window_placement.h"
 #include "dialogs/dialog_placement.h"
 #include "panels/tool_panel.h"
 #include "platform/colors.h"
@@ -16,9 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QPalette>
-#include <QScreen>
 
 #include <exception>
 
@@ -59,21 +57,7 @@ void TF::wireSettings()
 
 void TF::loadWindowValues(const SettingsModel &s)
 {
-    // The normal placement first, so that un-maximizing returns to it. Place and size are the
-    // window's inside without the frame, as stored; a place that would leave the window off every
-    // screen, or a size larger than the screen, comes back onto a screen.
-    if (s.windowWidth > 0 && s.windowHeight > 0) {
-        QList<QRect> screens;
-        for (const QScreen *screen : QGuiApplication::screens()) {
-            screens.append(screen->availableGeometry());
-        }
-        const QRect place = placementOnScreens(
-            QRect(s.windowLeft, s.windowTop, s.windowWidth, s.windowHeight), screens);
-        setGeometry(place);
-    }
-    if (s.windowState == WindowShowState::Maximized) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-    }
+    loadWindowPlacement(*this, s);
     action(QStringLiteral("mnHlavnyPanelSNastrojmi"))->setChecked(s.mnHlavnyPanelSNastrojmi);
     action(QStringLiteral("mnPravyPanel"))->setChecked(s.mnPravyPanel);
     ApplyToolBarVisibility();
@@ -82,18 +66,7 @@ void TF::loadWindowValues(const SettingsModel &s)
 
 void TF::storeWindowValues(SettingsModel &s) const
 {
-    const Qt::WindowStates state = windowState();
-    s.windowState = state & Qt::WindowMinimized   ? WindowShowState::Minimized
-                    : state & Qt::WindowMaximized ? WindowShowState::Maximized
-                                                  : WindowShowState::Normal;
-    if (s.windowState == WindowShowState::Normal) {
-        // The inside's place, as setGeometry() takes it back: the window does not creep.
-        const QRect inside = geometry();
-        s.windowWidth = inside.width();
-        s.windowHeight = inside.height();
-        s.windowLeft = inside.x();
-        s.windowTop = inside.y();
-    }
+    storeWindowPlacement(*this, s);
     s.mnHlavnyPanelSNastrojmi = action(QStringLiteral("mnHlavnyPanelSNastrojmi"))->isChecked();
     s.mnPravyPanel = action(QStringLiteral("mnPravyPanel"))->isChecked();
 }

@@ -1,0 +1,45 @@
+#include "app/caret_status.h"
+
+#include "app/document_tabs.h"
+#include "core/l10n/messages.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+namespace korvane {
+
+namespace {
+
+constexpr int kPanelWidth = 100;
+
+} // namespace
+
+CaretStatus::CaretStatus(QStatusBar *bar, const DocumentTabs &documents, const Messages &messages)
+    : QObject(bar)
+    , m_messages(messages)
+    , m_line(new QLabel(bar))
+    , m_column(new QLabel(bar))
+{
+    for (QLabel *panel : {m_line, m_column}) {
+        panel->setMinimumWidth(kPanelWidth);
+        bar->addWidget(panel);
+    }
+    bar->setObjectName(QStringLiteral("StavovyRiadok"));
+    m_line->setText(QStringLiteral("Riadok 1"));
+    m_column->setText(QStringLiteral("Stĺpec 1"));
+    connect(&documents, &DocumentTabs::caretRecorded, this, &CaretStatus::show);
+}
+
+QString CaretStatus::text(int panel) const
+{
+    return (panel == 0 ? m_line : m_column)->text();
+}
+
+void CaretStatus::show(TextPosition caret)
+{
+    m_line->setText(m_messages.text(Msg::Riadok) + QLatin1Char(' ') + QString::number(caret.line));
+    m_column->setText(m_messages.text(Msg::Stlpec) + QLatin1Char(' ') +
+                      QString::number(caret.column));
+}
+
+} // namespace korvane
