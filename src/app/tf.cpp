@@ -197,7 +197,7 @@ void TF::FShow()
     if (isEnabled() && m_firstShow) {
         m_firstShow = false;
         if (m_settings.isOpen()) {
-            guarded([this] { ApplyStartSettings(); });
+            guarded([this] { m_settings.LoadAtStart(); });
         }
         m_kod->setFocus();
         guarded([this] { m_recovery->OfferRecovery(); });

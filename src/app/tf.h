@@ -143,9 +143,6 @@ private:
     void FHide();
     void CheckSettingsFilesWritable();
     void OpenInterfaceLanguage();
-    // The first show's settings step: window placement and panels, then every other setting,
-    // then all of them written back.
-    void ApplyStartSettings();
     void ApplyEditorSettings();
     // The values the window holds while it runs (placement, panels), for the settings passes.
     void wireSettings();

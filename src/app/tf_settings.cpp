@@ -18,8 +18,6 @@
 #include <QComboBox>
 #include <QPalette>
 
-#include <exception>
-
 namespace korvane {
 
 void TF::showHighlighter(Highlighter highlighter)
@@ -81,22 +79,6 @@ void TF::ApplyEditorSettings()
         p.setColor(QPalette::Window, windowColor);
         setPalette(p);
         setAutoFillBackground(true);
-    }
-}
-
-void TF::ApplyStartSettings()
-{
-    m_settings.LoadWindowState();
-    // A bad value is reported once everything else was read, applied and written back.
-    std::exception_ptr badValues;
-    try {
-        m_settings.LoadSettings();
-    } catch (const EConvertError &) {
-        badValues = std::current_exception();
-    }
-    m_settings.SaveSettings();
-    if (badValues) {
-        std::rethrow_exception(badValues);
     }
 }
 

@@ -65,6 +65,21 @@ void ProgramSettings::LoadSettings()
     }
 }
 
+void ProgramSettings::LoadAtStart()
+{
+    LoadWindowState();
+    std::exception_ptr badValues;
+    try {
+        LoadSettings();
+    } catch (const EConvertError &) {
+        badValues = std::current_exception();
+    }
+    SaveSettings();
+    if (badValues) {
+        std::rethrow_exception(badValues);
+    }
+}
+
 void ProgramSettings::SaveSettings()
 {
     if (!m_store) {

@@ -58,6 +58,10 @@ public:
     void LoadWindowState();
     void LoadSettings();
     void SaveSettings();
+    // The start's pass: the window's placement and panels, then every other setting, then all of
+    // them written back. A value that cannot be read is raised (EConvertError) only after that,
+    // so the rest are in force and the file holds them.
+    void LoadAtStart();
 
 Q_SIGNALS:
     // The values in force changed (after each LoadSettings); show them.
