@@ -2,6 +2,7 @@
 
 #include "core/errors/errors.h"
 #include "core/shell/instance_lock.h"
+#include "core/shell/private_folder.h"
 #include "core/text/file_bytes.h"
 #include "platform/launcher.h"
 #include "platform/system_info.h"
@@ -21,7 +22,7 @@ QString BrowserPreview::PreviewInBrowser(const QString &browserCommand, const Pr
 {
     const QDir program(m_programFolder);
     const QString page = QDir::cleanPath(program.filePath(previewPageName(m_ownerTag)));
-    if (!program.mkpath(QStringLiteral("temp"))) {
+    if (!makePrivateFolder(program.filePath(QStringLiteral("temp")))) {
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\": the folder \"%2\" cannot "
                                            "be made")
                                 .arg(page, program.filePath(QStringLiteral("temp"))));

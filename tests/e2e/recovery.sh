@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Types into the built program under a virtual display, ends it with SIGTERM as a session end
-# does, and checks that the typed text was kept in a recovery copy, the settings were written, and
-# the next start offers the copy.
+# does, and checks that the typed text was kept in a recovery copy readable by its owner only
+# (under a umask that opens everything), the settings were written, and the next start offers the
+# copy.
 # Usage: recovery.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -11,6 +12,7 @@ cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash
 set -euo pipefail
 source "$1/lib.sh"
+umask 000 # the copies of unsaved work are private all the same
 QT_QPA_PLATFORM=xcb "$1/program/korvane" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --name '^Korvane$' | head -n 1)
@@ -44,5 +46,7 @@ chmod +x "$work/drive.sh"
 copies=("$work/program/recovery/"*.kvr)
 [ -f "${copies[0]}" ] || { echo "no recovery copy"; exit 1; }
 grep -q 'kept text' "${copies[0]}" || { echo "the copy lacks the typed text"; exit 1; }
+[ "$(stat -c %a "$work/program/recovery")" = 700 ] || { echo "recovery/ is open to others"; exit 1; }
+[ "$(stat -c %a "${copies[0]}")" = 600 ] || { echo "the copy is open to others"; exit 1; }
 [ -f "$work/asked" ] || { echo "the next start did not offer the copy"; exit 1; }
 echo "the typed text survived SIGTERM"

@@ -1,5 +1,7 @@
 #include "core/shell/instance_lock.h"
 
+#include "core/shell/private_folder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -41,7 +43,7 @@ QString InstanceLock::ownerOf(const QString &fileName)
 InstanceLock::InstanceLock(QString folder)
     : m_folder(std::move(folder))
 {
-    QDir().mkpath(m_folder);
+    makePrivateFolder(m_folder);
     for (int attempt = 0; attempt < 20 && m_fd < 0; ++attempt) {
         m_tag = randomName(12);
         const QString path = QDir(m_folder).filePath(lockName(m_tag));
@@ -53,6 +55,7 @@ InstanceLock::InstanceLock(QString folder)
             }
             return;
         }
+        static_cast<void>(::fchmod(fd, 0600)); // whatever the umask
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);
             continue; // taken for an ended program's and being removed: another tag

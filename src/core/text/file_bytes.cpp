@@ -162,6 +162,15 @@ constexpr QLatin1StringView kSavePrefix(".korv");
 constexpr QLatin1StringView kKeptPrefix(".korvold");
 constexpr int kRandomLetters = 6;
 
+// The program's private files (recovery copies, kept old bytes, preview pages) are their owner's
+// alone, and stay writable by the owner, whatever the umask took from the mode they were made with.
+constexpr mode_t kPrivateMode = 0600;
+
+void keepPrivate(int fd)
+{
+    static_cast<void>(::fchmod(fd, kPrivateMode)); // a failure leaves it stricter, never wider
+}
+
 // A new file with a short name of its own in `folder`, so that even a file whose name is as long
 // as the system allows gets one. It is locked while this process has it open: a lock nobody
 // holds marks what a killed save left. -1 with errno set when none can be made.
@@ -244,6 +253,9 @@ Replaced replaceWithNewFile(const QString &path, const QString &target, const st
             return Replaced::KeepInPlace;
         }
         throw EFCreateError(describe("Cannot create file", path, systemText(error)));
+    }
+    if (!old && newMode == kPrivateMode) {
+        keepPrivate(fd);
     }
     Descriptor file(fd);
     const QByteArray tempName = QFile::encodeName(tempPath);
@@ -407,9 +419,10 @@ private:
             }
             const int fd =
                 ::open(QFile::encodeName(m_copy).constData(),
-                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, kPrivateMode);
             const int error = errno;
             if (fd >= 0) {
+                keepPrivate(fd);
                 return fd;
             }
             if (!m_note.isEmpty()) {
@@ -600,17 +613,19 @@ void replacePrivateFile(const QString &path, const BytePieces &pieces)
     }
     const QString target = QFileInfo(path).absoluteFilePath();
     removeStaleSaveFiles(QFileInfo(target).path());
-    replaceWithNewFile(path, target, nullptr, pieces, 0600);
+    replaceWithNewFile(path, target, nullptr, pieces, kPrivateMode);
 }
 
 void writeNewPrivateFile(const QString &path, QByteArrayView bytes)
 {
     const QByteArray local = QFile::encodeName(path);
-    const int fd = ::open(local.constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    const int fd =
+        ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+               kPrivateMode);
     if (fd < 0) {
         throw EFCreateError(describe("Cannot create file", path, systemText(errno)));
     }
+    keepPrivate(fd);
     Descriptor file(fd);
     int error = writeAllAt(fd, bytes.data(), bytes.size(), 0);
     if (error == 0) {

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace korvane;
 using korvane::testing_support::ParamName;
 
@@ -98,6 +100,24 @@ TEST_F(Preview, TwoPreviewsInOneTickGetAPageEach)
     EXPECT_EQ(readAll(first), "first\r\n");
     EXPECT_EQ(readAll(second), "second\r\n");
     EXPECT_TRUE(QFileInfo(first).fileName().startsWith(m_preview.ownerTag() + "-"));
+}
+
+// A preview page is unsaved work: its folder and the page are the user's alone, whatever the umask
+// and whatever mode an older version left the folder with.
+TEST_F(Preview, ThePageAndItsFolderAreTheOwnersOnly)
+{
+    ASSERT_TRUE(QDir(folder()).mkpath("temp"));
+    ASSERT_EQ(::chmod(QFile::encodeName(page("temp")).constData(), 0777), 0);
+    const mode_t old = ::umask(0);
+    const QString written =
+        m_preview.PreviewInBrowser(BrowserPreview::systemBrowser(), {"page", {}, {}});
+    ::umask(old);
+    struct stat info
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(page("temp")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0700));
+    ASSERT_EQ(::stat(QFile::encodeName(written).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0600));
 }
 
 // Whoever may write the temp folder plants links under names a page might get; no page is ever
