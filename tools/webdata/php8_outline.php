@@ -1,6 +1,8 @@
 <?php
-// Writes the outline "PHP 8": the functions grouped as the PHP manual groups them, then the
-// classes, constants, magic constants and methods, predefined variables and keywords.
+// Writes the outline "PHP 8": the functions grouped as the PHP manual groups them (those PHP
+// deprecates in a group of their own), then the classes with their public methods and constants,
+// the constants, those of each extension in a group, the magic constants and methods, predefined
+// variables and keywords.
 // generate.sh runs it with Debian's php8.2-cli without any php.ini (-n) and with the extensions
 // of EXTENSIONS loaded by hand, so that the output depends on nothing else that is installed:
 //   php -n -d extension=... php8_outline.php OUTPUT_FOLDER
@@ -19,7 +21,7 @@ const EXTENSIONS = ['bcmath', 'calendar', 'Core', 'ctype', 'curl', 'date', 'dom'
 const COMMAND_LINE_ONLY = ['pcntl'];
 const COMMAND_LINE_FUNCTIONS = ['cli_get_process_title', 'cli_set_process_title'];
 
-// The manual's title of each extension whose functions form one group.
+// The manual's title of each extension whose functions or constants form one group.
 const TITLES = ['bcmath' => 'BCMath', 'calendar' => 'Calendar', 'ctype' => 'Ctype',
     'curl' => 'cURL', 'date' => 'Date/Time', 'dom' => 'DOM', 'exif' => 'Exif',
     'fileinfo' => 'Fileinfo', 'filter' => 'Filter', 'ftp' => 'FTP', 'gd' => 'GD and Image',
@@ -28,8 +30,9 @@ const TITLES = ['bcmath' => 'BCMath', 'calendar' => 'Calendar', 'ctype' => 'Ctyp
     'mysqli' => 'MySQLi', 'openssl' => 'OpenSSL', 'pcre' => 'PCRE', 'PDO' => 'PDO',
     'pgsql' => 'PostgreSQL', 'random' => 'Random', 'session' => 'Sessions',
     'shmop' => 'Shared Memory', 'SimpleXML' => 'SimpleXML', 'sockets' => 'Sockets',
-    'sodium' => 'Sodium', 'SPL' => 'SPL', 'tokenizer' => 'Tokenizer', 'xml' => 'XML Parser',
-    'xmlwriter' => 'XMLWriter', 'zip' => 'Zip', 'zlib' => 'Zlib'];
+    'sodium' => 'Sodium', 'SPL' => 'SPL', 'sqlite3' => 'SQLite3', 'tokenizer' => 'Tokenizer',
+    'xml' => 'XML Parser', 'xmlwriter' => 'XMLWriter', 'xsl' => 'XSL', 'zip' => 'Zip',
+    'zlib' => 'Zlib'];
 
 // The functions of the Core and standard extensions, placed in the manual's chapters. A name
 // ending in "*" takes every function that begins with it.
@@ -165,7 +168,9 @@ foreach (EXTENSIONS as $name) {
         if (in_array($function, COMMAND_LINE_FUNCTIONS, true)) {
             continue;
         }
-        if ($name === 'Core' || $name === 'standard') {
+        if ((new ReflectionFunction($function))->isDeprecated()) {
+            $group = 'Deprecated';
+        } elseif ($name === 'Core' || $name === 'standard') {
             $group = chapterOf($function);
         } else {
             $group = TITLES[$name] ?? fail("extension $name has no title");
@@ -184,9 +189,39 @@ foreach ($titles as $title) {
     }
 }
 
+// A class's constants and public methods as one writes them: "PDO::ATTR_ERRMODE",
+// "DateTime::createFromFormat", and "->format" after an object. What every exception has from
+// Exception or Error is listed under those two alone.
+function membersOf(string $class): array
+{
+    $reflection = new ReflectionClass($class);
+    $members = [];
+    foreach ($reflection->getReflectionConstants(ReflectionClassConstant::IS_PUBLIC) as $constant) {
+        $members[] = "$class::" . $constant->getName();
+    }
+    $statics = [];
+    $methods = [];
+    foreach ($reflection->getMethods(ReflectionMethod::IS_PUBLIC) as $method) {
+        $declaring = $method->getDeclaringClass()->getName();
+        if (str_starts_with($method->getName(), '__') ||
+            ($declaring !== $class && in_array($declaring, ['Exception', 'Error'], true))) {
+            continue;
+        }
+        if ($method->isStatic()) {
+            $statics[] = "$class::" . $method->getName();
+        } else {
+            $methods[] = '->' . $method->getName();
+        }
+    }
+    return array_merge(byName($members), byName($statics), byName($methods));
+}
+
 $lines[] = 'Classes';
 foreach (byName($classes) as $class) {
     $lines[] = ' ' . $class;
+    foreach (membersOf($class) as $member) {
+        $lines[] = '  ' . $member;
+    }
 }
 
 $constants = get_defined_constants(true);
@@ -204,6 +239,19 @@ $groupsOfConstants = [
     'Constants PDO::*' => array_map(fn($c) => "PDO::$c",
                                     array_keys((new ReflectionClass('PDO'))->getConstants())),
 ];
+// The other extensions' constants (CURLOPT_*, MYSQLI_*, IMG_*, ...), each under its manual title.
+$byTitle = [];
+foreach (EXTENSIONS as $extension) {
+    if (in_array($extension, ['Core', 'date', 'pcre', 'standard', 'mbstring', 'filter', 'json'],
+                 true) || in_array($extension, COMMAND_LINE_ONLY, true) ||
+        empty($constants[$extension])) {
+        continue;
+    }
+    $title = TITLES[$extension] ?? fail("extension $extension has no title");
+    $byTitle['Constants ' . $title] = array_keys($constants[$extension]);
+}
+ksort($byTitle, SORT_NATURAL | SORT_FLAG_CASE);
+$groupsOfConstants += $byTitle;
 foreach ($groupsOfConstants as $title => $list) {
     $lines[] = $title;
     foreach (byName($list) as $constant) {
