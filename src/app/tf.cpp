@@ -69,8 +69,9 @@ TF::TF(ProgramContext context, QWidget *parent)
     wireSettings();
     applyElementTexts(this, ElementWindow::Main, m_texts);
     guarded([this] { FCreate(); });
-    m_recovery = new DocumentRecovery(programPath(QStringLiteral("recovery")), *m_documents,
-                                      *m_files, *m_context.prompts, m_messages, m_errors, this);
+    m_recovery =
+        new DocumentRecovery(m_services.programPath(QStringLiteral("recovery")), *m_documents,
+                             *m_files, *m_context.prompts, m_messages, m_errors, this);
 }
 
 TF::~TF() = default;
@@ -134,11 +135,6 @@ void TF::wireEditor()
             [this](int index) { showHighlighter(m_documents->at(index).highlighter); });
 }
 
-QString TF::programPath(const QString &relative) const
-{
-    return QDir(m_context.programFolder).filePath(relative);
-}
-
 void TF::FCreate()
 {
     QDir::setCurrent(m_context.programFolder);
@@ -151,11 +147,11 @@ void TF::FCreate()
     // files list must exist whatever happens, since every open adds to it.
     std::exception_ptr settingsError;
     try {
-        m_settings.open(programPath(QStringLiteral("settings/settings.ini")));
+        m_settings.open(m_services.programPath(QStringLiteral("settings/settings.ini")));
     } catch (const Exception &) {
         settingsError = std::current_exception();
     }
-    m_files->openRecentList(programPath(QStringLiteral("settings/recent.ini")));
+    m_files->openRecentList(m_services.programPath(QStringLiteral("settings/recent.ini")));
     UpdateStatusBar();
     if (settingsError) {
         std::rethrow_exception(settingsError);
@@ -165,8 +161,8 @@ void TF::FCreate()
 void TF::CheckSettingsFilesWritable()
 {
     const SystemInfo &system = *m_context.system;
-    if (!system.isReadOnly(programPath(QStringLiteral("settings/settings.ini"))) &&
-        !system.isReadOnly(programPath(QStringLiteral("settings/recent.ini")))) {
+    if (!system.isReadOnly(m_services.programPath(QStringLiteral("settings/settings.ini"))) &&
+        !system.isReadOnly(m_services.programPath(QStringLiteral("settings/recent.ini")))) {
         return;
     }
     const QString folder = QDir::cleanPath(QDir::currentPath());
@@ -237,9 +233,9 @@ QString TF::instanceTag() const
 void TF::removePreviewPages()
 {
     // Another window over the same program folder keeps its pages while it runs.
-    const QString locks = programPath(QStringLiteral("recovery"));
+    const QString locks = m_services.programPath(QStringLiteral("recovery"));
     korvane::removePreviewPages(
-        programPath(QStringLiteral("temp")), instanceTag(),
+        m_services.programPath(QStringLiteral("temp")), instanceTag(),
         [&locks](const QString &tag) { return InstanceLock::isRunning(locks, tag); });
 }
 

@@ -149,12 +149,11 @@ private:
     void loadWindowValues(const SettingsModel &s);
     void storeWindowValues(SettingsModel &s) const;
     void showHighlighter(Highlighter highlighter);
-    QString programPath(const QString &relative) const;
 
     // Editing commands (tf_edit.cpp).
     void MarkBracketsAtCursor();
-    void SelectionToLowerCase();
-    void SelectionToUpperCase();
+    // The selection's text changed by `convert` (lower or upper case) where it stands.
+    void convertSelection(QString (*convert)(QStringView));
     void ApplyToolBarVisibility();
     void ApplyRightPanelVisibility();
     void showRightPanel();

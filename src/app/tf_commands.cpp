@@ -3,6 +3,7 @@
 
 #include "app/command_table.h"
 #include "core/settings/highlighter_choice.h"
+#include "core/text/case_mapping.h"
 #include "dialogs/about_box.h"
 #include "dialogs/browser_preview.h"
 #include "dialogs/document_printing.h"
@@ -101,8 +102,14 @@ std::vector<CommandRow> TF::commandRows()
         {"mnUpravy", "mnOznacitVsetko", Qt::CTRL | Qt::Key_A, [kod] { kod->selectEverything(); },
          2},
         {"mnUpravy", "mnUpravitOznacenyText", {}, {}, 2},
-        {"mnUpravitOznacenyText", "mnMalePismena", {}, [this] { SelectionToLowerCase(); }},
-        {"mnUpravitOznacenyText", "mnVelkePismena", {}, [this] { SelectionToUpperCase(); }},
+        {"mnUpravitOznacenyText",
+         "mnMalePismena",
+         {},
+         [this] { convertSelection(toLowerKeepingLength); }},
+        {"mnUpravitOznacenyText",
+         "mnVelkePismena",
+         {},
+         [this] { convertSelection(toUpperKeepingLength); }},
         {"mnUpravitOznacenyText", "mnOdsadit", {}, [kod] { kod->indentSelectedLines(); }},
         {"mnUpravitOznacenyText", "mnZrusitOdsadenie", {}, [kod] { kod->unindentSelectedLines(); }},
         {"mnUpravy",

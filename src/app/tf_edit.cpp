@@ -1,7 +1,6 @@
 // Editing: the insert operation, the editor's commands and the panels' visibility.
 #include "app/tf.h"
 
-#include "core/text/case_mapping.h"
 #include "panels/tool_panel.h"
 #include "platform/source_editor.h"
 
@@ -25,26 +24,16 @@ void TF::MarkBracketsAtCursor()
     UpdateStatusBar();
 }
 
-void TF::SelectionToLowerCase()
+void TF::convertSelection(QString (*convert)(QStringView))
 {
     // A column's pieces are converted where they stand; inserting their joined text at the caret
     // would move the lines of the column into one place.
     if (m_kod->hasColumnSelection()) {
-        m_kod->convertEachSelection(toLowerKeepingLength);
+        m_kod->convertEachSelection(convert);
         m_kod->setFocus();
         return;
     }
-    InsertAtCursor(toLowerKeepingLength(m_kod->selectionText()));
-}
-
-void TF::SelectionToUpperCase()
-{
-    if (m_kod->hasColumnSelection()) {
-        m_kod->convertEachSelection(toUpperKeepingLength);
-        m_kod->setFocus();
-        return;
-    }
-    InsertAtCursor(toUpperKeepingLength(m_kod->selectionText()));
+    InsertAtCursor(convert(m_kod->selectionText()));
 }
 
 void TF::ApplyToolBarVisibility()

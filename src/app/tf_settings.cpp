@@ -88,7 +88,7 @@ void TF::buildSettingsDialog()
     services.dialog = m_services;
     services.settings = &m_settings;
     services.messages = &m_messages;
-    services.languageFolder = programPath(QStringLiteral("lang"));
+    services.languageFolder = m_services.programPath(QStringLiteral("lang"));
     services.languageInUse = [this] {
         return m_language ? m_language->file.fileName() : QString();
     };
