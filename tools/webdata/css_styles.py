@@ -219,8 +219,8 @@ def style_file(title, source, pseudo, properties, expanded=False):
 # ship, without a prefix or a flag, in their current release according to the compat data.
 ENGINES = ("chrome", "firefox", "safari")
 
-LENGTHS = ["*px", "*em", "*rem", "*vw", "*vh", "*ch", "*pt", "*vmin", "*vmax", "*dvh", "*svh", "*lvh",
-           "*ex", "*lh"]
+LENGTHS = ["*px", "*em", "*rem", "*vw", "*vh", "*ch", "*pt", "*vmin", "*vmax", "*dvh", "*svh",
+           "*lvh", "*ex", "*lh"]
 COLOR_FUNCTIONS = ["rgb(*)", "hsl(*)", "hwb(*)", "lab(*)", "lch(*)", "oklab(*)", "oklch(*)",
                    "color(*)", "color-mix(*)", "light-dark(*)"]
 GRADIENTS = ["linear-gradient(*)", "radial-gradient(*)", "conic-gradient(*)",
@@ -289,7 +289,8 @@ EXAMPLES = {
     "grid-template-columns": ["repeat(auto-fill, minmax(*px, 1fr))",
                               "repeat(auto-fit, minmax(*px, 1fr))", "repeat(*, 1fr)",
                               "*fr 1fr"],
-    "grid-template-rows": ["repeat(auto-fill, minmax(*px, 1fr))", "repeat(*, 1fr)", "auto 1fr auto"],
+    "grid-template-rows": ["repeat(auto-fill, minmax(*px, 1fr))", "repeat(*, 1fr)",
+                           "auto 1fr auto"],
     "justify-content": ["safe center"],
     "justify-items": ["safe center", "first baseline", "legacy center"],
     "justify-self": ["safe center", "first baseline"],

@@ -69,8 +69,8 @@ const names = (owner, prefix) => Object.getOwnPropertyNames(owner)
     .sort().map((n) => member(owner, n));
 // What each object of the kind has of its own rather than from its prototype.
 const errorOwn = ['cause'];
-const instanceOwn = {RegExp: ['lastIndex'], Error: errorOwn, AggregateError: [...errorOwn, 'errors'],
-    EvalError: errorOwn, RangeError: errorOwn, ReferenceError: errorOwn, SyntaxError: errorOwn,
+const instanceOwn = {RegExp: ['lastIndex'], Error: errorOwn,
+    AggregateError: [...errorOwn, 'errors'], EvalError: errorOwn, RangeError: errorOwn, ReferenceError: errorOwn, SyntaxError: errorOwn,
     TypeError: errorOwn, URIError: errorOwn};
 
 // The typed arrays share their methods through one hidden parent, %TypedArray%.
@@ -134,7 +134,8 @@ const engines = ['chrome', 'firefox', 'safari'];
 const releaseOf = (text) => text.replace('\u2264', '').split('.').map(Number);
 const notLater = (a, b) => {
     const [x, y] = [releaseOf(a), releaseOf(b)];
-    const at = [...Array(Math.max(x.length, y.length)).keys()].find((i) => (x[i] || 0) !== (y[i] || 0));
+    const at = [...Array(Math.max(x.length, y.length)).keys()]
+        .find((i) => (x[i] || 0) !== (y[i] || 0));
     return at === undefined || (x[at] || 0) < (y[at] || 0);
 };
 const shippedBy = (compat) => engines.filter((engine) => {

@@ -23,9 +23,9 @@ const css21 = {
     'cue-after': '<url> | none',
     'cue-before': '<url> | none',
     'cue': '[ <\'cue-before\'> || <\'cue-after\'> ]',
+    'elevation': '<angle> | below | level | above | higher | lower',
     'outline-color': '<color> | invert',
     'outline': "<'outline-color'> || <'outline-style'> || <'outline-width'>",
-    'elevation': '<angle> | below | level | above | higher | lower',
     'pause-after': '<time> | <percentage>',
     'pause-before': '<time> | <percentage>',
     'pause': '[ <time> | <percentage> ]{1,2}',
@@ -124,7 +124,7 @@ for (const file of files) {
             if (listed) {
                 excused.add(`${key} ${value}`);
                 const parsed = forms !== null && forms.some((d) => !fault(lexer, d, false));
-                if (!why) failed.push(`${key} ${value}; listed as too new for the parser, but holds`);
+                if (!why) failed.push(`${key} ${value}; listed as too new for the parser, holds`);
                 if (!parsed) failed.push(`${key} ${value}; does not even parse`);
             } else if (why) {
                 failed.push(`${key} ${value}; ${why}`);
