@@ -13,14 +13,19 @@
 #include <QTabBar>
 #include <QTest>
 
-#include <Qsci/qsciscintillabase.h>
-
 #include <algorithm>
 #include <map>
 
 using namespace korvane;
 
 namespace {
+
+// The caret to the end of the text, brought into view.
+void toEnd(SourceEditor &editor)
+{
+    const int last = editor.lineCount();
+    editor.setCaret({last, editor.lineColumns(last) + 1});
+}
 
 // The pages of the run, written once: pages indented with tabs and CR LF line ends, as users keep
 // them, and one minified page that is a single line.
@@ -187,7 +192,7 @@ void BM_KeyInSingleLinePage(benchmark::State &state)
     bench::BenchProgram p;
     p.window->files().OpenDocument(singleLinePage(state.range(0) << 20));
     SourceEditor *editor = p.window->editor();
-    editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    toEnd(*editor);
     settle(*p.window);
     int i = 0;
     for (auto _ : state) {
@@ -205,7 +210,7 @@ void BM_KeyAtEndOfPage(benchmark::State &state)
     bench::BenchProgram p;
     p.window->files().OpenDocument(page(bytes));
     SourceEditor *editor = p.window->editor();
-    editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    toEnd(*editor);
     settle(*p.window);
     int i = 0;
     for (auto _ : state) {
@@ -264,7 +269,7 @@ TypedAndSaved typeAndSave(TF &window, int count)
     SourceEditor *editor = window.editor();
     // Going to the end colours the whole page once (its colours depend on all before), which is
     // not what is measured here.
-    editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    toEnd(*editor);
     settle(window);
     QElapsedTimer timer;
     timer.start();

@@ -8,7 +8,6 @@
 #include "panels/tool_panel.h"
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
-#include "platform/syntax_highlighting.h"
 #include "platform/system_info.h"
 #include "windows/interface_text_applier.h"
 
@@ -95,7 +94,6 @@ void TF::buildLayout()
     m_files = new DocumentFiles(*m_documents, *m_context.prompts, m_messages, m_texts, this);
     column->addWidget(m_documents->strip());
 
-    m_highlighting = new SyntaxHighlighting(m_kod);
     column->addWidget(m_kod, 1);
     row->addWidget(pnlHlavny, 1);
 

@@ -32,7 +32,6 @@ class ToolPanel;
 class TfmNastav;
 class TfmPredlohy;
 class TfmVkladat;
-class SyntaxHighlighting;
 
 // The main window: menus, tool bar, the document tabs over the one shared editor, the tool panel
 // and the status bar. It builds the frame and wires the owners (documents, files, recovery,
@@ -76,7 +75,6 @@ public:
     // Asks to save the documents, starts the program again without arguments and ends this run
     // without the close steps; a refused question or a failed start leaves the window usable.
     void RestartProgram();
-    SyntaxHighlighting *highlighting() const { return m_highlighting; }
 
     // Shows the caret on the status bar and stores it in the current document's caret history.
     void UpdateStatusBar() { m_documents->recordCaret(); }
@@ -186,7 +184,6 @@ private:
     TfmVkladat *m_fmVkladat = nullptr;
     TfmPredlohy *m_fmPredlohy = nullptr;
     QComboBox *m_cmbAktualnyZvyraznovac = nullptr;
-    SyntaxHighlighting *m_highlighting = nullptr;
     CaretStatus *m_status = nullptr;
 };
 

@@ -10,7 +10,6 @@
 #include "platform/editor_settings.h"
 #include "platform/launcher.h"
 #include "platform/source_editor.h"
-#include "platform/syntax_highlighting.h"
 #include "platform/system_info.h"
 #include "settings/tfm_nastav.h"
 
@@ -31,7 +30,7 @@ void TF::showHighlighter(Highlighter highlighter)
 void TF::cmbAktualnyZvyraznovacChange()
 {
     const auto chosen = Highlighter(std::max(0, m_cmbAktualnyZvyraznovac->currentIndex()));
-    m_highlighting->apply(chosen, settings().schemes);
+    m_kod->setHighlighter(chosen, settings().schemes);
     m_documents->current().highlighter = chosen;
 }
 
@@ -72,7 +71,7 @@ void TF::storeWindowValues(SettingsModel &s) const
 void TF::ApplyEditorSettings()
 {
     const SettingsModel &s = settings();
-    applyEditorSettings(*m_kod, *m_highlighting, s, m_documents->current().highlighter);
+    applyEditorSettings(*m_kod, s, m_documents->current().highlighter);
     const QColor windowColor = colorFromValue(s.clbFarbaPozadiaOkna);
     if (windowColor.isValid()) {
         QPalette p = palette();

@@ -1,8 +1,9 @@
 #include "platform/editor_settings.h"
 
 #include "platform/colors.h"
+#include "platform/editor_component.h"
+#include "platform/line_number_gutter.h"
 #include "platform/source_editor.h"
-#include "platform/syntax_highlighting.h"
 
 #include <QFontDatabase>
 
@@ -25,30 +26,27 @@ QFont editorFont(const WorkingFont &font, int dpi)
     return f;
 }
 
-void applyEditorLook(SourceEditor &editor, SyntaxHighlighting &highlighting,
-                     const SettingsModel &settings)
+void applyEditorLook(SourceEditor &editor, const SettingsModel &settings)
 {
-    highlighting.setEditorFont(editorFont(settings.dlgFont, editor.logicalDpiY()));
-    highlighting.setEditorColors(editorTextColor(settings.clbFarbaTextu),
-                                 editorBackgroundColor(settings.clbFarbaPozadiaEditora));
-    editor.setSelectionForegroundColor(colorFromValue(settings.clbFarbaOznacenehoTextu));
-    editor.setSelectionBackgroundColor(colorFromValue(settings.clbFarbaPozadiaOznacenehoTextu));
+    editor.setFont(editorFont(settings.dlgFont, editor.logicalDpiY()));
+    editor.setColor(editorTextColor(settings.clbFarbaTextu));
+    editor.setPaper(editorBackgroundColor(settings.clbFarbaPozadiaEditora));
+    editor.setSelectionColors(colorFromValue(settings.clbFarbaOznacenehoTextu),
+                              colorFromValue(settings.clbFarbaPozadiaOznacenehoTextu));
 }
 
 void makeSampleEditor(SourceEditor &editor)
 {
     editor.setReadOnly(true);
     editor.gutter().setVisible(false);
-    editor.SendScintilla(QsciScintillaBase::SCI_SETHSCROLLBAR, 0UL);
-    editor.SendScintilla(QsciScintillaBase::SCI_SETVSCROLLBAR, 0UL);
-    editor.setFocusPolicy(Qt::NoFocus);
+    editor.setScrollBarsShown(false);
+    editorComponent(editor).setFocusPolicy(Qt::NoFocus);
 }
 
-void applyEditorSettings(SourceEditor &editor, SyntaxHighlighting &highlighting,
-                         const SettingsModel &settings, Highlighter colouring)
+void applyEditorSettings(SourceEditor &editor, const SettingsModel &settings, Highlighter colouring)
 {
-    applyEditorLook(editor, highlighting, settings);
-    highlighting.apply(colouring, settings.schemes);
+    applyEditorLook(editor, settings);
+    editor.setHighlighter(colouring, settings.schemes);
 
     // After the font: the gutter's width is measured in it.
     editor.gutter().setColor(colorFromValue(settings.clbFarbaLavehoOkraja));

@@ -55,9 +55,9 @@ void LineNumberGutter::updateWidth(bool force)
             width = m_settings.width;
             if (m_settings.autoSize && m_settings.numbers) {
                 const QByteArray widest(digits + 1, '9');
-                const int needed = int(send(QsciScintillaBase::SCI_TEXTWIDTH,
-                                            QsciScintillaBase::STYLE_LINENUMBER,
-                                            reinterpret_cast<long>(widest.constData())));
+                const int needed =
+                    int(send(QsciScintillaBase::SCI_TEXTWIDTH, QsciScintillaBase::STYLE_LINENUMBER,
+                             reinterpret_cast<long>(widest.constData())));
                 width = std::max(width, needed + kPadding);
             }
         }
@@ -179,6 +179,34 @@ void LineNumberGutter::setLeadingZeros(bool leadingZeros)
 int LineNumberGutter::pixelWidth() const
 {
     return m_editor.marginWidth(kMargin);
+}
+
+QColor LineNumberGutter::color() const
+{
+    const long bgr = send(QsciScintillaBase::SCI_STYLEGETBACK, QsciScintillaBase::STYLE_LINENUMBER);
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+bool LineNumberGutter::drawsOwnNumbers() const
+{
+    return m_editor.marginType(kMargin) == QsciScintilla::NumberMargin;
+}
+
+QString LineNumberGutter::numberText(int line) const
+{
+    if (!m_settings.visible || !m_settings.numbers) {
+        return {};
+    }
+    if (drawsOwnNumbers()) {
+        return QString::number(line);
+    }
+    const auto index = static_cast<unsigned long>(line - 1);
+    const long length = m_editor.SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, index,
+                                               static_cast<void *>(nullptr));
+    QByteArray text(int(length), '\0');
+    m_editor.SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, index,
+                           static_cast<void *>(text.data()));
+    return QString::fromUtf8(text);
 }
 
 } // namespace korvane

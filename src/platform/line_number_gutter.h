@@ -25,8 +25,8 @@ public:
     {
         bool visible = true;
         bool numbers = true;
-        int width = 50;  // negative counts as 0
-        int digits = 3;  // brought into the range of the digits setting
+        int width = 50; // negative counts as 0
+        int digits = 3; // brought into the range of the digits setting
         bool autoSize = true;
         bool fromZero = false;
         bool leadingZeros = false;
@@ -41,6 +41,7 @@ public:
     bool isVisible() const { return m_settings.visible; }
     // An invalid colour keeps the current one.
     void setColor(const QColor &color);
+    QColor color() const; // as the component draws it
     void setNumbersVisible(bool visible);
     bool numbersVisible() const { return m_settings.numbers; }
     void setWidth(int pixels); // negative counts as 0
@@ -55,6 +56,11 @@ public:
     bool leadingZeros() const { return m_settings.leadingZeros; }
     // The width the gutter has now, in pixels (0 when hidden).
     int pixelWidth() const;
+    // Whether the component draws its own numbers (from 1, unpadded) rather than our texts.
+    bool drawsOwnNumbers() const;
+    // The number shown beside `line` (from 1) as the component holds it: its own number or the
+    // text made for the line; empty without numbers, or for a line not yet in view.
+    QString numberText(int line) const;
 
     // After an edit: the width follows the line count, the visible numbers the lines.
     void textChanged();

@@ -1,24 +1,16 @@
 #include "platform/source_editor.h"
 
 #include "core/errors/errors.h"
-#include "core/text/smart_tabs.h"
+#include "platform/editor_component.h"
+#include "platform/line_number_gutter.h"
+#include "platform/syntax_highlighting.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QContextMenuEvent>
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QFontDatabase>
-#include <QKeyEvent>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QResizeEvent>
 #include <QTimer>
-#include <QUrl>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -26,33 +18,9 @@ namespace korvane {
 
 namespace {
 
+using B = QsciScintillaBase;
+
 constexpr int kFontPixelSize = 14;
-constexpr int kTabWidth = 8;
-
-// Counts a key being handled for as long as it lives.
-class KeyScope
-{
-public:
-    explicit KeyScope(int &depth)
-        : m_depth(depth)
-    {
-        ++m_depth;
-    }
-    ~KeyScope() { --m_depth; }
-    KeyScope(const KeyScope &) = delete;
-    KeyScope &operator=(const KeyScope &) = delete;
-
-private:
-    int &m_depth;
-};
-
-QAccessibleInterface *plainEditorAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("korvane::SourceEditor") && object && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
-    }
-    return nullptr;
-}
 
 QByteArray editorLineEnds(const QString &text)
 {
@@ -64,66 +32,85 @@ QByteArray editorLineEnds(const QString &text)
 
 } // namespace
 
-void SourceEditor::installAccessibilityFactory()
-{
-    QAccessible::installFactory(plainEditorAccessible);
-}
-
 SourceEditor::SourceEditor(QWidget *parent)
-    : QsciScintilla(parent)
+    : QWidget(parent)
+    // Made as a window of its own, then placed in this one: the component lays out its view at
+    // the size it is made with, and a window's size is what an editor not yet shown measures by.
+    , m_component(new EditorComponent(*this, nullptr))
 {
-    setUtf8(true);
-    setEolMode(EolUnix);
-
-    // The component sizes fonts in points only.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(kFontPixelSize * 72.0 / std::max(1, logicalDpiY()));
-    setFont(font);
-    setMarginsFont(font);
-
-    setMarginWidth(1, 0);
-    // Sized in the font just set.
-    m_gutter.refresh();
-
-    setAutoIndent(true);
-    setTabWidth(kTabWidth);
-    setIndentationsUseTabs(false);
-    setTabIndents(true);
-    setBackspaceUnindents(true);
-    setBraceMatching(SloppyBraceMatch);
-
-    send(SCI_SETSCROLLWIDTH, 1);
-    send(SCI_SETSCROLLWIDTHTRACKING, 1);
-    // The lines in view keep their measured layout between paints, not only the caret's line: a
-    // paint then measures only what changed, which on long lines is most of a key's cost.
-    send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
-    send(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
-    send(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 1);
-    send(SCI_SETADDITIONALSELECTIONTYPING, 1);
-    send(SCI_SETMULTIPLESELECTION, 0);
-
-    // The program keeps its own history.
-    send(SCI_SETUNDOCOLLECTION, 0);
-    send(SCI_EMPTYUNDOBUFFER);
-    for (auto command : {QsciCommand::Undo, QsciCommand::Redo}) {
-        if (QsciCommand *c = standardCommands()->find(command)) {
-            c->setKey(0);
-            c->setAlternateKey(0);
-        }
-    }
-
-    // Only the before-change notifications: the after-change ones make the component do work in
-    // proportion to the caret's position on every edit.
-    send(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+    m_component->setParent(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_component);
+    setFocusProxy(m_component);
+    m_gutter = std::make_unique<LineNumberGutter>(*m_component);
+    setUpComponent();
+    // Takes the font and colours just set as the editor's own.
+    m_highlighting = new SyntaxHighlighting(m_component);
+    connect(m_component, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
                 onModified(position, type, length);
             });
 }
 
+SourceEditor::~SourceEditor()
+{
+    // The component outlives this object's members while the widget lets go of its children.
+    disconnect(m_component, nullptr, this, nullptr);
+    m_gutter.reset();
+}
+
+void SourceEditor::setUpComponent()
+{
+    QsciScintilla &c = *m_component;
+    c.setUtf8(true);
+    c.setEolMode(QsciScintilla::EolUnix);
+
+    // The component sizes fonts in points only.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(kFontPixelSize * 72.0 / std::max(1, logicalDpiY()));
+    c.setFont(font);
+    c.setMarginsFont(font);
+
+    c.setMarginWidth(1, 0);
+    // Sized in the font just set.
+    m_gutter->refresh();
+
+    c.setAutoIndent(true);
+    c.setTabWidth(kTabWidth);
+    c.setIndentationsUseTabs(false);
+    c.setTabIndents(true);
+    c.setBackspaceUnindents(true);
+    c.setBraceMatching(QsciScintilla::SloppyBraceMatch);
+
+    send(B::SCI_SETSCROLLWIDTH, 1);
+    send(B::SCI_SETSCROLLWIDTHTRACKING, 1);
+    // The lines in view keep their measured layout between paints, not only the caret's line: a
+    // paint then measures only what changed, which on long lines is most of a key's cost.
+    send(B::SCI_SETLAYOUTCACHE, B::SC_CACHE_PAGE);
+    send(B::SCI_SETVIRTUALSPACEOPTIONS, B::SCVS_USERACCESSIBLE | B::SCVS_RECTANGULARSELECTION);
+    send(B::SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 1);
+    send(B::SCI_SETADDITIONALSELECTIONTYPING, 1);
+    send(B::SCI_SETMULTIPLESELECTION, 0);
+
+    // The program keeps its own history.
+    send(B::SCI_SETUNDOCOLLECTION, 0);
+    send(B::SCI_EMPTYUNDOBUFFER);
+    for (auto command : {QsciCommand::Undo, QsciCommand::Redo}) {
+        if (QsciCommand *k = c.standardCommands()->find(command)) {
+            k->setKey(0);
+            k->setAlternateKey(0);
+        }
+    }
+
+    // Only the before-change notifications: the after-change ones make the component do work in
+    // proportion to the caret's position on every edit.
+    send(B::SCI_SETMODEVENTMASK, B::SC_MOD_BEFOREINSERT | B::SC_MOD_BEFOREDELETE);
+}
+
 long SourceEditor::send(unsigned int message, unsigned long wParam, long lParam) const
 {
-    return SendScintilla(message, wParam, lParam);
+    return m_component->SendScintilla(message, wParam, lParam);
 }
 
 QByteArray SourceEditor::bytes() const
@@ -133,18 +120,18 @@ QByteArray SourceEditor::bytes() const
 
 QByteArrayView SourceEditor::bytesView() const
 {
-    const auto *raw = reinterpret_cast<const char *>(send(SCI_GETCHARACTERPOINTER));
+    const auto *raw = reinterpret_cast<const char *>(send(B::SCI_GETCHARACTERPOINTER));
     return {raw, byteLength()};
 }
 
 qsizetype SourceEditor::byteLength() const
 {
-    return send(SCI_GETLENGTH);
+    return send(B::SCI_GETLENGTH);
 }
 
 int SourceEditor::lineCount() const
 {
-    return int(send(SCI_GETLINECOUNT));
+    return int(send(B::SCI_GETLINECOUNT));
 }
 
 QString SourceEditor::lineAt(int line) const
@@ -152,9 +139,10 @@ QString SourceEditor::lineAt(int line) const
     if (line < 1 || line > lineCount()) {
         return {};
     }
-    const long start = send(SCI_POSITIONFROMLINE, line - 1);
-    const long end = send(SCI_GETLINEENDPOSITION, line - 1);
-    const auto *raw = reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, start, end - start));
+    const long start = send(B::SCI_POSITIONFROMLINE, line - 1);
+    const long end = send(B::SCI_GETLINEENDPOSITION, line - 1);
+    const auto *raw =
+        reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, start, end - start));
     return QString::fromUtf8(raw, end - start);
 }
 
@@ -163,7 +151,7 @@ int SourceEditor::lineColumns(int line) const
     if (line < 1 || line > lineCount()) {
         return 0;
     }
-    return int(send(SCI_GETCOLUMN, send(SCI_GETLINEENDPOSITION, line - 1)));
+    return int(send(B::SCI_GETCOLUMN, send(B::SCI_GETLINEENDPOSITION, line - 1)));
 }
 
 QByteArray SourceEditor::crlfBytes() const
@@ -192,14 +180,14 @@ void SourceEditor::loadBytes(const QByteArray &editorText)
     m_silent = true;
     // A new text is writable; the owner makes it read-only again where it must stay so.
     setReadOnly(false);
-    send(SCI_CLEARALL);
+    send(B::SCI_CLEARALL);
     // Room to type in: without it the component grows its text and style buffers a few keys
     // later, a copy of the whole text at a key press that the process keeps for good.
-    send(SCI_ALLOCATE, editorText.size() + editorText.size() / 64 + 65536);
-    send(SCI_APPENDTEXT, editorText.size(), reinterpret_cast<long>(editorText.constData()));
-    send(SCI_EMPTYUNDOBUFFER);
-    send(SCI_SETSAVEPOINT);
-    send(SCI_GOTOPOS, 0);
+    send(B::SCI_ALLOCATE, editorText.size() + editorText.size() / 64 + 65536);
+    send(B::SCI_APPENDTEXT, editorText.size(), reinterpret_cast<long>(editorText.constData()));
+    send(B::SCI_EMPTYUNDOBUFFER);
+    send(B::SCI_SETSAVEPOINT);
+    send(B::SCI_GOTOPOS, 0);
     m_silent = false;
     m_edits = {};
     m_pendingInsertLength = 0;
@@ -207,8 +195,8 @@ void SourceEditor::loadBytes(const QByteArray &editorText)
     m_caretLineEdited = false;
     m_actionEdited = false;
     m_lastLineCount = lineCount();
-    m_gutter.linesReplaced();
-    m_gutter.textChanged();
+    m_gutter->linesReplaced();
+    m_gutter->textChanged();
     forgetReportedCaret();
 }
 
@@ -249,15 +237,16 @@ void SourceEditor::applySilently(const std::vector<TextEdit> &edits)
             m_silent = false;
             throw ERangeError(QStringLiteral("A recorded change lies outside the text."));
         }
-        send(SCI_SETTARGETRANGE, e.position, e.position + e.removed.size());
-        send(SCI_REPLACETARGET, e.inserted.size(), reinterpret_cast<long>(e.inserted.constData()));
+        send(B::SCI_SETTARGETRANGE, e.position, e.position + e.removed.size());
+        send(B::SCI_REPLACETARGET, e.inserted.size(),
+             reinterpret_cast<long>(e.inserted.constData()));
     }
     m_silent = false;
     // A state brought back is not an edit of the caret's line.
     m_caretLineEdited = false;
     m_lastLineCount = lineCount();
-    m_gutter.linesReplaced();
-    m_gutter.textChanged();
+    m_gutter->linesReplaced();
+    m_gutter->textChanged();
     forgetReportedCaret();
 }
 
@@ -265,31 +254,31 @@ qsizetype SourceEditor::positionOf(TextPosition p, int *virtualSpace) const
 {
     const int line = std::clamp(p.line, 1, lineCount()) - 1;
     const int column = std::max(p.column, 1) - 1;
-    const long pos = send(SCI_FINDCOLUMN, line, column);
-    const long reached = send(SCI_GETCOLUMN, pos);
+    const long pos = send(B::SCI_FINDCOLUMN, line, column);
+    const long reached = send(B::SCI_GETCOLUMN, pos);
     *virtualSpace = std::max(0, column - int(reached));
     return pos;
 }
 
 TextPosition SourceEditor::positionAt(qsizetype pos, int virtualSpace) const
 {
-    const long line = send(SCI_LINEFROMPOSITION, pos);
-    const long column = send(SCI_GETCOLUMN, pos) + virtualSpace;
+    const long line = send(B::SCI_LINEFROMPOSITION, pos);
+    const long column = send(B::SCI_GETCOLUMN, pos) + virtualSpace;
     return {int(line) + 1, int(column) + 1};
 }
 
 TextPosition SourceEditor::caret() const
 {
-    const long main = send(SCI_GETMAINSELECTION);
-    return positionAt(send(SCI_GETSELECTIONNCARET, main),
-                      int(send(SCI_GETSELECTIONNCARETVIRTUALSPACE, main)));
+    const long main = send(B::SCI_GETMAINSELECTION);
+    return positionAt(send(B::SCI_GETSELECTIONNCARET, main),
+                      int(send(B::SCI_GETSELECTIONNCARETVIRTUALSPACE, main)));
 }
 
 TextPosition SourceEditor::selectionAnchor() const
 {
-    const long main = send(SCI_GETMAINSELECTION);
-    return positionAt(send(SCI_GETSELECTIONNANCHOR, main),
-                      int(send(SCI_GETSELECTIONNANCHORVIRTUALSPACE, main)));
+    const long main = send(B::SCI_GETMAINSELECTION);
+    return positionAt(send(B::SCI_GETSELECTIONNANCHOR, main),
+                      int(send(B::SCI_GETSELECTIONNANCHORVIRTUALSPACE, main)));
 }
 
 void SourceEditor::setCaret(TextPosition caret)
@@ -303,11 +292,26 @@ void SourceEditor::setSelectionRange(TextPosition anchor, TextPosition caret)
     int caretVirtual = 0;
     const qsizetype a = positionOf(anchor, &anchorVirtual);
     const qsizetype c = positionOf(caret, &caretVirtual);
-    send(SCI_SETSELECTION, c, a);
-    send(SCI_SETSELECTIONNCARETVIRTUALSPACE, 0, caretVirtual);
-    send(SCI_SETSELECTIONNANCHORVIRTUALSPACE, 0, anchorVirtual);
+    send(B::SCI_SETSELECTION, c, a);
+    send(B::SCI_SETSELECTIONNCARETVIRTUALSPACE, 0, caretVirtual);
+    send(B::SCI_SETSELECTIONNANCHORVIRTUALSPACE, 0, anchorVirtual);
     scrollCaretIntoView();
-    followCaretLine(int(send(SCI_LINEFROMPOSITION, c)));
+    followCaretLine(int(send(B::SCI_LINEFROMPOSITION, c)));
+    reportCaret();
+}
+
+void SourceEditor::setColumnSelection(TextPosition anchor, TextPosition caret)
+{
+    int anchorVirtual = 0;
+    int caretVirtual = 0;
+    const qsizetype a = positionOf(anchor, &anchorVirtual);
+    const qsizetype c = positionOf(caret, &caretVirtual);
+    send(B::SCI_SETRECTANGULARSELECTIONANCHOR, a);
+    send(B::SCI_SETRECTANGULARSELECTIONANCHORVIRTUALSPACE, anchorVirtual);
+    send(B::SCI_SETRECTANGULARSELECTIONCARET, c);
+    send(B::SCI_SETRECTANGULARSELECTIONCARETVIRTUALSPACE, caretVirtual);
+    scrollCaretIntoView();
+    followCaretLine(int(send(B::SCI_LINEFROMPOSITION, c)));
     reportCaret();
 }
 
@@ -315,18 +319,20 @@ void SourceEditor::scrollCaretIntoView()
 {
     // Scrolling lays out lines around the caret even when it is on screen already; skip it then.
     // The font is fixed-pitch, so the caret's column tells its place across without a layout.
-    const long caretPos = send(SCI_GETCURRENTPOS);
-    const long line = send(SCI_VISIBLEFROMDOCLINE, send(SCI_LINEFROMPOSITION, caretPos));
-    const long first = send(SCI_GETFIRSTVISIBLELINE);
-    const long column = send(SCI_GETCOLUMN, caretPos) +
-                        send(SCI_GETSELECTIONNCARETVIRTUALSPACE, send(SCI_GETMAINSELECTION));
-    const long cell = std::max(1L, send(SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<long>("m")));
-    const long x = column * cell - send(SCI_GETXOFFSET);
-    const long textWidth = viewport()->width() - marginWidth(0) - marginWidth(1);
-    const bool lineShown = line >= first && line < first + send(SCI_LINESONSCREEN);
+    const long caretPos = send(B::SCI_GETCURRENTPOS);
+    const long line = send(B::SCI_VISIBLEFROMDOCLINE, send(B::SCI_LINEFROMPOSITION, caretPos));
+    const long first = send(B::SCI_GETFIRSTVISIBLELINE);
+    const long column = send(B::SCI_GETCOLUMN, caretPos) +
+                        send(B::SCI_GETSELECTIONNCARETVIRTUALSPACE, send(B::SCI_GETMAINSELECTION));
+    const long cell =
+        std::max(1L, send(B::SCI_TEXTWIDTH, B::STYLE_DEFAULT, reinterpret_cast<long>("m")));
+    const long x = column * cell - send(B::SCI_GETXOFFSET);
+    const long textWidth = m_component->viewport()->width() - m_component->marginWidth(0) -
+                           m_component->marginWidth(1);
+    const bool lineShown = line >= first && line < first + send(B::SCI_LINESONSCREEN);
     const bool columnShown = x >= 0 && x + cell <= textWidth;
     if (!lineShown || !columnShown) {
-        send(SCI_SCROLLCARET);
+        send(B::SCI_SCROLLCARET);
     }
 }
 
@@ -344,21 +350,21 @@ void SourceEditor::insertAtCursor(const QString &text)
         }
     }
     if (!utf8.contains('\0')) {
-        send(SCI_REPLACESEL, 0, reinterpret_cast<long>(utf8.constData()));
+        send(B::SCI_REPLACESEL, 0, reinterpret_cast<long>(utf8.constData()));
     } else {
-        send(SCI_TARGETFROMSELECTION);
-        const long start = send(SCI_GETTARGETSTART);
-        send(SCI_REPLACETARGET, utf8.size(), reinterpret_cast<long>(utf8.constData()));
-        send(SCI_GOTOPOS, start + utf8.size());
+        send(B::SCI_TARGETFROMSELECTION);
+        const long start = send(B::SCI_GETTARGETSTART);
+        send(B::SCI_REPLACETARGET, utf8.size(), reinterpret_cast<long>(utf8.constData()));
+        send(B::SCI_GOTOPOS, start + utf8.size());
     }
-    send(SCI_SCROLLCARET);
+    send(B::SCI_SCROLLCARET);
     endAction();
 }
 
 void SourceEditor::cutToClipboard()
 {
     if (hasSelection()) {
-        cut();
+        m_component->cut();
         endAction();
     }
 }
@@ -366,65 +372,66 @@ void SourceEditor::cutToClipboard()
 void SourceEditor::copyToClipboard()
 {
     if (hasSelection()) {
-        copy();
+        m_component->copy();
     }
 }
 
 void SourceEditor::pasteFromClipboard()
 {
-    paste();
+    m_component->paste();
     endAction();
 }
 
 void SourceEditor::selectEverything()
 {
-    selectAll(true);
+    m_component->selectAll(true);
     reportCaret();
 }
 
 bool SourceEditor::hasSelection() const
 {
-    return send(SCI_GETSELECTIONEMPTY) == 0;
+    return send(B::SCI_GETSELECTIONEMPTY) == 0;
 }
 
 void SourceEditor::selectBytes(qsizetype anchor, qsizetype caret)
 {
-    send(SCI_SETSELECTION, caret, anchor);
+    send(B::SCI_SETSELECTION, caret, anchor);
     scrollCaretIntoView();
-    followCaretLine(int(send(SCI_LINEFROMPOSITION, caret)));
+    followCaretLine(int(send(B::SCI_LINEFROMPOSITION, caret)));
     reportCaret();
 }
 
 void SourceEditor::replaceBytes(qsizetype start, qsizetype end, const QByteArray &text)
 {
-    send(SCI_SETTARGETRANGE, start, end);
-    send(SCI_REPLACETARGET, text.size(), reinterpret_cast<long>(text.constData()));
-    send(SCI_GOTOPOS, start + text.size());
+    send(B::SCI_SETTARGETRANGE, start, end);
+    send(B::SCI_REPLACETARGET, text.size(), reinterpret_cast<long>(text.constData()));
+    send(B::SCI_GOTOPOS, start + text.size());
     endAction();
 }
 
 QString SourceEditor::selectionText() const
 {
-    if (send(SCI_SELECTIONISRECTANGLE) || send(SCI_GETSELECTIONS) > 1) {
-        return selectedText();
+    if (send(B::SCI_SELECTIONISRECTANGLE) || send(B::SCI_GETSELECTIONS) > 1) {
+        return m_component->selectedText();
     }
-    const long start = send(SCI_GETSELECTIONSTART);
-    const long end = send(SCI_GETSELECTIONEND);
-    const auto *raw = reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, start, end - start));
+    const long start = send(B::SCI_GETSELECTIONSTART);
+    const long end = send(B::SCI_GETSELECTIONEND);
+    const auto *raw =
+        reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, start, end - start));
     return QString::fromUtf8(raw, end - start);
 }
 
 bool SourceEditor::hasColumnSelection() const
 {
-    return send(SCI_SELECTIONISRECTANGLE) || send(SCI_GETSELECTIONS) > 1;
+    return send(B::SCI_SELECTIONISRECTANGLE) || send(B::SCI_GETSELECTIONS) > 1;
 }
 
 void SourceEditor::convertEachSelection(const std::function<QString(QStringView)> &convert)
 {
     std::vector<std::pair<long, long>> ranges;
-    const long count = send(SCI_GETSELECTIONS);
+    const long count = send(B::SCI_GETSELECTIONS);
     for (long n = 0; n < count; ++n) {
-        ranges.emplace_back(send(SCI_GETSELECTIONNSTART, n), send(SCI_GETSELECTIONNEND, n));
+        ranges.emplace_back(send(B::SCI_GETSELECTIONNSTART, n), send(B::SCI_GETSELECTIONNEND, n));
     }
     // From the last range back, so that a piece whose byte length changes leaves the places of
     // the pieces still to come as they were.
@@ -434,12 +441,12 @@ void SourceEditor::convertEachSelection(const std::function<QString(QStringView)
             continue;
         }
         const auto *raw =
-            reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, start, end - start));
+            reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, start, end - start));
         const QByteArray piece(raw, end - start);
         const QByteArray converted = convert(QString::fromUtf8(piece)).toUtf8();
         if (converted != piece) {
-            send(SCI_SETTARGETRANGE, start, end);
-            send(SCI_REPLACETARGET, converted.size(),
+            send(B::SCI_SETTARGETRANGE, start, end);
+            send(B::SCI_REPLACETARGET, converted.size(),
                  reinterpret_cast<long>(converted.constData()));
         }
     }
@@ -448,11 +455,11 @@ void SourceEditor::convertEachSelection(const std::function<QString(QStringView)
 
 std::pair<int, int> SourceEditor::selectedLines() const
 {
-    const long start = send(SCI_GETSELECTIONSTART);
-    const long end = send(SCI_GETSELECTIONEND);
-    const int first = int(send(SCI_LINEFROMPOSITION, start));
-    int last = int(send(SCI_LINEFROMPOSITION, end));
-    if (last > first && send(SCI_POSITIONFROMLINE, last) == end) {
+    const long start = send(B::SCI_GETSELECTIONSTART);
+    const long end = send(B::SCI_GETSELECTIONEND);
+    const int first = int(send(B::SCI_LINEFROMPOSITION, start));
+    int last = int(send(B::SCI_LINEFROMPOSITION, end));
+    if (last > first && send(B::SCI_POSITIONFROMLINE, last) == end) {
         --last;
     }
     return {first, last};
@@ -462,7 +469,7 @@ void SourceEditor::indentSelectedLines()
 {
     const auto [first, last] = selectedLines();
     for (int line = first; line <= last; ++line) {
-        indent(line);
+        m_component->indent(line);
     }
     endAction();
 }
@@ -471,7 +478,7 @@ void SourceEditor::unindentSelectedLines()
 {
     const auto [first, last] = selectedLines();
     for (int line = first; line <= last; ++line) {
-        unindent(line);
+        m_component->unindent(line);
     }
     endAction();
 }
@@ -479,20 +486,20 @@ void SourceEditor::unindentSelectedLines()
 bool SourceEditor::selectToMatchingBracket()
 {
     auto isBracket = [this](long pos) {
-        const int c = int(send(SCI_GETCHARAT, pos));
+        const int c = int(send(B::SCI_GETCHARAT, pos));
         return pos >= 0 && pos < byteLength() && QByteArrayView("()[]{}").contains(char(c));
     };
-    const long caretPos = send(SCI_GETCURRENTPOS);
+    const long caretPos = send(B::SCI_GETCURRENTPOS);
     const long bracket =
         isBracket(caretPos) ? caretPos : (isBracket(caretPos - 1) ? caretPos - 1 : -1);
-    const long partner = bracket < 0 ? -1 : send(SCI_BRACEMATCH, bracket, 0);
+    const long partner = bracket < 0 ? -1 : send(B::SCI_BRACEMATCH, bracket, 0);
     if (partner < 0) {
         return false;
     }
     if (partner > bracket) {
-        send(SCI_SETSEL, bracket, partner + 1);
+        send(B::SCI_SETSEL, bracket, partner + 1);
     } else {
-        send(SCI_SETSEL, bracket + 1, partner);
+        send(B::SCI_SETSEL, bracket + 1, partner);
     }
     reportCaret();
     return true;
@@ -502,24 +509,6 @@ TextDelta SourceEditor::takeChanges()
 {
     finishPendingInsert();
     return std::exchange(m_edits, TextDelta{});
-}
-
-void SourceEditor::releaseKeys(const QList<QKeySequence> &keys)
-{
-    for (QsciCommand *c : standardCommands()->commands()) {
-        for (const QKeySequence &k : keys) {
-            if (k.isEmpty()) {
-                continue;
-            }
-            const int combined = k[0].toCombined();
-            if (c->key() == combined) {
-                c->setKey(0);
-            }
-            if (c->alternateKey() == combined) {
-                c->setAlternateKey(0);
-            }
-        }
-    }
 }
 
 void SourceEditor::onModified(int position, int type, int length)
@@ -535,22 +524,22 @@ void SourceEditor::onModified(int position, int type, int length)
     // caret has moved on and must not make it forget the line it came from.
     if (!m_trimming) {
         if (!m_actionEdited) {
-            followCaretLine(int(send(SCI_LINEFROMPOSITION, send(SCI_GETCURRENTPOS))));
+            followCaretLine(int(send(B::SCI_LINEFROMPOSITION, send(B::SCI_GETCURRENTPOS))));
             m_actionEdited = true;
         }
-        if (send(SCI_LINEFROMPOSITION, position) == m_lastCaretLine) {
+        if (send(B::SCI_LINEFROMPOSITION, position) == m_lastCaretLine) {
             m_caretLineEdited = true;
         }
     }
-    if (type & SC_MOD_BEFOREINSERT) {
+    if (type & B::SC_MOD_BEFOREINSERT) {
         m_pendingInsertPosition = position;
         m_pendingInsertLength = length;
-    } else if (type & SC_MOD_BEFOREDELETE) {
+    } else if (type & B::SC_MOD_BEFOREDELETE) {
         const auto *raw =
-            reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, position, length));
+            reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, position, length));
         QByteArray removed(raw, length);
         if (removed.contains('\n')) {
-            m_gutter.linesReplaced();
+            m_gutter->linesReplaced();
         }
         m_edits.add({position, std::move(removed), {}});
     }
@@ -573,8 +562,8 @@ void SourceEditor::finishPendingInsert()
     }
     const qsizetype length = m_pendingInsertLength;
     m_pendingInsertLength = 0;
-    const auto *raw =
-        reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, m_pendingInsertPosition, length));
+    const auto *raw = reinterpret_cast<const char *>(
+        send(B::SCI_GETRANGEPOINTER, m_pendingInsertPosition, length));
     m_edits.add({m_pendingInsertPosition, {}, QByteArray(raw, length)});
 }
 
@@ -586,142 +575,10 @@ void SourceEditor::followCaretLine(int line)
     }
 }
 
-void SourceEditor::trimLineLeft()
-{
-    const int caretLine = caret().line - 1;
-    const int lines = lineCount();
-    const int left = m_lastCaretLine;
-    const bool edited = m_caretLineEdited;
-    const int previousCount = m_lastLineCount;
-    const bool actionEdited = std::exchange(m_actionEdited, false);
-    followCaretLine(caretLine);
-    // The line an edit brought the caret to (the indent Enter made) counts as edited.
-    if (actionEdited) {
-        m_caretLineEdited = true;
-    }
-    m_lastLineCount = lines;
-    // Lines were joined or removed: the line the caret left is no longer where it was. A line
-    // that was not edited keeps its blanks: moving through a file does not change it.
-    if (left == caretLine || !edited || lines < previousCount || left >= lines) {
-        return;
-    }
-    if (send(SCI_GETSELECTIONS) > 1 || send(SCI_SELECTIONISRECTANGLE)) {
-        return;
-    }
-    const long start = send(SCI_POSITIONFROMLINE, left);
-    const long end = send(SCI_GETLINEENDPOSITION, left);
-    long p = end;
-    while (p > start && QByteArrayView(" \t").contains(char(send(SCI_GETCHARAT, p - 1)))) {
-        --p;
-    }
-    if (p < end) {
-        m_trimming = true;
-        send(SCI_DELETERANGE, p, end - p);
-        m_trimming = false;
-    }
-}
-
-QString SourceEditor::guideLineAbove(int line) const
-{
-    for (int above = line - 1; above >= 1; --above) {
-        QString text = lineAt(above);
-        if (!isBlankLine(text)) {
-            return text;
-        }
-    }
-    return {};
-}
-
-bool SourceEditor::onlyBlanksBeforeCaret() const
-{
-    const TextPosition c = caret();
-    const long pos = send(SCI_GETCURRENTPOS);
-    const long lineStart = send(SCI_POSITIONFROMLINE, c.line - 1);
-    const auto *raw =
-        reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, lineStart, pos - lineStart));
-    return isBlankLine(QString::fromUtf8(raw, pos - lineStart));
-}
-
-bool SourceEditor::singleCaret() const
-{
-    return !hasSelection() && send(SCI_GETSELECTIONS) == 1 && !send(SCI_SELECTIONISRECTANGLE);
-}
-
-bool SourceEditor::smartTab()
-{
-    if (!singleCaret()) {
-        return false;
-    }
-    const TextPosition c = caret();
-    const int target = smartTabColumn(guideLineAbove(c.line), c.column, kTabWidth);
-    int virtualSpace = 0;
-    const qsizetype pos = positionOf(c, &virtualSpace);
-    // Blanks fill the virtual space first, then reach the target.
-    insertBlanks(pos, virtualSpace + target - c.column);
-    return true;
-}
-
-void SourceEditor::insertBlanks(qsizetype position, int count)
-{
-    const QByteArray blanks(count, ' ');
-    send(SCI_INSERTTEXT, position, reinterpret_cast<long>(blanks.constData()));
-    send(SCI_GOTOPOS, position + blanks.size());
-}
-
-bool SourceEditor::smartTabDelete()
-{
-    const TextPosition c = caret();
-    if (!singleCaret() || c.column <= 1 || !onlyBlanksBeforeCaret()) {
-        return false;
-    }
-    const TextPosition target{c.line,
-                              smartTabDeleteColumn(guideLineAbove(c.line), c.column, kTabWidth)};
-    int ignored = 0;
-    const qsizetype from = positionOf(target, &ignored);
-    const qsizetype to = positionOf(c, &ignored);
-    if (to > from) {
-        send(SCI_DELETERANGE, from, to - from);
-    }
-    // Blanks beyond the line end are only virtual: stepping back over them changes no text.
-    setCaret(target);
-    return true;
-}
-
-void SourceEditor::setRightEdgeColumn(int column)
-{
-    if (column <= 0) {
-        setEdgeMode(EdgeNone);
-        return;
-    }
-    setEdgeColumn(column);
-    setEdgeMode(EdgeLine);
-}
-
-void SourceEditor::setRightEdgeColor(const QColor &color)
-{
-    if (color.isValid()) {
-        setEdgeColor(color);
-    }
-}
-
-void SourceEditor::setExtraLineSpacing(int pixels)
-{
-    m_extraLineSpacing = std::max(0, pixels);
-    // The text stays centred in the taller line.
-    setExtraAscent(m_extraLineSpacing - m_extraLineSpacing / 2);
-    setExtraDescent(m_extraLineSpacing / 2);
-}
-
-void SourceEditor::resizeEvent(QResizeEvent *event)
-{
-    QsciScintilla::resizeEvent(event);
-    m_gutter.viewChanged();
-}
-
 void SourceEditor::endAction()
 {
     trimLineLeft();
-    m_gutter.textChanged();
+    m_gutter->textChanged();
     if (hasChanges()) {
         Q_EMIT changed();
     }
@@ -733,148 +590,17 @@ void SourceEditor::reportCaret()
     if (m_keyDepth > 0) {
         return;
     }
-    const TextPosition now = caret();
-    const TextPosition anchor = selectionAnchor();
-    if (now != m_reportedCaret || anchor != m_reportedAnchor) {
-        m_reportedCaret = now;
-        m_reportedAnchor = anchor;
+    // An edit may change the caret's line or column without moving its byte (a tab before it
+    // replaced by a letter), so any change of the text counts as a move.
+    const long main = send(B::SCI_GETMAINSELECTION);
+    const CaretState now{send(B::SCI_GETSELECTIONNCARET, main),
+                         send(B::SCI_GETSELECTIONNCARETVIRTUALSPACE, main),
+                         send(B::SCI_GETSELECTIONNANCHOR, main),
+                         send(B::SCI_GETSELECTIONNANCHORVIRTUALSPACE, main), m_revision};
+    if (now != m_reported) {
+        m_reported = now;
         Q_EMIT caretMoved();
     }
-}
-
-void SourceEditor::leftIntoLineAbove()
-{
-    const TextPosition c = caret();
-    if (c.column == 1 && c.line > 1) {
-        // One column past the end: the component's own step left then lands on the end.
-        const int above = c.line - 1;
-        setCaret({above, lineColumns(above) + 2});
-    }
-}
-
-void SourceEditor::keyPressEvent(QKeyEvent *event)
-{
-    {
-        const KeyScope scope(m_keyDepth);
-        handleKey(event);
-    }
-    endAction();
-}
-
-void SourceEditor::handleKey(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Left) {
-        leftIntoLineAbove();
-    }
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    const bool handled = plain && ((event->key() == Qt::Key_Tab && smartTab()) ||
-                                   (event->key() == Qt::Key_Backspace && smartTabDelete()));
-    if (handled) {
-        event->accept();
-    } else if ((event->modifiers() & Qt::AltModifier) && !event->text().isEmpty()) {
-        // An Alt chord is a command or nothing: the component types the chord's letter when no
-        // command of its own takes the key, so it gets the key without the letter.
-        QKeyEvent keyOnly(event->type(), event->key(), event->modifiers(), QString(),
-                          event->isAutoRepeat(), ushort(event->count()));
-        keyOnly.setAccepted(false);
-        QsciScintilla::keyPressEvent(&keyOnly);
-        event->setAccepted(keyOnly.isAccepted());
-    } else {
-        QsciScintilla::keyPressEvent(event);
-    }
-}
-
-void SourceEditor::keyReleaseEvent(QKeyEvent *event)
-{
-    QsciScintilla::keyReleaseEvent(event);
-    Q_EMIT keyUp(event);
-}
-
-void SourceEditor::inputMethodEvent(QInputMethodEvent *event)
-{
-    QsciScintilla::inputMethodEvent(event);
-    endAction();
-}
-
-void SourceEditor::mousePressEvent(QMouseEvent *event)
-{
-    // Alt-drag selects a column, as on other desktops; the component's own modifier is Ctrl.
-    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::AltModifier)) {
-        QMouseEvent remapped(event->type(), event->position(), event->globalPosition(),
-                             event->button(), event->buttons(),
-                             (event->modifiers() & ~Qt::AltModifier) | Qt::ControlModifier);
-        QsciScintilla::mousePressEvent(&remapped);
-    } else {
-        QsciScintilla::mousePressEvent(event);
-    }
-    endAction();
-}
-
-void SourceEditor::mouseMoveEvent(QMouseEvent *event)
-{
-    QsciScintilla::mouseMoveEvent(event);
-    reportCaret();
-}
-
-void SourceEditor::mouseReleaseEvent(QMouseEvent *event)
-{
-    QsciScintilla::mouseReleaseEvent(event);
-    endAction();
-}
-
-QStringList droppedFiles(const QMimeData *data)
-{
-    QStringList files;
-    if (data == nullptr || !data->hasUrls()) {
-        return files;
-    }
-    for (const QUrl &url : data->urls()) {
-        if (url.isLocalFile()) {
-            files.append(url.toLocalFile());
-        }
-    }
-    return files;
-}
-
-void SourceEditor::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (!droppedFiles(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-        return;
-    }
-    QsciScintilla::dragEnterEvent(event);
-}
-
-void SourceEditor::dragMoveEvent(QDragMoveEvent *event)
-{
-    if (!droppedFiles(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-        return;
-    }
-    QsciScintilla::dragMoveEvent(event);
-}
-
-void SourceEditor::dropEvent(QDropEvent *event)
-{
-    const QStringList files = droppedFiles(event->mimeData());
-    if (!files.isEmpty()) {
-        event->acceptProposedAction();
-        Q_EMIT filesDropped(files);
-        return;
-    }
-    QsciScintilla::dropEvent(event);
-    endAction();
-}
-
-} // namespace korvane
-
-namespace korvane {
-
-void SourceEditor::contextMenuEvent(QContextMenuEvent *event)
-{
-    // The program shows its own menu; the component's would bypass its commands.
-    Q_EMIT contextMenuWanted(event->globalPos());
-    event->accept();
 }
 
 } // namespace korvane

@@ -1,22 +1,34 @@
 #pragma once
 
 #include "core/documents/text_delta.h"
+#include "core/settings/color_scheme.h"
 #include "core/text/text_position.h"
 #include "platform/line_number_gutter.h"
 
-#include <Qsci/qsciscintilla.h>
-
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QKeySequence>
 #include <QList>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class QContextMenuEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QInputMethodEvent;
+class QKeyEvent;
 class QMimeData;
+class QMouseEvent;
 
 namespace korvane {
+
+class EditorComponent;
+class SyntaxHighlighting;
 
 // The local files a drag carries (absolute paths, in order); empty for a drag of text.
 QStringList droppedFiles(const QMimeData *data);
@@ -29,12 +41,17 @@ QStringList droppedFiles(const QMimeData *data);
 // component's before-change notifications (reading inserted bytes lazily), so nothing costs in
 // proportion to the document per key. changed() is emitted once after each user action or editing
 // call that changed the text; takeChanges() hands the collected edits over.
-class SourceEditor : public QsciScintilla
+//
+// The editing component inside is the editor's own affair: callers see text, caret, selection,
+// edits, the look and the colouring through this class only. Its focus and keys go to the
+// component, whether they reach the editor or the component itself.
+class SourceEditor : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit SourceEditor(QWidget *parent = nullptr);
+    ~SourceEditor() override;
 
     // The whole text in editor form, and its lines.
     QByteArray bytes() const;
@@ -65,6 +82,12 @@ public:
     bool hasSelection() const;
     // Selects by byte offsets of the text, anchored at `anchor`, with the caret at `caret`.
     void selectBytes(qsizetype anchor, qsizetype caret);
+    // Selects the column (rectangle) between two corners; either may lie beyond its line end.
+    void setColumnSelection(TextPosition anchor, TextPosition caret);
+    // Where a position's cell starts on the viewport, in its pixels.
+    QPoint pointAt(TextPosition position) const;
+    // The text's own area: the widget that takes clicks, drops and the mouse cursor.
+    QWidget *viewport() const;
     // Replaces the bytes from `start` to `end` with `text` as one edit; the caret goes after it.
     void replaceBytes(qsizetype start, qsizetype end, const QByteArray &text);
     // Counts every change of the text, edits and loads alike: equal numbers mean an equal text.
@@ -94,21 +117,48 @@ public:
     bool hasChanges() const { return !m_edits.isEmpty() || m_pendingInsertLength > 0; }
     TextDelta takeChanges();
 
-    // The line numbers left of the text.
-    LineNumberGutter &gutter() { return m_gutter; }
-    const LineNumberGutter &gutter() const { return m_gutter; }
-    int gutterPixelWidth() const { return m_gutter.pixelWidth(); }
+    // A read-only editor takes no edit, typed or by call; the caret still moves.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const;
 
+    // The line numbers left of the text.
+    LineNumberGutter &gutter() { return *m_gutter; }
+    const LineNumberGutter &gutter() const { return *m_gutter; }
+    int gutterPixelWidth() const;
+
+    // The look. The font and the text and background colours are the colouring's too: set while
+    // a colouring is in force they reach its every style (token colours stay, a token without a
+    // colour of its own takes these), and they stay when the colouring changes. These hide
+    // QWidget's font(), which the component does not follow.
+    void setFont(const QFont &font);
+    QFont font() const;
+    void setColor(const QColor &text);
+    QColor color() const;
+    void setPaper(const QColor &paper);
+    QColor paper() const;
+    // Selected text and its background.
+    void setSelectionColors(const QColor &text, const QColor &background);
     // A vertical line after `column` characters; a column of 0 or less shows no line. An
     // invalid colour keeps the current one.
     void setRightEdgeColumn(int column);
+    int rightEdgeColumn() const; // 0 when no line is shown
     void setRightEdgeColor(const QColor &color);
+    QColor rightEdgeColor() const;
     // Extra pixels between lines, split above and below the text; negative counts as 0.
     void setExtraLineSpacing(int pixels);
-    int extraLineSpacing() const { return m_extraLineSpacing; }
+    int extraLineSpacing() const;
+    // Without scroll bars, for an editor that only shows a sample.
+    void setScrollBarsShown(bool shown);
+
+    // The colouring: None shows the text in the editor's own colours; the others colour it by
+    // `schemes` (see SyntaxHighlighting).
+    void setHighlighter(Highlighter highlighter, const ColorSchemes &schemes);
+    Highlighter highlighter() const;
 
     // Removes the component's own bindings of these keys so that the program's commands get them.
     void releaseKeys(const QList<QKeySequence> &keys);
+    // Whether a command of the component's own takes `key` (its first chord).
+    bool bindsKey(const QKeySequence &key) const;
 
     // Makes the component's accessibility cost independent of the document size; call once at
     // start.
@@ -128,19 +178,28 @@ Q_SIGNALS:
     void filesDropped(const QStringList &paths);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    void inputMethodEvent(QInputMethodEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    // Key and input events sent to the editor itself go on to the component.
+    bool event(QEvent *event) override;
 
 private:
+    friend class EditorComponent;
+    friend EditorComponent &editorComponent(SourceEditor &editor);
+    friend SyntaxHighlighting &editorHighlighting(SourceEditor &editor);
+
+    // What the component hands over of its input (source_editor_input.cpp).
+    void keyPressed(QKeyEvent *event);
+    void keyReleased(QKeyEvent *event);
+    void inputMethodUsed(QInputMethodEvent *event);
+    void mousePressed(QMouseEvent *event);
+    void mouseMoved(QMouseEvent *event);
+    void mouseReleased(QMouseEvent *event);
+    void dragEntered(QDragEnterEvent *event);
+    void dragMoved(QDragMoveEvent *event);
+    void dropped(QDropEvent *event);
+    void contextMenuAsked(QContextMenuEvent *event);
+    void resized();
+
+    void setUpComponent();
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     qsizetype positionOf(TextPosition p, int *virtualSpace) const;
     TextPosition positionAt(qsizetype pos, int virtualSpace) const;
@@ -168,7 +227,7 @@ private:
     // Emits caretMoved() when the caret or anchor moved since last reported, unless a key is
     // being handled: that reports once at its end, after its edit.
     void reportCaret();
-    void forgetReportedCaret() { m_reportedCaret = m_reportedAnchor = kUnreported; }
+    void forgetReportedCaret() { m_reported = {}; }
     // A key's own work, without the end of the action.
     void handleKey(QKeyEvent *event);
     // From column 1 Left goes on to the end of the line above, as text editors on the desktop do.
@@ -184,13 +243,25 @@ private:
     bool m_actionEdited = false;    // the current user action has changed the text
     bool m_trimming = false;
     int m_lastLineCount = 1;
-    LineNumberGutter m_gutter{*this};
-    int m_extraLineSpacing = 0;
+    EditorComponent *m_component = nullptr;
+    std::unique_ptr<LineNumberGutter> m_gutter;
+    SyntaxHighlighting *m_highlighting = nullptr;
+    const QEvent *m_forwarding = nullptr; // an event sent on to the component, while it runs
     quint64 m_revision = 0;
+    static constexpr int kTabWidth = 8;
     int m_keyDepth = 0; // keys being handled (a key may start another through a command)
-    static constexpr TextPosition kUnreported{0, 0};
-    TextPosition m_reportedCaret = kUnreported;
-    TextPosition m_reportedAnchor = kUnreported;
+    // The caret and anchor last reported, as the component places them (bytes and virtual
+    // cells: no line is measured), and the text they stood in.
+    struct CaretState
+    {
+        long caret = -1;
+        long caretVirtual = 0;
+        long anchor = -1;
+        long anchorVirtual = 0;
+        quint64 revision = 0;
+        friend bool operator==(const CaretState &, const CaretState &) = default;
+    };
+    CaretState m_reported;
 };
 
 } // namespace korvane

@@ -1,6 +1,7 @@
 #include "platform/source_printer.h"
 
 #include "core/errors/errors.h"
+#include "platform/editor_component.h"
 #include "platform/source_editor.h"
 
 #include <Qsci/qsciprinter.h>
@@ -77,7 +78,8 @@ void SourcePrinter::print(SourceEditor &editor)
         throw EPrinter(printerError(*m_printer, "start the print job"));
     }
     m_printing = true;
-    bool printed = editor.length() == 0 || m_printer->printRange(&editor, painter) != 0;
+    bool printed =
+        editor.byteLength() == 0 || m_printer->printRange(&editorComponent(editor), painter) != 0;
     if (printed && m_printer->pages() == 0) {
         // Nothing to lay out: the job still gives its one page, numbered like any other.
         QRect area(0, 0, m_printer->width(), m_printer->height());

@@ -264,6 +264,12 @@ QsciLexer *SyntaxHighlighting::lexer() const
     return m_editor->lexer();
 }
 
+QFont SyntaxHighlighting::styleFont(int style) const
+{
+    const QsciLexer *current = m_editor->lexer();
+    return current ? current->font(style) : m_font;
+}
+
 void SyntaxHighlighting::setEditorFont(const QFont &font)
 {
     m_font = font;

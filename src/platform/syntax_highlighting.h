@@ -22,9 +22,10 @@ namespace korvane {
 // are drawn with indicators on the lines in view, refreshed as the view scrolls or the text
 // changes; the work follows the size of the view, not of the document.
 //
-// Lives as a child of the editor and owns its lexers through the editor. While a lexer is set the
-// editor ignores its own font and colour setters, so the editor's font and colours go through
-// setEditorFont() and setEditorColors() instead.
+// Lives as a child of the component and owns its lexers through it; the SourceEditor that holds
+// the component is its one user. While a lexer is set the component ignores its own font and
+// colour setters, so the editor's font and colours go through setEditorFont() and
+// setEditorColors(), which reach the lexer's styles.
 class SyntaxHighlighting : public QObject
 {
     Q_OBJECT
@@ -46,6 +47,9 @@ public:
     Highlighter highlighter() const { return m_highlighter; }
     // The lexer in use, or nullptr.
     QsciLexer *lexer() const;
+    // The font a style is drawn in, bold and italic included (the component keeps bold in a
+    // form it cannot give back).
+    QFont styleFont(int style) const;
 
     // Redraws the strike-out and word underlines of the lines in view.
     void refreshDecorations();

@@ -9,7 +9,6 @@
 #include "platform/editor_settings.h"
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
-#include "platform/syntax_highlighting.h"
 #include "settings/scheme_page.h"
 #include "windows/interface_text_applier.h"
 
@@ -88,15 +87,14 @@ TfmNastav::TfmNastav(QWidget *mainWindow, SettingsDialogServices services)
         b->setDefault(false);
     }
 
-    m_shlNahlad = new SyntaxHighlighting(snmNahlad1);
     // The text goes in before the editor becomes read-only.
     snmNahlad1->loadBytes(QByteArray(kPreviewText));
     makeSampleEditor(*snmNahlad1);
     // The preview shows the built-in HTML colouring, whatever the schemes say.
-    m_shlNahlad->apply(Highlighter::Html, ColorSchemes{});
+    snmNahlad1->setHighlighter(Highlighter::Html, ColorSchemes{});
     QFont courier = editorFont(WorkingFont{}, logicalDpiY());
     courier.setPixelSize(16);
-    m_shlNahlad->setEditorFont(courier);
+    snmNahlad1->setFont(courier);
 
     const ColorButton::Chooser chooser = [this](ColorValue c) { return askColor(c); };
     for (ColorButton *b : findChildren<ColorButton *>()) {
@@ -292,7 +290,7 @@ void TfmNastav::refreshPreview()
     look.clbFarbaPozadiaEditora = clbFarbaPozadiaEditora->color();
     look.clbFarbaOznacenehoTextu = clbFarbaOznacenehoTextu->color();
     look.clbFarbaPozadiaOznacenehoTextu = clbFarbaPozadiaOznacenehoTextu->color();
-    applyEditorLook(*snmNahlad1, *m_shlNahlad, look);
+    applyEditorLook(*snmNahlad1, look);
 }
 
 std::optional<ColorValue> TfmNastav::askColor(ColorValue current) const

@@ -26,7 +26,6 @@ class Messages;
 class ProgramSettings;
 class SchemePage;
 class SourceEditor;
-class SyntaxHighlighting;
 
 // What the settings dialog is handed by the program that makes it.
 struct SettingsDialogServices
@@ -96,9 +95,8 @@ public:
 
     // The working font (the font dialog's).
     const WorkingFont &workingFont() const { return m_dlgFont; }
+    // The preview: the built-in HTML colouring in the settings' font and colours.
     SourceEditor *preview() const { return snmNahlad1; }
-    // The preview's colouring (the built-in HTML scheme, in the settings' font and colours).
-    SyntaxHighlighting *previewColouring() const { return m_shlNahlad; }
     SchemePage *schemePage(Highlighter language) const;
 
 protected:
@@ -125,7 +123,6 @@ private:
     // Every control that holds a setting, registered against its key where it is made.
     SettingsBindings m_bindings;
     WorkingFont m_dlgFont;
-    SyntaxHighlighting *m_shlNahlad = nullptr;
     std::array<SchemePage *, 4> m_schemePages{};
 
     // What the handlers work on; the other controls are reached through m_bindings only.

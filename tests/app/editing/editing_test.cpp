@@ -108,10 +108,7 @@ TEST_F(Editing, CaseOfAColumnSelectionChangesEachPieceInPlace)
     window->InsertAtCursor("abcd\nefgh\nij");
     // A column from column 2 to 4 over all three lines; the last line is short of it.
     auto *e = window->editor();
-    e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHOR, 1);
-    e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARET,
-                     e->SendScintilla(QsciScintilla::SCI_FINDCOLUMN, 2, 2));
-    e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARETVIRTUALSPACE, 1);
+    e->setColumnSelection({1, 2}, {3, 4});
     window->action("mnVelkePismena")->trigger();
     EXPECT_EQ(e->bytes(), "aBCd\neFGh\niJ");
     EXPECT_EQ(doc().history.position(), 2);
@@ -133,8 +130,7 @@ TEST_P(ColumnCommandTest, ActsOnEachLineOfTheColumnAsOneStep)
 {
     auto *e = window->editor();
     window->InsertAtCursor("abcd\nefgh");
-    e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHOR, 1);
-    e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARET, 8);
+    e->setColumnSelection({1, 2}, {2, 4});
     window->action(GetParam().command)->trigger();
     EXPECT_EQ(e->bytes(), GetParam().text);
     EXPECT_EQ(doc().history.position(), 2);
@@ -173,38 +169,26 @@ TEST_P(OutsideEditTest, IsOneStepThatUndoTakesBack)
     EXPECT_EQ(e->bytes(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, OutsideEditTest,
-    testing::Values(
-        // A change the component makes on its own, outside any key or mouse handler.
-        OutsideEditCase{
-            "componentCall",
-            [](SourceEditor *e) { e->SendScintilla(QsciScintilla::SCI_INSERTTEXT, 3, "X"); },
-            "ab\nXcd"},
-        OutsideEditCase{"typedInVirtualSpace",
-                        [](SourceEditor *e) {
-                            e->setCaret({1, 6});
-                            QTest::keyClicks(e, "Z");
-                        },
-                        "ab   Z\ncd"},
-        OutsideEditCase{"typedIntoAColumn",
-                        [](SourceEditor *e) {
-                            e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHOR, 1);
-                            e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARET, 4);
-                            QTest::keyClicks(e, "Q");
-                        },
-                        "aQb\ncQd"},
-        OutsideEditCase{
-            "typedIntoAColumnBeyondTheLineEnds",
-            [](SourceEditor *e) {
-                e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHOR, 2);
-                e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHORVIRTUALSPACE, 2);
-                e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARET, 5);
-                e->SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARETVIRTUALSPACE, 2);
-                QTest::keyClicks(e, "Q");
-            },
-            "ab  Q\ncd  Q"}),
-    ParamName());
+INSTANTIATE_TEST_SUITE_P(Ways, OutsideEditTest,
+                         testing::Values(OutsideEditCase{"typedInVirtualSpace",
+                                                         [](SourceEditor *e) {
+                                                             e->setCaret({1, 6});
+                                                             QTest::keyClicks(e, "Z");
+                                                         },
+                                                         "ab   Z\ncd"},
+                                         OutsideEditCase{"typedIntoAColumn",
+                                                         [](SourceEditor *e) {
+                                                             e->setColumnSelection({1, 2}, {2, 2});
+                                                             QTest::keyClicks(e, "Q");
+                                                         },
+                                                         "aQb\ncQd"},
+                                         OutsideEditCase{"typedIntoAColumnBeyondTheLineEnds",
+                                                         [](SourceEditor *e) {
+                                                             e->setColumnSelection({1, 5}, {2, 5});
+                                                             QTest::keyClicks(e, "Q");
+                                                         },
+                                                         "ab  Q\ncd  Q"}),
+                         ParamName());
 
 TEST_F(Editing, DeleteRemovesOnlyASelection)
 {

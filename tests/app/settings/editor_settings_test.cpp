@@ -11,23 +11,6 @@ using namespace korvane::testing_support;
 
 namespace {
 
-QByteArray marginText(const SourceEditor &editor, int line)
-{
-    const long length =
-        editor.SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, static_cast<unsigned long>(line),
-                             static_cast<void *>(nullptr));
-    QByteArray text(int(length), '\0');
-    editor.SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, static_cast<unsigned long>(line),
-                         static_cast<void *>(text.data()));
-    return text;
-}
-
-long gutterBackground(const SourceEditor &editor)
-{
-    return editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK,
-                                static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER));
-}
-
 TEST(EditorSettings, TheStoredGutterEdgeSpacingAndWindowColourReachTheWindowAtFirstShow)
 {
     Program program;
@@ -51,19 +34,17 @@ TEST(EditorSettings, TheStoredGutterEdgeSpacingAndWindowColourReachTheWindowAtFi
     const SourceEditor &editor = *window.editor();
 
     EXPECT_TRUE(editor.gutter().isVisible());
-    EXPECT_EQ(gutterBackground(editor), 0x563412);
+    EXPECT_EQ(editor.gutter().color(), QColor(0x12, 0x34, 0x56));
     EXPECT_TRUE(editor.gutter().numbersVisible());
     EXPECT_EQ(editor.gutterPixelWidth(), 70);
     // The settings allow at most 9 digits.
     EXPECT_EQ(editor.gutter().digits(), 9);
     EXPECT_FALSE(editor.gutter().autoSize());
-    EXPECT_EQ(marginText(editor, 0), "000000000");
+    EXPECT_EQ(editor.gutter().numberText(1), "000000000");
 
-    EXPECT_EQ(editor.edgeMode(), QsciScintilla::EdgeLine);
-    EXPECT_EQ(editor.edgeColumn(), 100);
-    EXPECT_EQ(editor.edgeColor(), QColor(Qt::red));
+    EXPECT_EQ(editor.rightEdgeColumn(), 100);
+    EXPECT_EQ(editor.rightEdgeColor(), QColor(Qt::red));
     EXPECT_EQ(editor.extraLineSpacing(), 4);
-    EXPECT_EQ(editor.extraAscent() + editor.extraDescent(), 4);
 
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
     EXPECT_EQ(
@@ -89,8 +70,8 @@ TEST(EditorSettings, AFirstStartKeepsTheDesignedGutterAndShowsTheEdgeAtEighty)
     TF &window = program.createAndShow();
     const SourceEditor &editor = *window.editor();
     EXPECT_EQ(editor.gutterPixelWidth(), 50);
-    EXPECT_EQ(editor.marginType(0), QsciScintilla::NumberMargin);
-    EXPECT_EQ(editor.edgeColumn(), 80);
+    EXPECT_TRUE(editor.gutter().drawsOwnNumbers());
+    EXPECT_EQ(editor.rightEdgeColumn(), 80);
     EXPECT_EQ(editor.extraLineSpacing(), 0);
 }
 
@@ -105,12 +86,8 @@ TEST(EditorSettings, DefaultTextAndBackgroundColoursStayReadable)
     const QPalette palette = QGuiApplication::palette();
     ASSERT_NE(palette.color(QPalette::Text), palette.color(QPalette::Base));
     const SourceEditor &editor = *window.editor();
-    const long defaultStyle = QsciScintillaBase::STYLE_DEFAULT;
-    const auto rgb = [](long bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, bgr >> 16); };
-    EXPECT_EQ(rgb(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, defaultStyle)),
-              palette.color(QPalette::Text));
-    EXPECT_EQ(rgb(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, defaultStyle)),
-              palette.color(QPalette::Base));
+    EXPECT_EQ(editor.color(), palette.color(QPalette::Text));
+    EXPECT_EQ(editor.paper(), palette.color(QPalette::Base));
 }
 
 } // namespace

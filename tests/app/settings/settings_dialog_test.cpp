@@ -1,7 +1,6 @@
 #include "core/ini/ini_file.h"
 #include "platform/colors.h"
 #include "platform/source_editor.h"
-#include "platform/syntax_highlighting.h"
 #include "settings/scheme_page.h"
 #include "settings/tfm_nastav.h"
 #include "support/named_child.h"
@@ -45,16 +44,16 @@ TEST(SettingsDialog, ApplyKeepsWhatItStoredWhenCancelDropsTheLaterChange)
     TF &window = program.createAndShow();
     TfmNastav &dialog = openSettings(window);
     EXPECT_FALSE(window.isEnabled());
-    const QColor paper = window.highlighting()->editorPaper();
+    const QColor paper = window.editor()->paper();
 
     program.prompts.colorAnswers.enqueue(QColor(0x12, 0x34, 0x56));
     child<ColorButton>(dialog, "clbFarbaTextu").click();
     // The editor takes nothing before Apply.
-    EXPECT_NE(window.highlighting()->editorTextColor(), QColor(0x12, 0x34, 0x56));
+    EXPECT_NE(window.editor()->color(), QColor(0x12, 0x34, 0x56));
     child<QPushButton>(dialog, "btnPouzit").click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(window.isEnabled());
-    EXPECT_EQ(window.highlighting()->editorTextColor(), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(window.editor()->color(), QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(stored(program, "Editor", "FarbaTextu"), "$00563412");
 
     program.prompts.colorAnswers.enqueue(QColor(1, 2, 3));
@@ -64,8 +63,8 @@ TEST(SettingsDialog, ApplyKeepsWhatItStoredWhenCancelDropsTheLaterChange)
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(child<ColorButton>(dialog, "clbFarbaTextu").color(), rgbColor(0x12, 0x34, 0x56));
     EXPECT_EQ(child<ColorButton>(dialog, "clbFarbaPozadiaEditora").color(), colors::clWindow);
-    EXPECT_EQ(window.highlighting()->editorTextColor(), QColor(0x12, 0x34, 0x56));
-    EXPECT_EQ(window.highlighting()->editorPaper(), paper);
+    EXPECT_EQ(window.editor()->color(), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(window.editor()->paper(), paper);
     EXPECT_EQ(stored(program, "Editor", "FarbaPozadiaEditora"), "clWindow");
 }
 
@@ -74,22 +73,22 @@ TEST(SettingsDialog, AColourShowsInThePreviewAtOnceAndCancelTakesItBack)
     Program program;
     TF &window = program.createAndShow();
     TfmNastav &dialog = openSettings(window);
-    const QColor editorText = window.highlighting()->editorTextColor();
-    const QColor previewText = dialog.previewColouring()->editorTextColor();
+    const QColor editorText = window.editor()->color();
+    const QColor previewText = dialog.preview()->color();
 
     program.prompts.colorAnswers.enqueue(QColor(Qt::red));
     child<ColorButton>(dialog, "clbFarbaTextu").click();
-    EXPECT_EQ(dialog.previewColouring()->editorTextColor(), QColor(Qt::red));
-    EXPECT_EQ(window.highlighting()->editorTextColor(), editorText);
+    EXPECT_EQ(dialog.preview()->color(), QColor(Qt::red));
+    EXPECT_EQ(window.editor()->color(), editorText);
 
     dialog.close(); // the close box is Cancel
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(child<ColorButton>(dialog, "clbFarbaTextu").color(), colors::clBtnText);
-    EXPECT_EQ(dialog.previewColouring()->editorTextColor(), previewText);
-    EXPECT_EQ(window.highlighting()->editorTextColor(), editorText);
+    EXPECT_EQ(dialog.preview()->color(), previewText);
+    EXPECT_EQ(window.editor()->color(), editorText);
     // The preview keeps the built-in HTML colouring of its two sample lines.
-    EXPECT_EQ(dialog.previewColouring()->highlighter(), Highlighter::Html);
+    EXPECT_EQ(dialog.preview()->highlighter(), Highlighter::Html);
     EXPECT_EQ(dialog.preview()->lineCount(), 2);
     EXPECT_EQ(dialog.preview()->lineAt(2), "Yyá <a href=\"x.htm\">z</a>");
     EXPECT_TRUE(dialog.preview()->isReadOnly());
@@ -107,12 +106,12 @@ TEST(SettingsDialog, TheFontDialogOffersFixedFontsAndTheEditorTakesTheFontAtOK)
     ASSERT_EQ(program.prompts.asked.size(), 1);
     EXPECT_TRUE(program.prompts.asked.first().fixedPitchOnly);
     EXPECT_EQ(program.prompts.asked.first().caption, "Select a font");
-    EXPECT_EQ(dialog.previewColouring()->editorFont().pointSize(), 15);
-    EXPECT_NE(window.highlighting()->editorFont().pointSize(), 15);
+    EXPECT_EQ(dialog.preview()->font().pointSize(), 15);
+    EXPECT_NE(window.editor()->font().pointSize(), 15);
 
     child<QPushButton>(dialog, "btnOK").click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(window.highlighting()->editorFont().pointSize(), 15);
+    EXPECT_EQ(window.editor()->font().pointSize(), 15);
     EXPECT_EQ(stored(program, "Editor", "NazovPisma"), "DejaVu Sans Mono");
     EXPECT_EQ(stored(program, "Editor", "VelkostPisma"), "15");
 }

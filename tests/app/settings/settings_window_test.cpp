@@ -1,7 +1,6 @@
 #include "core/ini/ini_file.h"
 #include "panels/search_page.h"
 #include "platform/source_editor.h"
-#include "platform/syntax_highlighting.h"
 #include "support/file_size_limit.h"
 #include "support/param_name.h"
 #include "support/test_support.h"
@@ -139,7 +138,7 @@ TEST_P(ExtensionTest, OpeningChoosesTheColouringByTheName)
         program.path(QStringLiteral("site/") + QLatin1String(GetParam().file)));
     EXPECT_EQ(window.documents().current().highlighter, GetParam().expected);
     EXPECT_EQ(choice(window)->currentIndex(), int(GetParam().expected));
-    EXPECT_EQ(window.highlighting()->highlighter(), GetParam().expected);
+    EXPECT_EQ(window.editor()->highlighter(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,7 +162,7 @@ TEST(SettingsWindow, AHandChosenColouringStaysWithItsDocument)
     EXPECT_EQ(choice(window)->currentIndex(), int(Highlighter::Html));
     window.documents().GoToFirstDocument();
     EXPECT_EQ(choice(window)->currentIndex(), int(Highlighter::Css));
-    EXPECT_EQ(window.highlighting()->highlighter(), Highlighter::Css);
+    EXPECT_EQ(window.editor()->highlighter(), Highlighter::Css);
 }
 
 TEST(SettingsWindow, SavingANewDocumentAsPhpColoursItAsPhp)

@@ -2,9 +2,6 @@
 #include "support/param_name.h"
 #include "support/test_support.h"
 
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
-
 #include <QAction>
 #include <QFile>
 #include <QTabBar>
@@ -279,13 +276,8 @@ TEST_F(Documents, StatusShowsTheClickedPosition)
     }
     window->editor()->loadBytes(text);
     window->resize(900, 700);
-    QWidget *viewport = window->editor()->viewport();
-    const long pos = window->editor()->SendScintilla(QsciScintilla::SCI_FINDCOLUMN, 11, 4);
-    const int x =
-        int(window->editor()->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0, pos));
-    const int y =
-        int(window->editor()->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0, pos));
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(x + 1, y + 4));
+    const QPoint cell = window->editor()->pointAt({12, 5});
+    QTest::mouseClick(window->editor()->viewport(), Qt::LeftButton, {}, cell + QPoint(1, 4));
     EXPECT_EQ(window->statusText(0), "Line 12");
     EXPECT_EQ(window->statusText(1), "Column 5");
 }
@@ -368,10 +360,7 @@ TEST_F(Documents, OurShortcutsReachOurCommands)
     // No key of a command stays bound in the editor, where it would be swallowed.
     for (QAction *a : window->actions()) {
         for (const QKeySequence &k : a->shortcuts()) {
-            for (QsciCommand *c : window->editor()->standardCommands()->commands()) {
-                EXPECT_NE(c->key(), k[0].toCombined()) << a->objectName().toStdString();
-                EXPECT_NE(c->alternateKey(), k[0].toCombined()) << a->objectName().toStdString();
-            }
+            EXPECT_FALSE(window->editor()->bindsKey(k)) << a->objectName().toStdString();
         }
     }
 }

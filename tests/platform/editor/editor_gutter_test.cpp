@@ -1,3 +1,4 @@
+#include "platform/editor_component.h"
 #include "platform/line_number_gutter.h"
 #include "platform/source_editor.h"
 
@@ -52,7 +53,7 @@ TEST(EditorGutter, StartsAsTheDesignedFiftyPixelNumberMargin)
     EXPECT_EQ(editor.gutter().digits(), 3);
     EXPECT_TRUE(editor.gutter().autoSize());
     EXPECT_EQ(editor.gutterPixelWidth(), 50);
-    EXPECT_EQ(editor.marginType(0), QsciScintilla::NumberMargin);
+    EXPECT_EQ(editorComponent(editor).marginType(0), QsciScintilla::NumberMargin);
 }
 
 struct WidthCase
@@ -88,7 +89,7 @@ TEST_P(GutterWidthTest, FollowsTheSettings)
     }
     if (c.fitsDigits > 0) {
         EXPECT_GT(editor.gutterPixelWidth(),
-                  lineNumberTextWidth(editor, QByteArray(c.fitsDigits, '9')));
+                  lineNumberTextWidth(editorComponent(editor), QByteArray(c.fitsDigits, '9')));
         EXPECT_GE(editor.gutterPixelWidth(), std::max(0, c.width));
     }
 }
@@ -132,8 +133,8 @@ TEST_P(NumberTextTest, ShowsTheNumberOfAVisibleLine)
     editor.gutter().setAutoSize(c.autoSize);
     editor.gutter().setFromZero(c.fromZero);
     editor.gutter().setLeadingZeros(c.leadingZeros);
-    EXPECT_EQ(editor.marginType(0), QsciScintilla::TextMarginRightJustified);
-    EXPECT_EQ(marginText(editor, c.line), c.expected);
+    EXPECT_EQ(editorComponent(editor).marginType(0), QsciScintilla::TextMarginRightJustified);
+    EXPECT_EQ(marginText(editorComponent(editor), c.line), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,31 +155,32 @@ TEST(EditorGutter, NumberTextsFollowScrollingAndLineChanges)
     editor.loadBytes(numberedLines(3000));
     editor.gutter().setFromZero(true);
     editor.gutter().setLeadingZeros(true);
-    EXPECT_EQ(marginText(editor, 0), "0000");
+    EXPECT_EQ(marginText(editorComponent(editor), 0), "0000");
     // Only what is on screen gets a text.
-    EXPECT_EQ(marginText(editor, 2500), "");
+    EXPECT_EQ(marginText(editorComponent(editor), 2500), "");
 
-    editor.verticalScrollBar()->setValue(2500);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return marginText(editor, 2501) == "2501"; }));
+    editorComponent(editor).verticalScrollBar()->setValue(2500);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return marginText(editorComponent(editor), 2501) == "2501"; }));
 
     // A new line shifts every number below it.
     editor.setCaret({2502, 1});
     QTest::keyClick(&editor, Qt::Key_Return);
-    EXPECT_EQ(marginText(editor, 2502), "2502");
-    EXPECT_EQ(marginText(editor, 2503), "2503");
+    EXPECT_EQ(marginText(editorComponent(editor), 2502), "2502");
+    EXPECT_EQ(marginText(editorComponent(editor), 2503), "2503");
 
     // Lines replaced by as many others keep the count but must still be numbered.
     editor.setSelectionRange({2502, 1}, {2504, 1});
     editor.insertAtCursor("x\ny\n");
     EXPECT_EQ(editor.lineCount(), 3001);
-    EXPECT_EQ(marginText(editor, 2502), "2502");
-    EXPECT_EQ(marginText(editor, 2503), "2503");
+    EXPECT_EQ(marginText(editorComponent(editor), 2502), "2502");
+    EXPECT_EQ(marginText(editorComponent(editor), 2503), "2503");
 
     // Back to the component's own numbers: no texts left behind.
     editor.gutter().setFromZero(false);
     editor.gutter().setLeadingZeros(false);
-    EXPECT_EQ(editor.marginType(0), QsciScintilla::NumberMargin);
-    EXPECT_EQ(marginText(editor, 2502), "");
+    EXPECT_EQ(editorComponent(editor).marginType(0), QsciScintilla::NumberMargin);
+    EXPECT_EQ(marginText(editorComponent(editor), 2502), "");
 }
 
 TEST(EditorGutter, HiddenNumbersLeaveAnEmptyGutterOfTheSameStyle)
@@ -188,8 +190,8 @@ TEST(EditorGutter, HiddenNumbersLeaveAnEmptyGutterOfTheSameStyle)
     editor.loadBytes(numberedLines(10));
     editor.gutter().setLeadingZeros(true);
     editor.gutter().setNumbersVisible(false);
-    EXPECT_NE(editor.marginType(0), QsciScintilla::NumberMargin);
-    EXPECT_EQ(marginText(editor, 0), "");
+    EXPECT_NE(editorComponent(editor).marginType(0), QsciScintilla::NumberMargin);
+    EXPECT_EQ(marginText(editorComponent(editor), 0), "");
     EXPECT_EQ(editor.gutterPixelWidth(), 50);
 }
 
@@ -197,12 +199,14 @@ TEST(EditorGutter, GutterColourIsTheLineNumberBackground)
 {
     SourceEditor editor;
     editor.gutter().setColor(QColor(0x12, 0x34, 0x56));
-    EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK,
-                                   static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER)),
+    EXPECT_EQ(editorComponent(editor).SendScintilla(
+                  QsciScintillaBase::SCI_STYLEGETBACK,
+                  static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER)),
               0x563412);
     editor.gutter().setColor(QColor());
-    EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK,
-                                   static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER)),
+    EXPECT_EQ(editorComponent(editor).SendScintilla(
+                  QsciScintillaBase::SCI_STYLEGETBACK,
+                  static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER)),
               0x563412);
 }
 
@@ -211,25 +215,28 @@ TEST(EditorRightEdge, ColumnAndColourOrNoLineForColumnZero)
     SourceEditor editor;
     editor.setRightEdgeColumn(80);
     editor.setRightEdgeColor(QColor(Qt::red));
-    EXPECT_EQ(editor.edgeMode(), QsciScintilla::EdgeLine);
-    EXPECT_EQ(editor.edgeColumn(), 80);
-    EXPECT_EQ(editor.edgeColor(), QColor(Qt::red));
+    EXPECT_EQ(editorComponent(editor).edgeMode(), QsciScintilla::EdgeLine);
+    EXPECT_EQ(editorComponent(editor).edgeColumn(), 80);
+    EXPECT_EQ(editorComponent(editor).edgeColor(), QColor(Qt::red));
     editor.setRightEdgeColumn(0);
-    EXPECT_EQ(editor.edgeMode(), QsciScintilla::EdgeNone);
+    EXPECT_EQ(editorComponent(editor).edgeMode(), QsciScintilla::EdgeNone);
 }
 
 TEST(EditorLineSpacing, AddsExactlyThePixelsAndNeverLessThanNothing)
 {
     SourceEditor editor;
     const auto height = [&] {
-        return editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0ul);
+        return editorComponent(editor).SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0ul);
     };
     const long plain = height();
     for (int extra : {1, 4, 7}) {
         editor.setExtraLineSpacing(extra);
         EXPECT_EQ(height(), plain + extra) << extra;
-        EXPECT_EQ(editor.extraAscent() + editor.extraDescent(), extra) << extra;
-        EXPECT_GE(editor.extraAscent(), editor.extraDescent()) << extra;
+        EXPECT_EQ(editorComponent(editor).extraAscent() + editorComponent(editor).extraDescent(),
+                  extra)
+            << extra;
+        EXPECT_GE(editorComponent(editor).extraAscent(), editorComponent(editor).extraDescent())
+            << extra;
     }
     editor.setExtraLineSpacing(-3);
     EXPECT_EQ(height(), plain);

@@ -1,6 +1,5 @@
 #include "platform/editor_settings.h"
 #include "platform/source_editor.h"
-#include "platform/syntax_highlighting.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,6 @@ namespace {
 TEST(EditorSettingsApplier, TheLookReachesAPlainEditorAndTheRestStaysForTheFullApply)
 {
     SourceEditor preview;
-    SyntaxHighlighting highlighting(&preview);
     SettingsModel settings;
     settings.dlgFont.size = 17;
     settings.clbFarbaTextu = rgbColor(0x10, 0x20, 0x30);
@@ -25,20 +23,20 @@ TEST(EditorSettingsApplier, TheLookReachesAPlainEditorAndTheRestStaysForTheFullA
     settings.sedMedzeryMedziRiadkami = 5;
     settings.cbViditelnyLavyOkraj = false;
 
-    applyEditorLook(preview, highlighting, settings);
-    EXPECT_EQ(highlighting.editorFont().pointSize(), 17);
-    EXPECT_EQ(highlighting.editorTextColor(), QColor(0x10, 0x20, 0x30));
-    EXPECT_EQ(highlighting.editorPaper(), QColor(0xF0, 0xE0, 0xD0));
+    applyEditorLook(preview, settings);
+    EXPECT_EQ(preview.font().pointSize(), 17);
+    EXPECT_EQ(preview.color(), QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(preview.paper(), QColor(0xF0, 0xE0, 0xD0));
     // The look alone leaves the gutter and the spacing as they were.
     EXPECT_TRUE(preview.gutter().isVisible());
     EXPECT_EQ(preview.extraLineSpacing(), 0);
 
-    applyEditorSettings(preview, highlighting, settings, Highlighter::Css);
-    EXPECT_EQ(highlighting.highlighter(), Highlighter::Css);
+    applyEditorSettings(preview, settings, Highlighter::Css);
+    EXPECT_EQ(preview.highlighter(), Highlighter::Css);
     EXPECT_FALSE(preview.gutter().isVisible());
     EXPECT_EQ(preview.gutterPixelWidth(), 0);
     EXPECT_EQ(preview.extraLineSpacing(), 5);
-    EXPECT_EQ(preview.edgeColumn(), 80);
+    EXPECT_EQ(preview.rightEdgeColumn(), 80);
 }
 
 TEST(EditorSettingsApplier, DefaultAndCourierAreTheSystemFixedFontAtFourteenPixels)

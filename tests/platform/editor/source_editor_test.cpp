@@ -1,8 +1,11 @@
+#include "platform/editor_component.h"
 #include "platform/source_editor.h"
 
 #include "support/printers.h"
 
+#include <QApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,62 @@ TEST(SourceEditor, SelectionOverTheTextAndBeyondALineEnd)
     EXPECT_EQ(editor.selectionText(), "bc\nde");
     editor.insertAtCursor("!");
     EXPECT_EQ(editor.bytes(), "a!");
+}
+
+// A change the component makes on its own, outside any key, mouse or editing call (a menu of
+// its own, say), is still one reported edit.
+TEST(SourceEditor, AnEditTheComponentMakesOnItsOwnIsReportedOnce)
+{
+    SourceEditor editor;
+    editor.loadBytes("ab\ncd");
+    QSignalSpy changed(&editor, &SourceEditor::changed);
+    editorComponent(editor).SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 3, "X");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(editor.bytes(), "ab\nXcd");
+    const TextDelta delta = editor.takeChanges();
+    editor.applySilently(delta.reversed());
+    EXPECT_EQ(editor.bytes(), "ab\ncd");
+}
+
+// Counts the key presses that reach a widget, its own and those its children leave to it.
+class KeyCounter : public QObject
+{
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        presses += event->type() == QEvent::KeyPress ? 1 : 0;
+        return false;
+    }
+};
+
+// Keys reach the text once, whether they are sent to the editor or to what has the focus, and a
+// key the editor leaves (no command of its own) reaches the window around it once.
+TEST(SourceEditor, KeysReachTheTextOnceAndWhatItLeavesReachesTheWindowOnce)
+{
+    QWidget window;
+    auto *editor = new SourceEditor(&window);
+    KeyCounter counter;
+    window.installEventFilter(&counter);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    editor->setFocus();
+    ASSERT_TRUE(editor->hasFocus());
+    for (QWidget *target : {static_cast<QWidget *>(editor), QApplication::focusWidget()}) {
+        SCOPED_TRACE(target->metaObject()->className());
+        editor->loadBytes({});
+        counter.presses = 0;
+        QTest::keyClick(target, Qt::Key_A);
+        EXPECT_EQ(editor->bytes(), "a");
+        EXPECT_EQ(counter.presses, 0);
+        QTest::keyClick(target, Qt::Key_F7);
+        EXPECT_EQ(counter.presses, 1);
+    }
 }
 
 } // namespace

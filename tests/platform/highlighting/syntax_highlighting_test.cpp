@@ -1,4 +1,5 @@
 #include "platform/colors.h"
+#include "platform/editor_component.h"
 #include "platform/source_editor.h"
 #include "platform/syntax_highlighting.h"
 
@@ -6,8 +7,6 @@
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
-
-#include <Qsci/qscilexer.h>
 
 #include <QApplication>
 #include <QDir>
@@ -46,7 +45,7 @@ public:
     {
         editor.loadBytes(text);
         highlighting.apply(h, schemes);
-        editor.SendScintilla(B::SCI_COLOURISE, 0, -1);
+        component.SendScintilla(B::SCI_COLOURISE, 0, -1);
     }
 
     long positionOf(const char *snippet) const
@@ -57,23 +56,24 @@ public:
     }
     int styleAt(long position) const
     {
-        return int(editor.SendScintilla(B::SCI_GETSTYLEAT, position));
+        return int(component.SendScintilla(B::SCI_GETSTYLEAT, position));
     }
     QColor fore(int style) const
     {
-        return editorColor(editor.SendScintilla(B::SCI_STYLEGETFORE, style));
+        return editorColor(component.SendScintilla(B::SCI_STYLEGETFORE, style));
     }
     QColor back(int style) const
     {
-        return editorColor(editor.SendScintilla(B::SCI_STYLEGETBACK, style));
+        return editorColor(component.SendScintilla(B::SCI_STYLEGETBACK, style));
     }
     long indicatorAt(int indicator, long position) const
     {
-        return editor.SendScintilla(B::SCI_INDICATORVALUEAT, indicator, position);
+        return component.SendScintilla(B::SCI_INDICATORVALUEAT, indicator, position);
     }
 
     SourceEditor editor;
-    SyntaxHighlighting highlighting{&editor};
+    EditorComponent &component = editorComponent(editor);
+    SyntaxHighlighting &highlighting = editorHighlighting(editor);
 };
 
 // ---- which style and look each kind of token gets ---------------------------------------------
@@ -113,7 +113,7 @@ TEST_P(TokenStyles, TakeTheirAttribute)
     const QColor back = colorFromValue(a.background);
     EXPECT_EQ(h.fore(style), fore.isValid() ? fore : QColor(10, 20, 30));
     EXPECT_EQ(h.back(style), back.isValid() ? back : QColor(250, 240, 230));
-    const QFont font = h.highlighting.lexer()->font(style);
+    const QFont font = h.highlighting.styleFont(style);
     EXPECT_EQ(font.bold(), a.bold());
     EXPECT_EQ(font.italic(), a.italic());
     EXPECT_EQ(font.family(), h.editor.font().family());
@@ -192,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SyntaxHighlighting, NoneShowsTheEditorsOwnColoursAndKeepsItsMargin)
 {
     Highlighted h;
-    h.editor.setMarginsBackgroundColor(QColor(1, 2, 3));
-    h.editor.setMarginsForegroundColor(QColor(4, 5, 6));
+    h.component.setMarginsBackgroundColor(QColor(1, 2, 3));
+    h.component.setMarginsForegroundColor(QColor(4, 5, 6));
     const QFont font = h.editor.font();
     h.highlighting.setEditorColors(QColor(200, 0, 0), QColor(0, 0, 90));
     for (const Highlighter which : {H::Html, H::None, H::Php, H::Css, H::None}) {
@@ -204,7 +204,7 @@ TEST(SyntaxHighlighting, NoneShowsTheEditorsOwnColoursAndKeepsItsMargin)
         EXPECT_EQ(h.back(B::STYLE_LINENUMBER), QColor(1, 2, 3)) << int(which);
         EXPECT_EQ(h.fore(B::STYLE_LINENUMBER), QColor(4, 5, 6)) << int(which);
         QByteArray family(256, '\0');
-        h.editor.SendScintilla(B::SCI_STYLEGETFONT, 0ul, static_cast<void *>(family.data()));
+        h.component.SendScintilla(B::SCI_STYLEGETFONT, 0ul, static_cast<void *>(family.data()));
         EXPECT_EQ(QString::fromUtf8(family.constData()), font.family()) << int(which);
     }
 }
@@ -215,7 +215,8 @@ TEST(SyntaxHighlighting, TheCaretTakesTheTextColourSoADarkBackgroundKeepsItVisib
     for (const Highlighter which : {H::None, H::Php}) {
         h.load(which, kPage);
         h.highlighting.setEditorColors(QColor(240, 240, 240), QColor(0, 0, 0));
-        EXPECT_EQ(editorColor(h.editor.SendScintilla(B::SCI_GETCARETFORE)), QColor(240, 240, 240))
+        EXPECT_EQ(editorColor(h.component.SendScintilla(B::SCI_GETCARETFORE)),
+                  QColor(240, 240, 240))
             << int(which);
     }
 }
@@ -231,6 +232,32 @@ TEST(SyntaxHighlighting, NewEditorColoursReachTheStylesWithoutAColourOfTheirOwn)
     const int tag = h.styleAt(h.positionOf("section"));
     EXPECT_EQ(h.back(tag), QColor(255, 255, 200));
     EXPECT_EQ(h.fore(tag), QColor(0x80, 0x00, 0xFF));
+}
+
+// The editor's own setters are the colouring's: with a lexer in force the component would drop
+// them, and the text would keep its old font and colours.
+TEST(SyntaxHighlighting, TheEditorsFontAndColourSettersReachTheColouringInForce)
+{
+    Highlighted h;
+    h.load(H::Html, kPage);
+    QFont font = h.editor.font();
+    font.setPointSize(font.pointSize() + 5);
+    h.editor.setFont(font);
+    h.editor.setColor(QColor(0, 100, 0));
+    h.editor.setPaper(QColor(255, 255, 200));
+    EXPECT_EQ(h.editor.font(), font);
+    const int comment = h.styleAt(h.positionOf("note"));
+    EXPECT_EQ(h.fore(comment), QColor(0, 100, 0));
+    EXPECT_EQ(h.back(comment), QColor(255, 255, 200));
+    EXPECT_EQ(h.component.SendScintilla(B::SCI_STYLEGETSIZE, comment), font.pointSize());
+    // A token's own colour stays.
+    EXPECT_EQ(h.fore(h.styleAt(h.positionOf("section"))), QColor(0x80, 0x00, 0xFF));
+
+    // And the look stays when the colouring goes: the plain text is all in the first style.
+    h.editor.setHighlighter(H::None, {});
+    EXPECT_EQ(h.fore(0), QColor(0, 100, 0));
+    EXPECT_EQ(h.back(0), QColor(255, 255, 200));
+    EXPECT_EQ(h.component.SendScintilla(B::SCI_STYLEGETSIZE, 0ul), font.pointSize());
 }
 
 // Characters the lexers leave in their blank styles must not take the blanks' colour, which
@@ -287,16 +314,16 @@ TEST(SyntaxHighlighting, AChangedSchemeIsShown)
     const int style = h.styleAt(h.positionOf("\"x\""));
     EXPECT_EQ(h.fore(style), QColor(255, 0, 0));
     EXPECT_EQ(h.back(style), QApplication::palette().color(QPalette::Base));
-    const QFont font = h.highlighting.lexer()->font(style);
+    const QFont font = h.highlighting.styleFont(style);
     EXPECT_TRUE(font.bold() && font.italic() && font.underline());
-    EXPECT_EQ(h.editor.SendScintilla(B::SCI_STYLEGETUNDERLINE, style), 1);
+    EXPECT_EQ(h.component.SendScintilla(B::SCI_STYLEGETUNDERLINE, style), 1);
 }
 
 TEST(SyntaxHighlighting, ColouringLeavesTheEditorsChangeTrackingAlone)
 {
     Highlighted h;
     h.editor.loadBytes("<p>x</p>");
-    const long mask = h.editor.SendScintilla(B::SCI_GETMODEVENTMASK);
+    const long mask = h.component.SendScintilla(B::SCI_GETMODEVENTMASK);
     QSignalSpy changed(&h.editor, &SourceEditor::changed);
     ColorSchemes struck;
     struck.shlHTML.attribute(K::ReservedWord)->style = StyleStrikeOut;
@@ -307,10 +334,10 @@ TEST(SyntaxHighlighting, ColouringLeavesTheEditorsChangeTrackingAlone)
     h.highlighting.apply(H::Html, struck);
     h.highlighting.refreshDecorations();
     QApplication::processEvents();
-    EXPECT_EQ(h.editor.SendScintilla(B::SCI_GETMODEVENTMASK), mask);
+    EXPECT_EQ(h.component.SendScintilla(B::SCI_GETMODEVENTMASK), mask);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_FALSE(h.editor.hasChanges());
-    EXPECT_EQ(h.editor.SendScintilla(B::SCI_GETUNDOCOLLECTION), 0);
+    EXPECT_EQ(h.component.SendScintilla(B::SCI_GETUNDOCOLLECTION), 0);
 }
 
 // ---- strike-out and word underlines -----------------------------------------------------------
@@ -353,7 +380,7 @@ TEST(SyntaxHighlighting, PhpNamesAreUnderlinedWithoutTheBlanksBetweenThem)
     EXPECT_NE(h.indicatorAt(underline, h.positionOf("trim")), 0);
     EXPECT_EQ(h.indicatorAt(underline, h.positionOf("$b")), 0);
     // The style itself is not underlined, or the blanks would be too.
-    EXPECT_EQ(h.editor.SendScintilla(B::SCI_STYLEGETUNDERLINE, 118), 0);
+    EXPECT_EQ(h.component.SendScintilla(B::SCI_STYLEGETUNDERLINE, 118), 0);
 }
 
 TEST(SyntaxHighlighting, DecorationsFollowTheViewNotTheDocument)
@@ -369,12 +396,12 @@ TEST(SyntaxHighlighting, DecorationsFollowTheViewNotTheDocument)
     h.highlighting.refreshDecorations();
     const int strike = h.highlighting.strikeIndicator();
     const auto lineComment = [&](int line) {
-        return long(h.editor.SendScintilla(B::SCI_POSITIONFROMLINE, line)) + 8;
+        return long(h.component.SendScintilla(B::SCI_POSITIONFROMLINE, line)) + 8;
     };
     EXPECT_NE(h.indicatorAt(strike, lineComment(0)), 0);
     EXPECT_EQ(h.indicatorAt(strike, lineComment(2500)), 0);
 
-    h.editor.setFirstVisibleLine(2490);
+    h.component.setFirstVisibleLine(2490);
     QApplication::processEvents();
     h.highlighting.refreshDecorations();
     EXPECT_NE(h.indicatorAt(strike, lineComment(2500)), 0);
@@ -459,8 +486,7 @@ TEST(Colors, TheEditorFallsBackToTheWindowColoursWhereAValueHasNone)
         EXPECT_EQ(editorBackgroundColor(none, palette), QColor(250, 251, 252));
     }
     EXPECT_EQ(editorTextColor(colors::clRed, palette), QColor(Qt::red));
-    EXPECT_EQ(editorBackgroundColor(colors::clBtnFace, palette),
-              palette.color(QPalette::Button));
+    EXPECT_EQ(editorBackgroundColor(colors::clBtnFace, palette), palette.color(QPalette::Button));
 }
 
 // ---- what the user sees ---------------------------------------------------------------------
