@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/documents/text_delta.h"
-#include "core/settings/color_scheme.h"
 #include "core/text/text_position.h"
 #include "platform/line_number_gutter.h"
 
@@ -27,6 +26,8 @@ class QMouseEvent;
 
 namespace korvane {
 
+enum class Highlighter;
+struct ColorSchemes;
 class EditorComponent;
 class SyntaxHighlighting;
 
