@@ -3,6 +3,7 @@
 
 #include "support/printers.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -143,6 +144,19 @@ TEST(SourceEditor, KeysReachTheTextOnceAndWhatItLeavesReachesTheWindowOnce)
         QTest::keyClick(target, Qt::Key_F7);
         EXPECT_EQ(counter.presses, 1);
     }
+}
+
+// The component's own accessible reads the text up to the caret on every edit and caret move;
+// the program's start puts a plain one in its place, as the test program does.
+TEST(SourceEditor, TheComponentIsAccessibleWithoutReadingItsText)
+{
+    SourceEditor editor;
+    editor.show();
+    QAccessibleInterface *accessible =
+        QAccessible::queryAccessibleInterface(&editorComponent(editor));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible->textInterface(), nullptr);
 }
 
 } // namespace
