@@ -4,6 +4,7 @@
 #include "app/document_recovery.h"
 #include "app/document_tabs.h"
 #include "app/error_reporter.h"
+#include "core/l10n/interface_language.h"
 #include "core/l10n/interface_texts.h"
 #include "core/l10n/messages.h"
 #include "platform/scripted_prompts.h"
@@ -24,8 +25,8 @@
 namespace korvane::testing_support {
 
 // The documents, their files and their recovery copies without the main window: an editor and
-// the three owners wired to each other as the window wires them, scripted prompts, the English
-// messages and interface texts, and a temporary program folder (its recovery/ and
+// the three owners wired to each other as the window wires them, scripted prompts, the default
+// language's messages and interface texts, and a temporary program folder (its recovery/ and
 // settings/recent.ini as the program's). An error an operation raises ends in the error box when
 // the operation runs through guarded(), as a command's does. The accessors are named as the main
 // window's, so a test reads the same against either.
@@ -36,10 +37,10 @@ public:
     explicit DocumentsHost(std::shared_ptr<QTemporaryDir> reuse = {})
         : m_folder(reuse ? std::move(reuse) : std::make_shared<QTemporaryDir>())
     {
-        for (const MessageEntry &e : messageTable()) {
-            m_messages.setText(e.id,
-                               QString::fromUtf8(e.english.data(), qsizetype(e.english.size())));
-        }
+        // The program's default language, as its first show opens it: all English here.
+        m_texts = InterfaceLanguage::open(m_folder->path(),
+                                          QString::fromUtf16(DefaultLanguageFileName), m_messages)
+                      .texts;
         auto *column = new QVBoxLayout(&m_window);
         m_editor = new SourceEditor(&m_window);
         m_documents =
@@ -63,6 +64,12 @@ public:
     DocumentRecovery &recovery() const { return *m_recovery; }
     SourceEditor *editor() const { return m_editor; }
     const Messages &messages() const { return m_messages; }
+    // A widget of the documents' strip or the editor, by object name.
+    template<class T>
+    T findChild(const QString &name) const
+    {
+        return m_window.findChild<T>(name);
+    }
     // The program's insert operation: one edit at the caret, the editor focused.
     void InsertAtCursor(const QString &text) const
     {

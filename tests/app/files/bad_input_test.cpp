@@ -1,7 +1,7 @@
 #include "core/text/long_lines.h"
 #include "platform/source_editor.h"
+#include "support/documents_host.h"
 #include "support/param_name.h"
-#include "support/test_support.h"
 
 #include <QFile>
 
@@ -24,8 +24,8 @@ class BadInputTest : public testing::TestWithParam<RoundTrip>
 
 TEST_P(BadInputTest, OpensAndSavesWithoutLoss)
 {
-    Program program;
-    TF &window = program.createAndShow();
+    DocumentsHost program;
+    DocumentsHost &window = program;
     program.writeFile("odd file 'č\".html", GetParam().file);
     const QString path = program.path("odd file 'č\".html");
     window.guarded([&] {

@@ -1,4 +1,5 @@
 #include "platform/source_editor.h"
+#include "support/documents_host.h"
 #include "support/param_name.h"
 #include "support/test_support.h"
 
@@ -23,7 +24,22 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
+// The file commands of the files' owner, with the documents and an editor but no main window.
 class FileCommands : public testing::Test
+{
+protected:
+    QString fixture(const QString &name, const QByteArray &bytes)
+    {
+        program.writeFile("site/" + name, bytes);
+        return program.path("site/" + name);
+    }
+
+    DocumentsHost program;
+    DocumentsHost *window = &program;
+};
+
+// What the whole window adds: its close box, its exit, its recent-files menu.
+class FileWindow : public testing::Test
 {
 protected:
     void SetUp() override { window = &program.createAndShow(); }
@@ -53,7 +69,7 @@ TEST_F(FileCommands, OpeningAFileAddsASavedTabBesideTheUntitledOne)
     EXPECT_EQ(d.history.position(), 1);
     EXPECT_EQ(window->editor()->bytes(), "<p>        a</p>\n<br>");
 
-    window->action("mnSpat")->trigger();
+    window->documents().Undo(true);
     EXPECT_EQ(window->editor()->bytes(), "<p>        a</p>\n<br>");
     EXPECT_EQ(window->documents().caption(1), "page one.html");
 }
@@ -96,7 +112,7 @@ TEST_F(FileCommands, UnreadableFileLeavesItsTabAndIsReported)
     EXPECT_EQ(window->documents().caption(1), "folder.html");
     EXPECT_FALSE(window->documents().current().hasFile);
     EXPECT_EQ(window->documents().current().fileName, program.path("site/folder.html"));
-    EXPECT_FALSE(window->action("mnOtvoritNedavny")->isEnabled());
+    EXPECT_FALSE(window->files().recent().menuEnabled());
 }
 
 TEST_F(FileCommands, FailedSaveLeavesTheOldFileAndTheDocumentAsTheyWere)
@@ -111,7 +127,7 @@ TEST_F(FileCommands, FailedSaveLeavesTheOldFileAndTheDocumentAsTheyWere)
 
     // The folder is a change on disk: overwriting it is asked first, and then it fails.
     program.prompts.boxAnswers.enqueue(BoxResult::Yes);
-    window->action("mnUlozit")->trigger();
+    window->guarded([&] { window->files().SaveDocument(); });
 
     ASSERT_EQ(program.prompts.boxes().size(), 2);
     const QString text = program.prompts.boxes().last().text;
@@ -126,18 +142,22 @@ TEST_F(FileCommands, FailedSaveLeavesTheOldFileAndTheDocumentAsTheyWere)
 // trimming of the list would lose an entry.
 TEST(SaveFailure, NewDocumentThatCannotBeWrittenChangesNothing)
 {
-    Program program;
     QByteArray recent;
     for (int i = 1; i <= 8; ++i) {
         recent +=
             (i > 1 ? "\r\n" : "") + QByteArray("[/p/") + QByteArray::number(i) + "]\r\n = \r\n";
     }
-    program.writeFile("settings/recent.ini", recent);
-    TF &window = program.createAndShow();
+    const auto folder = std::make_shared<QTemporaryDir>();
+    ASSERT_TRUE(QDir(folder->path()).mkpath("settings"));
+    QFile list(folder->filePath("settings/recent.ini"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly) && list.write(recent) == recent.size());
+    list.close();
+    DocumentsHost program(folder);
+    DocumentsHost &window = program;
     window.InsertAtCursor("draft");
     program.prompts.saveAnswers.enqueue(program.path("missing/out.html"));
 
-    window.action("mnUlozit")->trigger();
+    window.guarded([&] { window.files().SaveDocument(); });
 
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
@@ -148,7 +168,7 @@ TEST(SaveFailure, NewDocumentThatCannotBeWrittenChangesNothing)
     EXPECT_TRUE(d.modified);
     EXPECT_EQ(window.documents().caption(0), "*NewFile");
     EXPECT_EQ(readAll(program.path("settings/recent.ini")), recent);
-    EXPECT_EQ(window.action("mnNedavnySubor1")->text(), "/p/1");
+    EXPECT_EQ(window.files().recent().menuItem(1).caption, "/p/1");
     EXPECT_FALSE(QFileInfo::exists(program.path("missing")));
 }
 
@@ -156,12 +176,12 @@ TEST_F(FileCommands, SaveAsWritesTheNewNameAndCancelChangesNothing)
 {
     window->InsertAtCursor("<b>\n        x</b>");
     program.prompts.saveAnswers.enqueue(std::nullopt);
-    window->action("mnUlozit")->trigger();
+    window->guarded([&] { window->files().SaveDocument(); });
     EXPECT_EQ(window->documents().caption(0), "*NewFile");
     EXPECT_FALSE(window->documents().current().hasFile);
 
     program.prompts.saveAnswers.enqueue(program.path("out.html"));
-    window->action("mnUlozit")->trigger();
+    window->guarded([&] { window->files().SaveDocument(); });
     EXPECT_EQ(readAll(program.path("out.html")), "<b>\r\n\tx</b>\r\n");
     EXPECT_EQ(window->documents().caption(0), "out.html");
     EXPECT_TRUE(window->documents().current().hasFile);
@@ -170,8 +190,8 @@ TEST_F(FileCommands, SaveAsWritesTheNewNameAndCancelChangesNothing)
     EXPECT_EQ(asked[1].dialog.title, "Save File...");
     EXPECT_EQ(asked[1].dialog.filter, "All Files (*.*)|*.*");
     EXPECT_TRUE(asked[1].dialog.defaultSuffix.isEmpty());
-    EXPECT_EQ(window->action("mnNedavnySubor1")->text(), program.path("out.html"));
-    EXPECT_TRUE(window->action("mnNedavnySubor1")->isVisible());
+    EXPECT_EQ(window->files().recent().menuItem(1).caption, program.path("out.html"));
+    EXPECT_TRUE(window->files().recent().menuItem(1).visible);
 }
 
 TEST_F(FileCommands, OpenDialogUsesItsTitleAndFilterAndOpensEveryChosenFile)
@@ -179,7 +199,7 @@ TEST_F(FileCommands, OpenDialogUsesItsTitleAndFilterAndOpensEveryChosenFile)
     const QString a = fixture("a.js", "var a;");
     const QString b = fixture("b.php", "<?php ?>");
     program.prompts.openAnswers.enqueue(QStringList{a, b});
-    window->action("mnOtvorit")->trigger();
+    window->guarded([&] { window->files().OpenWithDialog(); });
     ASSERT_EQ(window->documents().count(), 3);
     EXPECT_EQ(window->documents().caption(2), "b.php");
     const auto dialog = program.prompts.asked.first().dialog;
@@ -191,7 +211,7 @@ TEST_F(FileCommands, OpenDialogUsesItsTitleAndFilterAndOpensEveryChosenFile)
 TEST_F(FileCommands, FileDialogsStartWhereTheUserWorks)
 {
     program.prompts.openAnswers.enqueue(std::nullopt);
-    window->action("mnOtvorit")->trigger();
+    window->guarded([&] { window->files().OpenWithDialog(); });
     EXPECT_EQ(program.prompts.asked.last().dialog.folder, QDir::homePath());
 
     QDir().mkpath(program.path("site"));
@@ -200,19 +220,19 @@ TEST_F(FileCommands, FileDialogsStartWhereTheUserWorks)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     program.prompts.openAnswers.enqueue(QStringList{page});
-    window->action("mnOtvorit")->trigger();
+    window->guarded([&] { window->files().OpenWithDialog(); });
     ASSERT_EQ(window->documents().count(), 2);
 
     // Save As starts in the document's folder with its name filled in.
     program.prompts.saveAnswers.enqueue(std::nullopt);
-    window->action("mnUlozitAko")->trigger();
+    window->guarded([&] { window->files().SaveDocumentAs(); });
     EXPECT_EQ(program.prompts.asked.last().dialog.folder, program.path("site"));
     EXPECT_EQ(program.prompts.asked.last().dialog.fileName, "page.html");
 
     // An untitled document's dialogs start in the folder of the last file dialog.
     window->documents().GoToFirstDocument();
     program.prompts.saveAnswers.enqueue(std::nullopt);
-    window->action("mnUlozitAko")->trigger();
+    window->guarded([&] { window->files().SaveDocumentAs(); });
     EXPECT_EQ(program.prompts.asked.last().dialog.folder, program.path("site"));
     EXPECT_TRUE(program.prompts.asked.last().dialog.fileName.isEmpty());
 }
@@ -236,7 +256,7 @@ TEST_P(AskSaveCurrentTest, ClosingAModifiedDocumentAsksOnce)
     window->InsertAtCursor("y");
     program.prompts.boxAnswers.enqueue(c.answer);
 
-    window->action("mnZatvorit")->trigger();
+    window->guarded([&] { window->files().CloseDocument(); });
 
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     const MessageBoxSpec box = program.prompts.boxes().first();
@@ -255,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, AskSaveCurrentTest,
                                          AskCase{"closedBox", BoxResult::Closed, false, false}),
                          ParamName());
 
-TEST_F(FileCommands, ClosingTheWindowAsksForEveryModifiedDocumentUntilNoToAll)
+TEST_F(FileWindow, ClosingTheWindowAsksForEveryModifiedDocumentUntilNoToAll)
 {
     for (int i = 0; i < 3; ++i) {
         if (i > 0) {
@@ -271,7 +291,7 @@ TEST_F(FileCommands, ClosingTheWindowAsksForEveryModifiedDocumentUntilNoToAll)
     EXPECT_EQ(program.prompts.boxes().first().buttons.last().caption, " No to all ");
 }
 
-TEST_F(FileCommands, CancelKeepsTheWindowOpenAndExitDoesNotEnd)
+TEST_F(FileWindow, CancelKeepsTheWindowOpenAndExitDoesNotEnd)
 {
     window->InsertAtCursor("text");
     program.prompts.boxAnswers.enqueue(BoxResult::Cancel);
@@ -291,7 +311,7 @@ TEST_F(FileCommands, CloseAllWithNoToAllLeavesOneFreshDocument)
     window->InsertAtCursor("draft");
     program.prompts.boxAnswers.enqueue(BoxResult::NoToAll);
 
-    window->action("mnZatvoritVsetky")->trigger();
+    window->guarded([&] { window->files().CloseAllDocuments(); });
 
     EXPECT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_EQ(window->documents().count(), 1);
@@ -333,7 +353,7 @@ TEST_P(SeveralDocuments, AskInOrderAndKeepTheRightSelection)
     program.prompts.boxAnswers.append(c.answers);
 
     if (c.closeAll) {
-        window->action("mnZatvoritVsetky")->trigger();
+        window->guarded([&] { window->files().CloseAllDocuments(); });
     } else {
         EXPECT_EQ(window->files().AskSaveAll(), c.answer);
     }
@@ -451,7 +471,7 @@ struct CancelledSaveCase
 };
 
 class CancelledSaveAfterYes :
-    public FileCommands,
+    public FileWindow,
     public testing::WithParamInterface<CancelledSaveCase>
 {};
 
@@ -503,7 +523,7 @@ TEST_P(CodePageQuestion, AsksBeforeReplacingCharacters)
     window->InsertAtCursor(QStringLiteral("ñ→€"));
     program.prompts.boxAnswers.enqueue(c.answer);
 
-    window->action("mnUlozit")->trigger();
+    window->guarded([&] { window->files().SaveDocument(); });
 
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_EQ(program.prompts.boxes().first().text,
@@ -518,7 +538,7 @@ TEST_P(CodePageQuestion, AsksBeforeReplacingCharacters)
     window->files().OpenDocument(fixture("plain.html", "\xE8"
                                                        "aj"));
     window->InsertAtCursor(QStringLiteral("€"));
-    window->action("mnUlozit")->trigger();
+    window->guarded([&] { window->files().SaveDocument(); });
     EXPECT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_EQ(readAll(program.path("site/plain.html")), QByteArray("\x80\xE8"
                                                                    "aj\r\n"));
@@ -547,16 +567,16 @@ TEST_F(FileCommands, RedoAwayFromTheSavedTextMarksTheDocument)
     const QString path = fixture("z.html", "x");
     window->files().OpenDocument(path);
     window->InsertAtCursor("Z");
-    window->action("mnSpat")->trigger();
-    window->action("mnUlozit")->trigger();
+    window->documents().Undo(true);
+    window->guarded([&] { window->files().SaveDocument(); });
     EXPECT_FALSE(window->documents().current().modified);
 
-    window->action("mnDopredu")->trigger();
+    window->documents().Redo();
     EXPECT_EQ(window->editor()->bytes(), "Zx");
     EXPECT_TRUE(window->documents().current().modified);
     EXPECT_EQ(window->documents().caption(1), "*z.html");
     program.prompts.boxAnswers.enqueue(BoxResult::Cancel);
-    window->action("mnZatvorit")->trigger();
+    window->guarded([&] { window->files().CloseDocument(); });
     EXPECT_EQ(program.prompts.boxes().size(), 1);
 }
 
@@ -636,7 +656,7 @@ TEST_F(FileCommands, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
     program.writeFile("site/x.html", "theirs");
 
     program.prompts.boxAnswers.enqueue(BoxResult::No);
-    window->action("mnUlozit")->trigger();
+    window->guarded([&] { window->files().SaveDocument(); });
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
         "Another program has changed this file on disk since it was opened or saved."));
@@ -644,13 +664,13 @@ TEST_F(FileCommands, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
     EXPECT_TRUE(window->documents().current().modified);
 
     program.prompts.boxAnswers.enqueue(BoxResult::Yes);
-    window->action("mnUlozit")->trigger();
+    window->guarded([&] { window->files().SaveDocument(); });
     EXPECT_EQ(readAll(path), "mine one\r\n");
     EXPECT_FALSE(window->documents().current().modified);
 
     // Our own save is no change of another program's.
     window->InsertAtCursor("again ");
-    window->action("mnUlozit")->trigger();
+    window->guarded([&] { window->files().SaveDocument(); });
     EXPECT_EQ(program.prompts.boxes().size(), 2);
     EXPECT_EQ(readAll(path), "mine again one\r\n");
 }
@@ -687,13 +707,13 @@ TEST_F(FileCommands, ReloadIsRecordedAtTheNextChangeCheck)
     const QString path = fixture("r.html", "one");
     window->files().OpenDocument(path);
     program.writeFile("site/r.html", "two");
-    window->action("mnZnovuNacitat")->trigger();
+    window->guarded([&] { window->files().ReloadDocument(); });
     EXPECT_EQ(window->editor()->bytes(), "two");
     EXPECT_FALSE(window->documents().current().modified);
     window->documents().KodChange(ChangeReason::Edit);
     EXPECT_TRUE(window->documents().current().modified);
     EXPECT_EQ(window->documents().current().history.position(), 2);
-    window->action("mnSpat")->trigger();
+    window->documents().Undo(true);
     EXPECT_EQ(window->editor()->bytes(), "one");
 }
 
@@ -707,13 +727,13 @@ TEST_F(FileCommands, SaveAfterReloadWritesTheReloadedText)
     window->documents().GoToPreviousDocument();
     program.writeFile("site/r.html", "\xE8"
                                      "aj\r\n");
-    window->action("mnZnovuNacitat")->trigger();
-    window->action("mnUlozit")->trigger();
+    window->guarded([&] { window->files().ReloadDocument(); });
+    window->guarded([&] { window->files().SaveDocument(); });
     EXPECT_EQ(readAll(path), QByteArray("\xE8"
                                         "aj\r\n"));
 }
 
-TEST_F(FileCommands, RecentFilesReopenFromTheMenu)
+TEST_F(FileWindow, RecentFilesReopenFromTheMenu)
 {
     const QString a = fixture("a.html", "A");
     const QString b = fixture("b.html", "B");

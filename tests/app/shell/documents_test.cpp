@@ -1,4 +1,5 @@
 #include "platform/source_editor.h"
+#include "support/documents_host.h"
 #include "support/param_name.h"
 #include "support/test_support.h"
 
@@ -15,27 +16,40 @@ using namespace korvane::testing_support;
 
 namespace {
 
+// Opens documents until there are `count`, each holding its letter ("A", "B", ...).
+template<class Window>
+void openLettered(Window &window, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            window.documents().NewDocument();
+        }
+        window.editor()->insertAtCursor(QString(QChar('A' + i)));
+    }
+}
+
+// The documents' owner with its editor and files, no main window.
 class Documents : public testing::Test
 {
 protected:
-    void SetUp() override { window = &program.createAndShow(); }
+    void openLettered(int count) { ::openLettered(*window, count); }
 
-    // Opens documents until there are `count`, each holding its letter ("A", "B", ...).
-    void openLettered(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            if (i > 0) {
-                window->documents().NewDocument();
-            }
-            window->editor()->insertAtCursor(QString(QChar('A' + i)));
-        }
-    }
+    DocumentsHost program;
+    DocumentsHost *window = &program;
+};
+
+// What the whole window adds: its commands and keys, the status bar, activation.
+class DocumentsWindow : public testing::Test
+{
+protected:
+    void SetUp() override { window = &program.createAndShow(); }
+    void openLettered(int count) { ::openLettered(*window, count); }
 
     Program program;
     TF *window = nullptr;
 };
 
-TEST_F(Documents, StartsWithOneUntitledDocument)
+TEST_F(DocumentsWindow, StartsWithOneUntitledDocument)
 {
     EXPECT_EQ(window->documents().count(), 1);
     EXPECT_EQ(window->documents().caption(0), "NewFile");
@@ -54,7 +68,7 @@ TEST_F(Documents, ThousandTwentyFifthDocumentIsTheLast)
     window->editor()->insertAtCursor("last");
     window->documents().GoToFirstDocument();
 
-    window->action("mnNovy")->trigger();
+    window->guarded([&] { window->documents().NewDocument(); });
 
     EXPECT_EQ(window->documents().count(), 1025);
     EXPECT_EQ(window->documents().currentIndex(), 0);
@@ -123,7 +137,7 @@ struct NavigationCase
     int expected;
 };
 
-class NavigationTest : public Documents, public testing::WithParamInterface<NavigationCase>
+class NavigationTest : public DocumentsWindow, public testing::WithParamInterface<NavigationCase>
 {};
 
 TEST_P(NavigationTest, SelectsWithoutWrapping)
@@ -179,7 +193,7 @@ struct DesktopKeyCase
     int count;
 };
 
-class DesktopKeys : public Documents, public testing::WithParamInterface<DesktopKeyCase>
+class DesktopKeys : public DocumentsWindow, public testing::WithParamInterface<DesktopKeyCase>
 {};
 
 TEST_P(DesktopKeys, MoveBetweenAndCloseDocuments)
@@ -210,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DesktopKeyCase{"ctrlW", Qt::Key_W, Qt::ControlModifier, 1, 2}),
     ParamName());
 
-TEST_F(Documents, MiddleClickOnATabClosesItAfterAsking)
+TEST_F(DocumentsWindow, MiddleClickOnATabClosesItAfterAsking)
 {
     openLettered(3);
     program.prompts.boxAnswers.enqueue(BoxResult::No);
@@ -226,7 +240,7 @@ TEST_F(Documents, MiddleClickOnATabClosesItAfterAsking)
     EXPECT_EQ(window->documents().count(), 2);
 }
 
-TEST_F(Documents, TypingMarksTheTabOnceAndRecordsEachKey)
+TEST_F(DocumentsWindow, TypingMarksTheTabOnceAndRecordsEachKey)
 {
     typeText(window->editor(), "abc");
     EXPECT_EQ(window->documents().caption(0), "*NewFile");
@@ -236,7 +250,7 @@ TEST_F(Documents, TypingMarksTheTabOnceAndRecordsEachKey)
     EXPECT_EQ(window->statusText(1), "Column 4");
 }
 
-TEST_F(Documents, CaretMovesRecordNothing)
+TEST_F(DocumentsWindow, CaretMovesRecordNothing)
 {
     // Trailing blanks on a line the caret only passes through are not an edit.
     window->editor()->loadBytes("line one  \nline two ");
@@ -249,7 +263,7 @@ TEST_F(Documents, CaretMovesRecordNothing)
     EXPECT_EQ(window->editor()->bytes(), "line one  \nline two ");
 }
 
-TEST_F(Documents, SwitchingAwayAndBackKeepsTextCaretAndHistory)
+TEST_F(DocumentsWindow, SwitchingAwayAndBackKeepsTextCaretAndHistory)
 {
     typeText(window->editor(), "hello\nworld");
     QTest::keyClick(window->editor(), Qt::Key_Left);
@@ -268,7 +282,7 @@ TEST_F(Documents, SwitchingAwayAndBackKeepsTextCaretAndHistory)
     EXPECT_EQ(window->documents().current().history.position(), recorded);
 }
 
-TEST_F(Documents, StatusShowsTheClickedPosition)
+TEST_F(DocumentsWindow, StatusShowsTheClickedPosition)
 {
     QByteArray text;
     for (int i = 1; i <= 20; ++i) {
@@ -303,7 +317,7 @@ TEST_F(Documents, TrailingBlanksAreTrimmedWhenTheCaretLeavesTheLine)
     EXPECT_EQ(window->editor()->bytes(), "abc   ");
 }
 
-TEST_F(Documents, LeavingALineAfterUndoKeepsItsBlanksAndTheRedo)
+TEST_F(DocumentsWindow, LeavingALineAfterUndoKeepsItsBlanksAndTheRedo)
 {
     window->InsertAtCursor("x\n");
     typeText(window->editor(), "a  ");
@@ -315,7 +329,7 @@ TEST_F(Documents, LeavingALineAfterUndoKeepsItsBlanksAndTheRedo)
     EXPECT_EQ(window->editor()->bytes(), "x\na  ");
 }
 
-TEST_F(Documents, TabSwitchKeepsEachDocumentsCaretWhileAChangeIsPending)
+TEST_F(DocumentsWindow, TabSwitchKeepsEachDocumentsCaretWhileAChangeIsPending)
 {
     program.writeFile("r.html", "one\ntwo\nthree");
     typeText(window->editor(), "ab");
@@ -335,7 +349,7 @@ TEST_F(Documents, TabSwitchKeepsEachDocumentsCaretWhileAChangeIsPending)
     EXPECT_EQ(window->editor()->caret(), (TextPosition{3, 4}));
 }
 
-TEST_F(Documents, SavingRightAfterAReloadWritesTheReloadedText)
+TEST_F(DocumentsWindow, SavingRightAfterAReloadWritesTheReloadedText)
 {
     program.writeFile("r.html", "old");
     window->files().OpenDocument(program.path("r.html"));
@@ -350,7 +364,7 @@ TEST_F(Documents, SavingRightAfterAReloadWritesTheReloadedText)
     EXPECT_EQ(saved.readAll(), "new\r\n");
 }
 
-TEST_F(Documents, OurShortcutsReachOurCommands)
+TEST_F(DocumentsWindow, OurShortcutsReachOurCommands)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
