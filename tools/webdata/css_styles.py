@@ -402,7 +402,8 @@ def css3(npm_folder):
         dropped = set(NOT_SHIPPED.get(name, ())) | unshipped_values(name, compat)
         unique = {v.lower(): v for v in reversed(result)}
         candidates[name] = [v for v in dict.fromkeys(result)
-                            if unique[v.lower()] == v and v not in dropped]
+                            if unique[v.lower()] == v and v not in dropped and
+                            not unshipped_function(v, compat)]
         universal[name] = ["var(*)"] + (["env(*)"] if seen_types & ENV_TYPES else [])
     properties = {}
     for name, kept in working_alone(npm_folder, candidates).items():
@@ -424,6 +425,13 @@ def unshipped_values(name, compat):
     return {value for value, entry in entries.items()
             if "__compat" in entry and value != "__compat" and
             len(shipping_engines(entry["__compat"], compat["browsers"])) < 2}
+
+
+def unshipped_function(value, compat):
+    """Whether the value is a function of the compat data's types that two do not ship."""
+    entry = compat["css"]["types"].get(value[:-3], {}) if value.endswith("(*)") else {}
+    return ("__compat" in entry and
+            len(shipping_engines(entry["__compat"], compat["browsers"])) < 2)
 
 
 def working_alone(npm_folder, candidates):
