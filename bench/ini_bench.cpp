@@ -1,12 +1,17 @@
 // Reading INI files with many sections: a recent-files list edited by hand, or written by another
 // program, may hold thousands. Reading must cost in proportion to the file, so the time per
-// section stays flat from 1,000 to 10,000 sections.
+// section stays flat from 1,000 to 10,000 sections. The shipped data files are read at every
+// start and every change of version, so their loading is timed as it stands.
 #include "core/documents/recent_files.h"
 #include "core/ini/ini_file.h"
+#include "core/l10n/language_file.h"
+#include "core/webdata/web_data_file.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace korvane;
@@ -70,5 +75,52 @@ BENCHMARK(BM_StartAndAddWithLongList)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// A file of the data laid out beside the built program: the benchmark runs from a folder below
+// it, so the folders above the executable are searched. Empty when none holds the file.
+QString shippedFile(const QString &relative)
+{
+    QDir dir = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).dir();
+    for (int up = 0; up < 4; ++up) {
+        if (QFileInfo::exists(dir.filePath(relative))) {
+            return dir.filePath(relative);
+        }
+        if (!dir.cdUp()) {
+            break;
+        }
+    }
+    return {};
+}
+
+// The biggest tag file shipped.
+void BM_LoadTagFile(benchmark::State &state)
+{
+    const QString path = shippedFile(QStringLiteral("web/HTML 5.kvw"));
+    if (path.isEmpty()) {
+        state.SkipWithError("web/HTML 5.kvw is not laid out beside the program");
+        return;
+    }
+    for (auto _ : state) {
+        const WebDataFile file = WebDataFile::load(path);
+        benchmark::DoNotOptimize(file.sections().size());
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+BENCHMARK(BM_LoadTagFile)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadLanguageFile(benchmark::State &state)
+{
+    const QString path = shippedFile(QStringLiteral("lang/english.kvl"));
+    if (path.isEmpty()) {
+        state.SkipWithError("lang/english.kvl is not laid out beside the program");
+        return;
+    }
+    for (auto _ : state) {
+        const LanguageFile file = LanguageFile::open(path);
+        benchmark::DoNotOptimize(file.value(u"Menu", u"mnSubor"));
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+BENCHMARK(BM_LoadLanguageFile)->Unit(benchmark::kMicrosecond);
 
 } // namespace
