@@ -92,34 +92,34 @@ QString shippedFile(const QString &relative)
     return {};
 }
 
-// The biggest tag file shipped.
-void BM_LoadTagFile(benchmark::State &state)
+// Times `load` on a shipped file; `load` gives something of what it read, so nothing is skipped.
+template<class Load>
+void timeShippedFile(benchmark::State &state, const QString &relative, Load load)
 {
-    const QString path = shippedFile(QStringLiteral("web/HTML 5.kvw"));
+    const QString path = shippedFile(relative);
     if (path.isEmpty()) {
-        state.SkipWithError("web/HTML 5.kvw is not laid out beside the program");
+        state.SkipWithError("the data is not laid out beside the program");
         return;
     }
     for (auto _ : state) {
-        const WebDataFile file = WebDataFile::load(path);
-        benchmark::DoNotOptimize(file.sections().size());
+        benchmark::DoNotOptimize(load(path));
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+
+// The biggest tag file shipped.
+void BM_LoadTagFile(benchmark::State &state)
+{
+    timeShippedFile(state, QStringLiteral("web/HTML 5.kvw"),
+                    [](const QString &path) { return WebDataFile::load(path).sections().size(); });
 }
 BENCHMARK(BM_LoadTagFile)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadLanguageFile(benchmark::State &state)
 {
-    const QString path = shippedFile(QStringLiteral("lang/english.kvl"));
-    if (path.isEmpty()) {
-        state.SkipWithError("lang/english.kvl is not laid out beside the program");
-        return;
-    }
-    for (auto _ : state) {
-        const LanguageFile file = LanguageFile::open(path);
-        benchmark::DoNotOptimize(file.value(u"Menu", u"mnSubor"));
-    }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    timeShippedFile(state, QStringLiteral("lang/english.kvl"), [](const QString &path) {
+        return LanguageFile::open(path).value(u"Menu", u"mnSubor");
+    });
 }
 BENCHMARK(BM_LoadLanguageFile)->Unit(benchmark::kMicrosecond);
 

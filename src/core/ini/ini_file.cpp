@@ -1,6 +1,7 @@
 #include "core/ini/ini_file.h"
 
 #include "core/errors/errors.h"
+#include "core/ini/ini_line_reader.h"
 #include "core/text/file_bytes.h"
 #include "core/text/ini_trim.h"
 
@@ -135,54 +136,40 @@ IniFile::Line *IniFile::Section::find(const QString &key)
 
 void IniFile::parse(const QString &text)
 {
+    // Lines outside a section and lines that are neither comments nor entries are not kept:
+    // the next write leaves them out.
     Section *current = nullptr;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != QLatin1Char('\r') &&
-               text[end] != QLatin1Char('\n')) {
-            ++end;
-        }
-        const QString line = trimmed(QStringView(text).sliced(start, end - start));
-        start = end;
-        if (start < text.size() && text[start] == QLatin1Char('\r')) {
-            ++start;
-        }
-        if (start < text.size() && text[start] == QLatin1Char('\n')) {
-            ++start;
-        }
-        if (line.isEmpty()) {
-            continue;
-        }
-        if (line.startsWith(QLatin1Char(';'))) {
+    IniLineReader reader(text);
+    IniLine line;
+    while (reader.next(line)) {
+        switch (line.kind) {
+        case IniLineKind::Comment:
             if (current) {
-                current->append({line, {}, true});
+                current->append({line.text.toString(), {}, true});
             } else {
-                m_leadingComments.append(line);
+                m_leadingComments.append(line.text.toString());
             }
-            continue;
-        }
-        if (line.size() >= 2 && line.startsWith(QLatin1Char('[')) &&
-            line.endsWith(QLatin1Char(']'))) {
-            const QString name = trimmed(QStringView(line).sliced(1, line.size() - 2));
+            break;
+        case IniLineKind::Section: {
+            // Unlike the data files, these files have always matched "[ name ]" as "name".
+            const QString name = trimmed(line.name);
             current = findSection(name);
             if (!current) {
                 current = &appendSection(name);
             }
-            continue;
+            break;
         }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (!current || eq < 0) {
-            continue;
-        }
-        const QString key = trimmed(QStringView(line).first(eq));
-        QString value = trimmed(QStringView(line).sliced(eq + 1));
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
-            value.endsWith(QLatin1Char('"'))) {
-            value = value.mid(1, value.size() - 2);
-        }
-        if (!current->find(key)) {
-            current->append({key, value, false});
+        case IniLineKind::Entry:
+            if (current) {
+                const QString key = line.key.toString();
+                if (!current->find(key)) {
+                    current->append({key, line.unquotedValue().toString(), false});
+                }
+            }
+            break;
+        case IniLineKind::Blank:
+        case IniLineKind::Other:
+            break;
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "core/l10n/language_file.h"
 
 #include "core/errors/errors.h"
+#include "core/ini/ini_line_reader.h"
 #include "core/text/file_bytes.h"
-#include "core/text/ini_trim.h"
 #include "core/text/text_codec.h"
 
 #include <QFileInfo>
@@ -10,14 +10,6 @@
 namespace korvane {
 
 namespace {
-
-QStringView unquoted(QStringView value)
-{
-    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"') {
-        return value.sliced(1, value.size() - 2);
-    }
-    return value;
-}
 
 QString folded(QStringView s)
 {
@@ -53,39 +45,28 @@ LanguageFile LanguageFile::open(const QString &path)
 void LanguageFile::parse(QStringView text)
 {
     Section *current = nullptr;
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        qsizetype end = pos;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') {
-            ++end;
-        }
-        const QStringView line = trimIniBlanks(text.sliced(pos, end - pos));
-        // CR, LF and CR LF all end a line; the empty line between CR and LF is skipped below.
-        pos = end + 1;
-
-        if (line.isEmpty() || line.front() == u';') {
-            continue;
-        }
-        if (line.size() >= 2 && line.front() == u'[' && line.back() == u']') {
-            const QStringView name = line.sliced(1, line.size() - 2);
-            const QString key = folded(name);
+    IniLineReader reader(text);
+    IniLine line;
+    while (reader.next(line)) {
+        if (line.kind == IniLineKind::Section) {
+            const QString key = folded(line.name);
             if (m_sectionIndex.contains(key)) {
                 // A repeated section is never looked at: the first of a name wins.
                 current = nullptr;
                 continue;
             }
             m_sectionIndex.insert(key, qsizetype(m_sections.size()));
-            m_sections.push_back(Section{name.toString(), {}});
+            m_sections.push_back(Section{line.name.toString(), {}});
             current = &m_sections.back();
             continue;
         }
-        const qsizetype eq = line.indexOf(u'=');
-        if (current == nullptr || eq < 0) {
+        // Comments, blanks, stray text and keys before the first section are never matched.
+        if (line.kind != IniLineKind::Entry || current == nullptr) {
             continue;
         }
-        const QString key = folded(trimIniBlanks(line.first(eq)));
+        const QString key = folded(line.key);
         if (!current->values.contains(key)) {
-            current->values.insert(key, unquoted(trimIniBlanks(line.sliced(eq + 1))).toString());
+            current->values.insert(key, line.unquotedValue().toString());
         }
     }
 }

@@ -1,33 +1,11 @@
 #include "core/webdata/web_data_file.h"
 
+#include "core/ini/ini_line_reader.h"
 #include "core/webdata/file_io.h"
 
 namespace korvane {
 
 namespace {
-
-// Blanks and control characters, as the INI conventions trim them. Not QString::trimmed(): that
-// would also eat the no-break space, an ordinary character of the code page here.
-QStringView trimControls(QStringView s)
-{
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && s[begin].unicode() <= 0x20) {
-        ++begin;
-    }
-    while (end > begin && s[end - 1].unicode() <= 0x20) {
-        --end;
-    }
-    return s.sliced(begin, end - begin);
-}
-
-QString unquote(QStringView value)
-{
-    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"') {
-        return value.sliced(1, value.size() - 2).toString();
-    }
-    return value.toString();
-}
 
 QString folded(QStringView name)
 {
@@ -50,14 +28,21 @@ WebDataFile WebDataFile::load(const QString &path)
 WebDataFile WebDataFile::parse(QStringView text)
 {
     WebDataFile file;
-    for (const QStringView rawLine : splitLines(text, &file.m_lineEnd)) {
-        const QStringView line = trimControls(rawLine);
-        if (line.isEmpty()) {
+    bool lineEndSeen = false;
+    IniLineReader reader(text);
+    IniLine line;
+    while (reader.next(line)) {
+        if (!lineEndSeen && !line.lineEnd.isEmpty()) {
+            // The file's first line end is the one a rewrite uses throughout.
+            file.m_lineEnd = line.lineEnd.toString();
+            lineEndSeen = true;
+        }
+        if (line.kind == IniLineKind::Blank) {
             continue;
         }
-        if (line.size() >= 2 && line.front() == u'[' && line.back() == u']') {
+        if (line.kind == IniLineKind::Section) {
             Section section;
-            section.name = line.sliced(1, line.size() - 2).toString();
+            section.name = line.name.toString();
             const QString key = folded(section.name);
             if (!file.m_sectionIndex.contains(key)) {
                 file.m_sectionIndex.insert(key, file.m_sections.size());
@@ -66,18 +51,16 @@ WebDataFile WebDataFile::parse(QStringView text)
             continue;
         }
         if (file.m_sections.isEmpty()) {
-            file.m_preamble.append(line.toString());
+            file.m_preamble.append(line.text.toString());
             continue;
         }
         Section &section = file.m_sections.back();
-        const qsizetype equals = line.indexOf(u'=');
-        if (line.front() == u';' || equals < 0) {
-            section.lines.append(Line{line.toString(), -1});
+        if (line.kind != IniLineKind::Entry) {
+            section.lines.append(Line{line.text.toString(), -1});
             continue;
         }
-        section.lines.append(Line{line.toString(), section.entries.size()});
-        section.entries.append(Entry{trimControls(line.first(equals)).toString(),
-                                     unquote(trimControls(line.sliced(equals + 1)))});
+        section.lines.append(Line{line.text.toString(), section.entries.size()});
+        section.entries.append(Entry{line.key.toString(), line.unquotedValue().toString()});
     }
     return file;
 }
