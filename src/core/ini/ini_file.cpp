@@ -100,15 +100,22 @@ IniFile IniFile::fromBytes(QByteArrayView bytes, QString path)
 
 void IniFile::Section::append(Line line)
 {
-    if (!line.comment) {
-        keyIndex.insert(line.key.toCaseFolded(), lines.size());
-    }
     lines.push_back(std::move(line));
+    if (keyIndex.isEmpty()) {
+        if (lines.size() > IndexedSectionLines) {
+            reindex();
+        }
+    } else if (!lines.back().comment) {
+        keyIndex.insert(lines.back().key.toCaseFolded(), lines.size() - 1);
+    }
 }
 
 void IniFile::Section::reindex()
 {
     keyIndex.clear();
+    if (lines.size() <= IndexedSectionLines) {
+        return;
+    }
     // Backwards, so that of two entries with one name the first is the one found.
     for (size_t i = lines.size(); i-- > 0;) {
         if (!lines[i].comment) {
@@ -117,21 +124,36 @@ void IniFile::Section::reindex()
     }
 }
 
+std::optional<size_t> IniFile::Section::indexOf(const QString &key) const
+{
+    const QString folded = key.toCaseFolded();
+    if (!keyIndex.isEmpty()) {
+        const auto it = keyIndex.constFind(folded);
+        return it == keyIndex.cend() ? std::nullopt : std::optional<size_t>(*it);
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].comment && lines[i].key.toCaseFolded() == folded) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 bool IniFile::Section::erase(const QString &key)
 {
-    const auto it = keyIndex.constFind(key.toCaseFolded());
-    if (it == keyIndex.cend()) {
+    const std::optional<size_t> index = indexOf(key);
+    if (!index) {
         return false;
     }
-    lines.erase(lines.begin() + qsizetype(*it));
+    lines.erase(lines.begin() + qsizetype(*index));
     reindex();
     return true;
 }
 
 IniFile::Line *IniFile::Section::find(const QString &key)
 {
-    const auto it = keyIndex.constFind(key.toCaseFolded());
-    return it == keyIndex.cend() ? nullptr : &lines[*it];
+    const std::optional<size_t> index = indexOf(key);
+    return index ? &lines[*index] : nullptr;
 }
 
 void IniFile::parse(const QString &text)

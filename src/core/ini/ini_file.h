@@ -110,15 +110,22 @@ private:
         QString value;
         bool comment = false;
     };
+    // A section this short is searched line by line: an index of its own for each would take
+    // more memory than the file (a recent-files list is thousands of one-key sections).
+    static constexpr size_t IndexedSectionLines = 8;
+
     struct Section
     {
         QString name;
         std::vector<Line> lines;
-        // Case-folded key -> index of its entry in `lines`.
+        // Case-folded key -> index of its entry in `lines`: every entry of a section longer than
+        // IndexedSectionLines, and empty for a shorter one.
         QHash<QString, size_t> keyIndex;
 
         void append(Line line);
         void reindex();
+        // The index in `lines` of the first entry of `key`.
+        std::optional<size_t> indexOf(const QString &key) const;
         // Removes the entry of `key`; false when there was none.
         bool erase(const QString &key);
         Line *find(const QString &key);

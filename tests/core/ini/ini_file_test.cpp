@@ -286,7 +286,42 @@ TEST_F(Ini, LookupsStayRightThroughRemovalsAndRenamedCase)
     EXPECT_TRUE(ini.keys("c").isEmpty());
     ini.writeString("c", "k", "again");
     EXPECT_EQ(IniFile(path()).readString("C", "K"), "again");
-    EXPECT_EQ(onDisk(), "[A]\r\nk2=2\r\nk3=5\r\nk=new\r\n\r\n[C]\r\nk=again\r\n\r\n[b]\r\nk=back\r\n");
+    EXPECT_EQ(onDisk(),
+              "[A]\r\nk2=2\r\nk3=5\r\nk=new\r\n\r\n[C]\r\nk=again\r\n\r\n[b]\r\nk=back\r\n");
+}
+
+// Short sections are searched line by line and long ones through an index; a section that
+// grows past the limit or shrinks below it must find the same entries either way.
+TEST_F(Ini, SectionsFindTheirKeysAtEveryLength)
+{
+    QByteArray file("[s]\r\n");
+    for (int i = 0; i < 12; ++i) {
+        file += "; note " + QByteArray::number(i) + "\r\nKey" + QByteArray::number(i) + "=" +
+                QByteArray::number(i) + "\r\n";
+    }
+    file += "KEY3=again\r\n";
+    put(file);
+    IniFile ini(path());
+    EXPECT_EQ(ini.readString("s", "key3"), "3");
+    for (int i = 11; i >= 0; --i) {
+        for (int j = 0; j < 12; ++j) {
+            const QString key = QStringLiteral("kEy%1").arg(j);
+            EXPECT_EQ(ini.readString("s", key, "<gone>"), j <= i ? QString::number(j) : "<gone>")
+                << "after removing down to " << i << ", key " << j;
+        }
+        ini.deleteKey("S", QStringLiteral("KEY%1").arg(i));
+    }
+    // A repeated key was never taken in, so nothing is left; the section grows again.
+    EXPECT_TRUE(ini.keys("s").isEmpty());
+    for (int j = 0; j < 12; ++j) {
+        ini.writeString("s", QStringLiteral("new%1").arg(j), QString::number(j));
+        EXPECT_EQ(ini.readString("S", "NEW0"), "0");
+        EXPECT_EQ(ini.readString("s", QStringLiteral("New%1").arg(j)), QString::number(j));
+        EXPECT_EQ(ini.readString("s", "key3", "<gone>"), "<gone>");
+    }
+    ini.writeString("s", "KeY3", "last");
+    EXPECT_EQ(IniFile(path()).readString("s", "key3"), "last");
+    EXPECT_EQ(IniFile(path()).keys("s").size(), 13);
 }
 
 TEST_F(Ini, FailedWriteKeepsTheOldFileAndTheChangeInMemory)
