@@ -17,7 +17,9 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
+ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600 -LE display
+# The tests on virtual displays mostly wait on the program: they run beside each other.
+ctest --test-dir build --output-on-failure -j4 --timeout 600 -L display
 
 # The core built once with clang and its sanitizers: its tests, then the readers of outside text
 # under libFuzzer, about half a minute in all.

@@ -113,6 +113,9 @@ TEST_F(InsertDialog, LinkTypedWithTheKeysGoesInPlaceOfTheSelectionAndKeepsItsFie
     editor->selectBytes(7, 10);
     dialog->OpenInsertDialog(dialog->tbsOdkaz);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    // Under a window manager the keys reach the dialog only once it is the active window.
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     dialog->edtCielOdkazu->setFocus();
     typeText(dialog->edtCielOdkazu, "example.org/?a=1&b=2");
     QTest::keyClick(dialog->edtCielOdkazu, Qt::Key_Tab);
@@ -139,6 +142,8 @@ TEST_F(InsertDialog, EscapeClosesWithoutInserting)
     editor->loadBytes("keep");
     dialog->OpenInsertDialog(dialog->tbsPoznamka);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     typeText(dialog->memTextPoznamky, "note");
     QTest::keyClick(dialog->memTextPoznamky, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
