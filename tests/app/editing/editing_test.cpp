@@ -1,5 +1,6 @@
 #include "panels/tool_panel.h"
 #include "platform/source_editor.h"
+#include "support/documents_host.h"
 #include "support/param_name.h"
 #include "support/test_support.h"
 
@@ -37,6 +38,16 @@ protected:
 
     Program program;
     TF *window = nullptr;
+};
+
+// The undo and redo of the documents' owner, with an editor and no main window.
+class DocumentHistory : public testing::Test
+{
+protected:
+    const Document &doc() { return window->documents().current(); }
+
+    DocumentsHost program;
+    DocumentsHost *window = &program;
 };
 
 TEST_F(Editing, ThreeLettersUndoneToEmptyAndRedoneWithTheKeys)
@@ -271,67 +282,67 @@ TEST_F(Editing, ToolPageCommandBringsThePanelBackAndTogglesFocus)
     EXPECT_TRUE(first->hasFocus());
 }
 
-TEST_F(Editing, TwoDocumentsKeepSeparateHistoriesAcrossSwitches)
+TEST_F(DocumentHistory, TwoDocumentsKeepSeparateHistoriesAcrossSwitches)
 {
     typeText(window->editor(), "ab");
     window->documents().NewDocument();
     typeText(window->editor(), "xy");
-    window->action("mnSpat")->trigger();
+    window->documents().Undo(true);
     window->documents().GoToFirstDocument();
-    window->action("mnSpat")->trigger();
+    window->documents().Undo(true);
     EXPECT_EQ(window->editor()->bytes(), "a");
     window->documents().GoToLastDocument();
     EXPECT_EQ(window->editor()->bytes(), "x");
-    window->action("mnDopredu")->trigger();
+    window->documents().Redo();
     EXPECT_EQ(window->editor()->bytes(), "xy");
     window->documents().GoToFirstDocument();
     EXPECT_EQ(window->editor()->bytes(), "a");
 }
 
-TEST_F(Editing, UndoAfterSavingMarksTheDocumentAgain)
+TEST_F(DocumentHistory, UndoAfterSavingMarksTheDocumentAgain)
 {
     program.prompts.saveAnswers.enqueue(program.path("saved.html"));
     typeText(window->editor(), "ab");
-    window->action("mnUlozit")->trigger();
+    window->guarded([&] { window->files().SaveDocument(); });
     EXPECT_EQ(window->documents().caption(0), "saved.html");
-    window->action("mnSpat")->trigger();
+    window->documents().Undo(true);
     EXPECT_EQ(window->documents().caption(0), "*saved.html");
     EXPECT_TRUE(doc().modified);
-    window->action("mnDopredu")->trigger();
+    window->documents().Redo();
     EXPECT_EQ(window->documents().caption(0), "*saved.html");
 }
 
-TEST_F(Editing, ANewDocumentSavedBeforeTypingHasNothingToUndoOrRedo)
+TEST_F(DocumentHistory, ANewDocumentSavedBeforeTypingHasNothingToUndoOrRedo)
 {
     program.prompts.saveAnswers.enqueue(program.path("empty.html"));
-    window->action("mnUlozit")->trigger();
-    window->action("mnSpat")->trigger();
-    window->action("mnDopredu")->trigger();
+    window->guarded([&] { window->files().SaveDocument(); });
+    window->documents().Undo(true);
+    window->documents().Redo();
     EXPECT_EQ(window->documents().caption(0), "empty.html");
     EXPECT_EQ(doc().history.position(), 0);
 }
 
-TEST_F(Editing, OpenedFileTypedIntoThenUndoneShowsTheFileMarked)
+TEST_F(DocumentHistory, OpenedFileTypedIntoThenUndoneShowsTheFileMarked)
 {
     program.writeFile("f.html", "file");
     window->files().OpenDocument(program.path("f.html"));
     window->editor()->setFocus();
     typeText(window->editor(), "!");
-    window->action("mnSpat")->trigger();
+    window->documents().Undo(true);
     EXPECT_EQ(window->editor()->bytes(), "file");
     EXPECT_EQ(window->documents().caption(1), "*f.html");
-    window->action("mnSpat")->trigger();
+    window->documents().Undo(true);
     EXPECT_EQ(window->editor()->bytes(), "file");
 }
 
-TEST_F(Editing, RedoNeverBringsBackAnEmptyText)
+TEST_F(DocumentHistory, RedoNeverBringsBackAnEmptyText)
 {
     typeText(window->editor(), "a");
     QTest::keyClick(window->editor(), Qt::Key_Backspace);
     EXPECT_EQ(doc().history.position(), 2);
-    window->action("mnSpat")->trigger();
+    window->documents().Undo(true);
     EXPECT_EQ(window->editor()->bytes(), "a");
-    window->action("mnDopredu")->trigger();
+    window->documents().Redo();
     EXPECT_EQ(window->editor()->bytes(), "a");
     EXPECT_EQ(doc().history.position(), 1);
 }
