@@ -356,11 +356,11 @@ void DocumentTabs::Undo(bool mark)
         return;
     }
     showHistoryText(&d.history.stepBack(), true);
+    // The editor reports the caret placed after a state brought back: that records it.
     m_editor->setCaret(d.history.caret(d.history.position()));
     if (mark) {
         markModified(currentIndex());
     }
-    recordCaret();
 }
 
 void DocumentTabs::Redo()
@@ -377,11 +377,10 @@ void DocumentTabs::Redo()
         Undo(false);
         return;
     }
-    m_editor->setCaret(d.history.caret(d.history.position()));
+    m_editor->setCaret(d.history.caret(d.history.position())); // reported, so recorded
     if (!d.history.atSavedState()) {
         markModified(currentIndex()); // redone away from the saved text: closing must ask
     }
-    recordCaret();
 }
 
 } // namespace korvane
