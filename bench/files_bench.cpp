@@ -64,7 +64,7 @@ void BM_Save50Mb(benchmark::State &state)
     editor.loadBytes(file.editorText);
     const QString out = fiftyMbFile() + QStringLiteral(".saved");
     for (auto _ : state) {
-        saveDocumentFile(out, editor.bytes(), file.encoding);
+        saveDocumentFile(out, editor.bytes(), file.form);
     }
     QFile::remove(out);
 }

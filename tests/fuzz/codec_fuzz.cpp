@@ -21,14 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const DocumentFileText file = decodeDocumentFile(bytes);
     FUZZ_CHECK(!file.editorText.contains('\r'));
     FUZZ_CHECK(!file.editorText.contains('\t'));
-    FUZZ_CHECK(file.holdsNul == bytes.contains('\0') || file.encoding == TextEncoding::Utf16LE ||
-               file.encoding == TextEncoding::Utf16BE);
-    const QByteArray written = encodeDocumentFile(file.editorText, file.encoding);
+    FUZZ_CHECK(file.holdsNul == bytes.contains('\0') || unitBytes(file.form.encoding) > 1);
+    // Read in its own form, a file is written back byte for byte.
+    const QByteArray written = encodeDocumentFile(file.editorText, file.form);
+    FUZZ_CHECK(written == bytes);
     // A save writes pieces; wherever they are cut, they add up to the same file.
     const qsizetype pieceSize = 1 + qsizetype(size % 13);
     QByteArray pieces;
     encodeDocumentFileInPieces(
-        file.editorText, file.encoding,
+        file.editorText, file.form,
         [&pieces](QByteArrayView piece) {
             pieces.append(piece);
             return true;
@@ -48,21 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } else {
         FUZZ_CHECK(broken == file.editorText);
     }
-    // Written once, the file is in its settled form: reading and writing it again changes nothing.
-    const DocumentFileText again = decodeDocumentFile(written);
-    if (again.encoding == file.encoding) {
-        FUZZ_CHECK(encodeDocumentFile(again.editorText, again.encoding) == written);
-    }
-    // A file that needs neither the tab rule nor new line ends comes back byte for byte.
-    if (!bytes.contains('\t') && !bytes.contains("        ") && !bytes.contains('\n') &&
-        !bytes.contains('\r') && file.encoding != TextEncoding::Utf16LE &&
-        file.encoding != TextEncoding::Utf16BE) {
-        const QByteArray expected = bytes.isEmpty() || file.encoding == TextEncoding::Utf8Bom
-                                        ? QByteArray()
-                                        : bytes.toByteArray() + "\r\n";
-        if (!expected.isEmpty()) {
-            FUZZ_CHECK(written == expected);
-        }
+    // Written in the Windows form once, the file is in its settled form: reading and writing it
+    // again changes nothing.
+    const FileForm windows = windowsForm(file.form.encoding);
+    const QByteArray settled = encodeDocumentFile(file.editorText, windows);
+    const DocumentFileText again = decodeDocumentFile(settled, {LineEnd::Lf, false, true});
+    if (again.form.encoding == file.form.encoding) {
+        FUZZ_CHECK(encodeDocumentFile(again.editorText, again.form) == settled);
     }
     return 0;
 }

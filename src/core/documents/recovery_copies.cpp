@@ -20,12 +20,19 @@ namespace {
 constexpr QByteArrayView kMagic = "Korvane recovery copy 1\n";
 const QString kCopySuffix = QStringLiteral(".kvr");
 
-constexpr std::array<std::pair<TextEncoding, const char *>, 5> kEncodingNames{{
+constexpr std::array<std::pair<TextEncoding, const char *>, 12> kEncodingNames{{
     {TextEncoding::Utf8, "utf-8"},
     {TextEncoding::Utf8Bom, "utf-8-bom"},
     {TextEncoding::Utf16LE, "utf-16le"},
     {TextEncoding::Utf16BE, "utf-16be"},
+    {TextEncoding::Utf16LENoBom, "utf-16le-nobom"},
+    {TextEncoding::Utf16BENoBom, "utf-16be-nobom"},
+    {TextEncoding::Utf32LE, "utf-32le"},
+    {TextEncoding::Utf32BE, "utf-32be"},
     {TextEncoding::Windows1250, "windows-1250"},
+    {TextEncoding::Iso8859_2, "iso-8859-2"},
+    {TextEncoding::Iso8859_1, "iso-8859-1"},
+    {TextEncoding::Windows1252, "windows-1252"},
 }};
 
 QString ownerOf(const QString &fileName)

@@ -1,7 +1,9 @@
 #include "core/text/document_file.h"
 
 #include "core/errors/errors.h"
+#include "core/text/declared_charset.h"
 #include "core/text/file_bytes.h"
+#include "core/text/kept_lines.h"
 
 #include <algorithm>
 #include <array>
@@ -12,8 +14,6 @@
 namespace korvane {
 
 namespace {
-
-constexpr QByteArrayView kBom("\xEF\xBB\xBF", 3);
 
 // An output buffer written through a raw pointer. Documents run to tens of megabytes, so bytes are
 // never appended one QByteArray call at a time; growing goes through realloc, which the C library
@@ -90,51 +90,50 @@ int utf8SequenceLength(const uchar *p, const uchar *end)
     return length;
 }
 
-// The UTF-8 form of each byte from 0x80 up in code page 1250.
+// The UTF-8 form of each byte from 0x80 up in a code page.
 struct Utf8Char
 {
     uchar length = 0;
     std::array<char, 3> bytes{};
 };
 
-const std::array<Utf8Char, 128> &highHalfUtf8()
+using HighHalfUtf8 = std::array<Utf8Char, 128>;
+
+HighHalfUtf8 highHalfUtf8Of(TextEncoding page)
 {
-    static const std::array<Utf8Char, 128> table = [] {
-        std::array<Utf8Char, 128> t{};
-        for (int b = 0x80; b < 0x100; ++b) {
-            const char16_t c = windows1250Char(uchar(b));
-            Utf8Char &u = t[size_t(b - 0x80)];
-            if (c < 0x800) {
-                u.length = 2;
-                u.bytes = {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F)), 0};
-            } else {
-                u.length = 3;
-                u.bytes = {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)),
-                           char(0x80 | (c & 0x3F))};
-            }
+    HighHalfUtf8 t{};
+    for (int b = 0x80; b < 0x100; ++b) {
+        const char16_t c = codePageChar(page, uchar(b));
+        Utf8Char &u = t[size_t(b - 0x80)];
+        if (c < 0x800) {
+            u.length = 2;
+            u.bytes = {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F)), 0};
+        } else {
+            u.length = 3;
+            u.bytes = {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)),
+                       char(0x80 | (c & 0x3F))};
         }
-        return t;
-    }();
-    return table;
+    }
+    return t;
 }
 
-// Code page 1250 byte for each character the page holds above 0x7F; 0 for the others. Every such
-// character lies below U+2200, so a flat table answers in one step.
-constexpr char16_t kReverseLimit = 0x2200;
-
-const std::array<uchar, kReverseLimit> &reverseHighHalf()
+const HighHalfUtf8 &highHalfUtf8(TextEncoding page)
 {
-    static const std::array<uchar, kReverseLimit> table = [] {
-        std::array<uchar, kReverseLimit> t{};
-        for (int b = 0x80; b < 0x100; ++b) {
-            t[windows1250Char(uchar(b))] = uchar(b);
-        }
-        return t;
-    }();
-    return table;
+    static const HighHalfUtf8 w1250 = highHalfUtf8Of(TextEncoding::Windows1250);
+    static const HighHalfUtf8 iso2 = highHalfUtf8Of(TextEncoding::Iso8859_2);
+    static const HighHalfUtf8 iso1 = highHalfUtf8Of(TextEncoding::Iso8859_1);
+    static const HighHalfUtf8 w1252 = highHalfUtf8Of(TextEncoding::Windows1252);
+    switch (page) {
+    case TextEncoding::Iso8859_2:
+        return iso2;
+    case TextEncoding::Iso8859_1:
+        return iso1;
+    case TextEncoding::Windows1252:
+        return w1252;
+    default:
+        return w1250;
+    }
 }
-
-enum class Source { Utf8, CodePage1250 };
 
 // Bytes that cannot simply be copied through when decoding: tab, line breaks, and everything
 // outside ASCII (checked as UTF-8, or mapped from the code page).
@@ -148,15 +147,32 @@ constexpr std::array<bool, 256> decodeStops()
     return stops;
 }
 
-std::optional<QByteArray> decodeAs(QByteArrayView bytes, Source source)
+// What a file's bytes showed of its form while they were read.
+struct FormNotes
+{
+    std::optional<LineEnd> firstBreak;
+    bool tab = false;
+    bool finalBreak = false;
+};
+
+// The bytes as editor text, read as UTF-8 when `source` is UTF-8 (nothing when they are not),
+// else through the code page `source`.
+std::optional<QByteArray> decodeAs(QByteArrayView bytes, TextEncoding source, FormNotes &notes)
 {
     static constexpr std::array<bool, 256> kStops = decodeStops();
-    const auto &highHalf = highHalfUtf8();
+    const bool utf8 = !isSingleByte(source);
+    const auto &highHalf = highHalfUtf8(source);
     const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
     const uchar *const end = p + bytes.size();
     // Tabs widen the text and line breaks narrow it; an eighth over the file's size covers the
     // usual indented page without growing.
     ByteSink out(bytes.size() + bytes.size() / 8 + 16);
+    const auto lineBreak = [&out, &notes](LineEnd kind) {
+        out.put('\n');
+        if (!notes.firstBreak) {
+            notes.firstBreak = kind;
+        }
+    };
     while (p < end) {
         const uchar *run = p;
         while (p < end && !kStops[*p]) {
@@ -169,17 +185,17 @@ std::optional<QByteArray> decodeAs(QByteArrayView bytes, Source source)
         const uchar c = *p;
         if (c == '\t') {
             out.fill(' ', TabBlanks);
+            notes.tab = true;
             ++p;
         } else if (c == '\n') {
-            out.put('\n');
+            lineBreak(LineEnd::Lf);
             ++p;
         } else if (c == '\r') {
-            out.put('\n');
             ++p;
-            if (p < end && *p == '\n') {
-                ++p;
-            }
-        } else if (source == Source::Utf8) {
+            const bool pair = p < end && *p == '\n';
+            lineBreak(pair ? LineEnd::CrLf : LineEnd::Cr);
+            p += pair ? 1 : 0;
+        } else if (utf8) {
             const int length = utf8SequenceLength(p, end);
             if (length == 0) {
                 return std::nullopt;
@@ -194,7 +210,8 @@ std::optional<QByteArray> decodeAs(QByteArrayView bytes, Source source)
     }
     // Every break became one LF and nothing else makes one, so a trailing LF is the file's final
     // line break, which ends the last line rather than starting another.
-    if (out.endsWith('\n')) {
+    notes.finalBreak = out.endsWith('\n');
+    if (notes.finalBreak) {
         out.drop(1);
     }
     return out.take();
@@ -209,7 +226,7 @@ void putBlanks(ByteSink &out, qsizetype count)
 
 // The code page byte for the UTF-8 sequence at `p`; sets `length` to the bytes it used. A sequence
 // that is broken or names a character the page lacks gives "?".
-char toCodePage1250(const uchar *p, const uchar *end, int &length)
+char toCodePage(TextEncoding page, const uchar *p, const uchar *end, int &length)
 {
     length = utf8SequenceLength(p, end);
     if (length == 0) {
@@ -223,53 +240,140 @@ char toCodePage1250(const uchar *p, const uchar *end, int &length)
     for (int i = 1; i < length; ++i) {
         c = (c << 6) | (p[i] & 0x3F);
     }
-    const uchar b = c < kReverseLimit ? reverseHighHalf()[c] : 0;
-    return b != 0 ? char(b) : '?';
+    const int b = codePageByte(page, char16_t(c));
+    return b > 0 ? char(b) : '?';
 }
+
+bool sameBytes(QByteArrayView fileBytes, QByteArrayView editorText, const FileForm &form);
 
 } // namespace
 
 namespace {
 
-DocumentFileText decodeBytes(QByteArrayView fileBytes)
+// The file's own form, from what its bytes showed.
+FileForm formOf(TextEncoding encoding, const FormNotes &notes, bool empty, const FormChoice &choice)
 {
-    TextEncoding utf16 = TextEncoding::Utf16LE;
-    if (const std::optional<QString> text = decodeUtf16WithMark(fileBytes, utf16)) {
-        // Well-formed UTF-16 is well-formed UTF-8 once converted, so the UTF-8 pass takes it.
-        return {std::move(*decodeAs(text->toUtf8(), Source::Utf8)), utf16};
+    if (choice.windowsForm) {
+        return windowsForm(encoding);
     }
-    const bool bom = fileBytes.startsWith(kBom);
-    if (auto text = decodeAs(bom ? fileBytes.sliced(kBom.size()) : fileBytes, Source::Utf8)) {
-        return {std::move(*text), bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8};
-    }
-    // Not UTF-8 after all: start over through the code page. A mark that looked like a UTF-8 BOM
-    // is then just three more characters of the text.
-    return {std::move(*decodeAs(fileBytes, Source::CodePage1250)), TextEncoding::Windows1250};
+    // A file without a line end anywhere ends with none; an empty one gets the usual form.
+    return {encoding, notes.firstBreak.value_or(choice.newLineEnd), notes.tab,
+            notes.finalBreak || empty, nullptr};
 }
 
-bool isUtf16(TextEncoding encoding)
+DocumentFileText finish(QByteArrayView fileBytes, QByteArray editorText, TextEncoding encoding,
+                        const FormNotes &notes, const FormChoice &choice)
 {
-    return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
-}
-
-} // namespace
-
-DocumentFileText decodeDocumentFile(QByteArrayView fileBytes)
-{
-    DocumentFileText file = decodeBytes(fileBytes);
+    const bool empty = editorText.isEmpty() && !notes.finalBreak;
+    DocumentFileText file{std::move(editorText), formOf(encoding, notes, empty, choice), false};
     // Every encoding read here keeps a NUL a NUL, so the editor text tells.
     file.holdsNul = file.editorText.contains('\0');
+    if (!choice.windowsForm && !sameBytes(fileBytes, file.editorText, file.form)) {
+        file.form.kept = keptLinesOf(fileBytes, file.editorText, file.form);
+    }
     return file;
 }
 
+std::optional<DocumentFileText> decodeWide(QByteArrayView fileBytes, const QString &text,
+                                           TextEncoding encoding, const FormChoice &choice)
+{
+    // Well-formed UTF-16 and UTF-32 are well-formed UTF-8 once converted, so the UTF-8 pass takes
+    // them.
+    FormNotes notes;
+    std::optional<QByteArray> editor = decodeAs(text.toUtf8(), TextEncoding::Utf8, notes);
+    return finish(fileBytes, std::move(*editor), encoding, notes, choice);
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+std::optional<DocumentFileText> decodeUtf8(QByteArrayView fileBytes, const FormChoice &choice)
+{
+    const QByteArrayView mark = byteOrderMark(TextEncoding::Utf8Bom);
+    const bool bom = fileBytes.startsWith(mark);
+    FormNotes notes;
+    std::optional<QByteArray> text =
+        decodeAs(bom ? fileBytes.sliced(mark.size()) : fileBytes, TextEncoding::Utf8, notes);
+    if (!text) {
+        return std::nullopt;
+    }
+    return finish(fileBytes, std::move(*text), bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8,
+                  notes, choice);
+}
+
+DocumentFileText decodeCodePage(QByteArrayView fileBytes, TextEncoding page,
+                                const FormChoice &choice)
+{
+    FormNotes notes;
+    std::optional<QByteArray> text = decodeAs(fileBytes, page, notes);
+    return finish(fileBytes, std::move(*text), page, notes, choice);
+}
+
+} // namespace
+
+DocumentFileText decodeDocumentFile(QByteArrayView fileBytes, const FormChoice &choice)
+{
+    TextEncoding wide = TextEncoding::Utf16LE;
+    if (std::optional<QString> text = decodeWithMark(fileBytes, wide)) {
+        return *decodeWide(fileBytes, *text, wide, choice);
+    }
+    if (std::optional<QString> text = decodeBareUtf16(fileBytes, wide)) {
+        return *decodeWide(fileBytes, *text, wide, choice);
+    }
+    const std::optional<TextEncoding> declared = declaredCodePage(fileBytes);
+    if (std::optional<DocumentFileText> utf8 = decodeUtf8(fileBytes, choice)) {
+        // Plain ASCII is the same text in the declared page, and further letters belong in it.
+        if (declared && utf8->form.encoding == TextEncoding::Utf8 && isAscii(fileBytes)) {
+            utf8->form.encoding = *declared;
+        }
+        return std::move(*utf8);
+    }
+    // Not UTF-8 after all: start over through the code page. A mark that looked like a UTF-8 BOM
+    // is then just three more characters of the text.
+    return decodeCodePage(fileBytes, declared.value_or(TextEncoding::Windows1250), choice);
+}
+
+std::optional<DocumentFileText>
+decodeDocumentFileAs(QByteArrayView fileBytes, TextEncoding encoding, const FormChoice &choice)
+{
+    if (isSingleByte(encoding)) {
+        return decodeCodePage(fileBytes, encoding, choice);
+    }
+    if (unitBytes(encoding) == 1) {
+        return decodeUtf8(fileBytes, choice);
+    }
+    // The mark or the zero bytes tell the order; without either, little end first.
+    TextEncoding wide = encoding;
+    std::optional<QString> text = decodeWithMark(fileBytes, wide);
+    if (text && unitBytes(wide) != unitBytes(encoding)) {
+        text.reset();
+    }
+    if (!text) {
+        text = decodeBareUtf16(fileBytes, wide);
+    }
+    if (!text && unitBytes(encoding) == 2) {
+        wide = TextEncoding::Utf16LENoBom;
+        text = decodeUnits(fileBytes, wide);
+    }
+    if (!text || unitBytes(wide) != unitBytes(encoding)) {
+        return std::nullopt;
+    }
+    return decodeWide(fileBytes, *text, wide, choice);
+}
+
 namespace {
 
-// Encodes the lines of `editorText` after the tab rule into `out`, each line end as CR LF, without
-// the line end after the last line.
-void encodeLines(ByteSink &out, QByteArrayView editorText, bool codePage)
+// Encodes the lines of `editorText` by the tab rule and code page of `form` into `out`, each line
+// end the form's, without the line end after the last line.
+void encodeLines(ByteSink &out, QByteArrayView editorText, const FileForm &form)
 {
+    const bool codePage = isSingleByte(form.encoding);
+    const QByteArrayView lineEnd = lineEndBytes(form.lineEnd);
     std::array<bool, 256> stops{};
-    stops[' '] = stops['\n'] = true;
+    stops['\n'] = true;
+    stops[' '] = form.tabs;
     if (codePage) {
         std::fill(stops.begin() + 0x80, stops.end(), true);
     }
@@ -291,14 +395,22 @@ void encodeLines(ByteSink &out, QByteArrayView editorText, bool codePage)
             }
             putBlanks(out, p - blanks);
         } else if (*p == '\n') {
-            out.append("\r\n", 2);
+            out.append(lineEnd.data(), lineEnd.size());
             ++p;
         } else {
             int length = 0;
-            out.put(toCodePage1250(p, end, length));
+            out.put(toCodePage(form.encoding, p, end, length));
             p += length;
         }
     }
+}
+
+// UTF-8 bytes made by encodeLines in a wide encoding, without its byte-order mark.
+QByteArray widened(QByteArrayView utf8, TextEncoding encoding)
+{
+    QByteArray wide = encodeText(textOfUtf8(utf8), encoding);
+    wide.remove(0, byteOrderMark(encoding).size());
+    return wide;
 }
 
 // Where a piece of about `size` bytes from `start` may end: after an ASCII byte that is not a
@@ -319,33 +431,52 @@ qsizetype pieceEnd(QByteArrayView text, qsizetype start, qsizetype size)
 
 } // namespace
 
-void encodeDocumentFileInPieces(QByteArrayView editorText, TextEncoding encoding,
+QByteArray encodeLineContent(QByteArrayView line, const FileForm &form)
+{
+    ByteSink out(line.size() + 16);
+    encodeLines(out, line, form);
+    return unitBytes(form.encoding) == 1 ? out.take() : widened(out.view(), form.encoding);
+}
+
+QByteArray encodedLineEnd(const FileForm &form)
+{
+    const QByteArrayView end = lineEndBytes(form.lineEnd);
+    return unitBytes(form.encoding) == 1 ? end.toByteArray() : widened(end, form.encoding);
+}
+
+void encodeDocumentFileInPieces(QByteArrayView editorText, const FileForm &form,
                                 const std::function<bool(QByteArrayView)> &write,
                                 qsizetype pieceBytes)
 {
-    const bool utf16 = isUtf16(encoding);
-    const bool codePage = encoding == TextEncoding::Windows1250;
-    // Blank runs and the code page only shrink the text; each line grows by the CR.
-    const qsizetype room = std::min(editorText.size(), pieceBytes);
-    ByteSink out(room + room / 16 + 16);
-    if (encoding == TextEncoding::Utf8Bom) {
-        out.append(kBom.data(), kBom.size());
+    if (form.kept) {
+        encodeKeepingLines(editorText, form, write, pieceBytes);
+        return;
     }
+    const TextEncoding encoding = form.encoding;
+    const bool wide = unitBytes(encoding) > 1;
+    // Blank runs and the code page only shrink the text; each line grows by its line end.
+    const qsizetype room = std::min(editorText.size(), pieceBytes);
+    ByteSink out(room + room / 8 + 16);
+    if (!wide) {
+        const QByteArrayView mark = byteOrderMark(encoding);
+        out.append(mark.data(), mark.size());
+    }
+    const QByteArrayView lineEnd = lineEndBytes(form.lineEnd);
     qsizetype start = 0;
     bool first = true;
     do {
         const qsizetype end = pieceEnd(editorText, start, pieceBytes);
-        encodeLines(out, editorText.sliced(start, end - start), codePage);
-        if (end == editorText.size() && !editorText.isEmpty()) {
-            out.append("\r\n", 2); // the last line ends too
+        encodeLines(out, editorText.sliced(start, end - start), form);
+        if (end == editorText.size() && !editorText.isEmpty() && form.finalLineEnd) {
+            out.append(lineEnd.data(), lineEnd.size()); // the last line ends too
         }
         QByteArrayView piece = out.view();
-        QByteArray wide;
-        if (utf16) {
-            // The tab rule and line ends are the same in every encoding; UTF-16 is only the last
-            // step, its byte-order mark once at the start.
-            wide = encodeText(textOfUtf8(piece), encoding);
-            piece = QByteArrayView(wide).sliced(first ? 0 : 2);
+        QByteArray wideBytes;
+        if (wide) {
+            // The tab rule and line ends are the same in every encoding; UTF-16 and UTF-32 are
+            // only the last step, the byte-order mark once at the start.
+            wideBytes = encodeText(textOfUtf8(piece), encoding);
+            piece = QByteArrayView(wideBytes).sliced(first ? 0 : byteOrderMark(encoding).size());
         }
         if (!piece.isEmpty() && !write(piece)) {
             return;
@@ -356,11 +487,29 @@ void encodeDocumentFileInPieces(QByteArrayView editorText, TextEncoding encoding
     } while (start < editorText.size());
 }
 
-QByteArray encodeDocumentFile(QByteArrayView editorText, TextEncoding encoding)
+namespace {
+
+// Whether the form, as noted, writes the text back as exactly these bytes; compared piece by
+// piece, without a copy of the whole.
+bool sameBytes(QByteArrayView fileBytes, QByteArrayView editorText, const FileForm &form)
+{
+    qsizetype at = 0;
+    bool same = true;
+    encodeDocumentFileInPieces(editorText, form, [&](QByteArrayView piece) {
+        same = at + piece.size() <= fileBytes.size() && fileBytes.sliced(at, piece.size()) == piece;
+        at += piece.size();
+        return same;
+    });
+    return same && at == fileBytes.size();
+}
+
+} // namespace
+
+QByteArray encodeDocumentFile(QByteArrayView editorText, const FileForm &form)
 {
     QByteArray all;
     encodeDocumentFileInPieces(
-        editorText, encoding,
+        editorText, form,
         [&all](QByteArrayView piece) {
             all.append(piece);
             return true;
@@ -369,20 +518,29 @@ QByteArray encodeDocumentFile(QByteArrayView editorText, TextEncoding encoding)
     return all;
 }
 
-void saveDocumentFile(const QString &path, QByteArrayView editorText, TextEncoding encoding)
+void saveDocumentFile(const QString &path, QByteArrayView editorText, const FileForm &form)
 {
     try {
         writeFileSafely(path, [&](const std::function<bool(QByteArrayView)> &write) {
-            encodeDocumentFileInPieces(editorText, encoding, write);
+            encodeDocumentFileInPieces(editorText, form, write);
         });
     } catch (const EFCreateError &e) {
         throw EInOutError(e.message());
     }
 }
 
-DocumentFileText loadDocumentFile(const QString &path)
+DocumentFileText loadDocumentFile(const QString &path, const FormChoice &choice,
+                                  std::optional<TextEncoding> encoding)
 {
-    DocumentFileText file = decodeDocumentFile(readFileBytes(path, MaxDocumentBytes));
+    const QByteArray bytes = readFileBytes(path, MaxDocumentBytes);
+    std::optional<DocumentFileText> read = encoding ? decodeDocumentFileAs(bytes, *encoding, choice)
+                                                    : decodeDocumentFile(bytes, choice);
+    if (!read) {
+        throw EFOpenError(QStringLiteral("Cannot read file \"%1\" as %2: its bytes are not text "
+                                         "in that encoding")
+                              .arg(path, encodingLabel(*encoding)));
+    }
+    DocumentFileText file = std::move(*read);
     if (file.editorText.size() > MaxDocumentBytes) {
         throw EFOpenError(
             QStringLiteral("Cannot open file \"%1\": with its tabs widened the text holds %2 MiB; "

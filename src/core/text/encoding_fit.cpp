@@ -7,7 +7,7 @@ namespace korvane {
 QString charactersOutsideEncoding(QByteArrayView editorText, TextEncoding encoding, int limit)
 {
     QString misfits;
-    if (encoding != TextEncoding::Windows1250 || limit <= 0) {
+    if (!isSingleByte(encoding) || limit <= 0) {
         return misfits;
     }
     int found = 0;
@@ -20,7 +20,8 @@ QString charactersOutsideEncoding(QByteArrayView editorText, TextEncoding encodi
         }
         const utf8::Decoded d = utf8::decode(p, end);
         p += d.length;
-        const bool fits = d.character <= 0xFFFF && windows1250Byte(char16_t(d.character)) >= 0;
+        const bool fits =
+            d.character <= 0xFFFF && codePageByte(encoding, char16_t(d.character)) >= 0;
         if (fits) {
             continue;
         }

@@ -31,7 +31,7 @@ TEST_P(DecodeDocumentFile, GivesTheEditorForm)
     const DecodeCase &c = GetParam();
     const DocumentFileText d = decodeDocumentFile(c.file);
     EXPECT_EQ(d.editorText, c.editor);
-    EXPECT_EQ(d.encoding, c.encoding);
+    EXPECT_EQ(d.form.encoding, c.encoding);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,15 +78,16 @@ struct EncodeCase
     QByteArray file;
 };
 
+// Files written in the Windows form: CR LF after every line, eight blanks as a tab.
 class EncodeDocumentFile : public testing::TestWithParam<EncodeCase>
 {};
 
 // The bytes encoded in pieces of `size`, put together.
-QByteArray inPieces(QByteArrayView editor, TextEncoding encoding, qsizetype size)
+QByteArray inPieces(QByteArrayView editor, const FileForm &form, qsizetype size)
 {
     QByteArray all;
     encodeDocumentFileInPieces(
-        editor, encoding,
+        editor, form,
         [&all](QByteArrayView piece) {
             all.append(piece);
             return true;
@@ -98,11 +99,12 @@ QByteArray inPieces(QByteArrayView editor, TextEncoding encoding, qsizetype size
 TEST_P(EncodeDocumentFile, GivesTheFileBytes)
 {
     const EncodeCase &c = GetParam();
-    EXPECT_EQ(encodeDocumentFile(c.editor, c.encoding), c.file);
+    const FileForm form = windowsForm(c.encoding);
+    EXPECT_EQ(encodeDocumentFile(c.editor, form), c.file);
     // A save writes small pieces: however the text is cut, no blank run, line end or character
     // may come out differently.
     for (const qsizetype size : {1, 2, 3, 5, 7}) {
-        EXPECT_EQ(inPieces(c.editor, c.encoding, size), c.file) << "pieces of " << size;
+        EXPECT_EQ(inPieces(c.editor, form, size), c.file) << "pieces of " << size;
     }
 }
 
@@ -156,10 +158,14 @@ class UnchangedDocumentFile : public testing::TestWithParam<RoundTripCase>
 TEST_P(UnchangedDocumentFile, KeepsItsBytes)
 {
     const DocumentFileText d = decodeDocumentFile(GetParam().file);
-    EXPECT_EQ(encodeDocumentFile(d.editorText, d.encoding), GetParam().file);
+    EXPECT_EQ(encodeDocumentFile(d.editorText, d.form), GetParam().file);
     for (const qsizetype size : {1, 3, 64}) {
-        EXPECT_EQ(inPieces(d.editorText, d.encoding, size), GetParam().file) << "pieces of " << size;
+        EXPECT_EQ(inPieces(d.editorText, d.form, size), GetParam().file) << "pieces of " << size;
     }
+    // The Windows form has always given these files back as they were: CR LF lines, tabs only.
+    const DocumentFileText windows =
+        decodeDocumentFile(GetParam().file, {LineEnd::Lf, false, true});
+    EXPECT_EQ(encodeDocumentFile(windows.editorText, windows.form), GetParam().file);
 }
 
 QByteArray everyByteOnCrLfLines()
@@ -178,26 +184,31 @@ QByteArray everyByteOnCrLfLines()
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnchangedDocumentFile,
-    testing::Values(RoundTripCase{"tabsAndCrLf", "<p>\r\n\t<b>x</b>\t\ty\r\n\r\n"},
-                    RoundTripCase{"utf8Page", "<p>\xC4\x8D"
-                                              "a\xC5\xA1\t\xE2\x82\xAC</p>\r\n"},
-                    RoundTripCase{"utf8WithBom", "\xEF\xBB\xBF<p>\t\xC4\x8D</p>\r\n"},
-                    RoundTripCase{"slovakCodePage", "<p>\xE8"
-                                                    "a\x9A\t\x80</p>\r\n"},
-                    RoundTripCase{"everyByteInCodePage", everyByteOnCrLfLines()},
-                    RoundTripCase{"nulBytes", QByteArray("\0\0\tx\0\r\n", 7)},
-                    // UTF-16 with its mark: tab, CR LF, a letter, a character beyond the BMP.
-                    RoundTripCase{"utf16LittleEndian",
-                                  QByteArray("\xFF\xFE<\0p\0\t\0\x0D\x01=\xD8\x00\xDE\r\0\n\0", 18)},
-                    RoundTripCase{"utf16BigEndian",
-                                  QByteArray("\xFE\xFF\0<\0p\0\t\x01\x0D\xD8=\xDE\x00\0\r\0\n", 18)},
-                    RoundTripCase{"utf16MarkOnly", QByteArray("\xFF\xFE", 2)},
-                    // A U+FEFF after the mark is text, found by fuzzing: it was dropped on saving.
-                    RoundTripCase{"utf16MarkTwice", QByteArray("\xFF\xFE\xFF\xFE\r\0\n\0", 8)},
-                    RoundTripCase{"utf8MarkTwice", "\xEF\xBB\xBF\xEF\xBB\xBFx\r\n"},
-                    // Not well-formed UTF-16 after the mark: read byte for byte instead.
-                    RoundTripCase{"utf16OddLength", QByteArray("\xFF\xFE" "a\0b\r\n", 7)},
-                    RoundTripCase{"utf16LoneSurrogate", QByteArray("\xFF\xFE" "a\0\x00\xDC\r\n", 8)}),
+    testing::Values(
+        RoundTripCase{"tabsAndCrLf", "<p>\r\n\t<b>x</b>\t\ty\r\n\r\n"},
+        RoundTripCase{"utf8Page", "<p>\xC4\x8D"
+                                  "a\xC5\xA1\t\xE2\x82\xAC</p>\r\n"},
+        RoundTripCase{"utf8WithBom", "\xEF\xBB\xBF<p>\t\xC4\x8D</p>\r\n"},
+        RoundTripCase{"slovakCodePage", "<p>\xE8"
+                                        "a\x9A\t\x80</p>\r\n"},
+        RoundTripCase{"everyByteInCodePage", everyByteOnCrLfLines()},
+        RoundTripCase{"nulBytes", QByteArray("\0\0\tx\0\r\n", 7)},
+        // UTF-16 with its mark: tab, CR LF, a letter, a character beyond the BMP.
+        RoundTripCase{"utf16LittleEndian",
+                      QByteArray("\xFF\xFE<\0p\0\t\0\x0D\x01=\xD8\x00\xDE\r\0\n\0", 18)},
+        RoundTripCase{"utf16BigEndian",
+                      QByteArray("\xFE\xFF\0<\0p\0\t\x01\x0D\xD8=\xDE\x00\0\r\0\n", 18)},
+        RoundTripCase{"utf16MarkOnly", QByteArray("\xFF\xFE", 2)},
+        // A U+FEFF after the mark is text, found by fuzzing: it was dropped on saving.
+        RoundTripCase{"utf16MarkTwice", QByteArray("\xFF\xFE\xFF\xFE\r\0\n\0", 8)},
+        RoundTripCase{"utf8MarkTwice", "\xEF\xBB\xBF\xEF\xBB\xBFx\r\n"},
+        // Not well-formed UTF-16 after the mark: read byte for byte instead.
+        RoundTripCase{"utf16OddLength", QByteArray("\xFF\xFE"
+                                                   "a\0b\r\n",
+                                                   7)},
+        RoundTripCase{"utf16LoneSurrogate", QByteArray("\xFF\xFE"
+                                                       "a\0\x00\xDC\r\n",
+                                                       8)}),
     korvane::testing_support::ParamName());
 
 struct EncodingCase
@@ -216,28 +227,31 @@ class DocumentFileEncoding : public testing::TestWithParam<EncodingCase>
 TEST_P(DocumentFileEncoding, IsRecognised)
 {
     const DocumentFileText d = decodeDocumentFile(GetParam().file);
-    EXPECT_EQ(d.encoding, GetParam().encoding);
+    EXPECT_EQ(d.form.encoding, GetParam().encoding);
     EXPECT_EQ(d.editorText, GetParam().editorText);
     EXPECT_EQ(d.holdsNul, GetParam().holdsNul);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DocumentFileEncoding,
-    testing::Values(
-        EncodingCase{"utf16LE", QByteArray("\xFF\xFE\x0D\x01\t\0x\0\r\0\n\0y\0", 14),
-                     TextEncoding::Utf16LE, "\xC4\x8D        x\ny", false},
-        EncodingCase{"utf16BE", QByteArray("\xFE\xFF\x01\x0D\0\r\0y", 8), TextEncoding::Utf16BE,
-                     "\xC4\x8D\ny", false},
-        EncodingCase{"utf16WithNul", QByteArray("\xFF\xFE" "a\0\0\0b\0", 8), TextEncoding::Utf16LE,
-                     QByteArray("a\0b", 3), true},
-        EncodingCase{"utf8WithNul", QByteArray("a\0\xC4\x8D", 4), TextEncoding::Utf8,
-                     QByteArray("a\0\xC4\x8D", 4), true},
-        EncodingCase{"codePageWithNul", QByteArray("\xE8\0", 2), TextEncoding::Windows1250,
-                     QByteArray("\xC4\x8D\0", 3), true},
-        EncodingCase{"plainText", "<p>\r\n", TextEncoding::Utf8, "<p>", false},
-        // Only the UTF-8 mark is the UTF-8 mark; FE FF after it is code page text.
-        EncodingCase{"utf8MarkThenUtf16Mark", "\xEF\xBB\xBF\xFE\xFF", TextEncoding::Windows1250,
-                     "\xC4\x8F\xC2\xBB\xC5\xBC\xC5\xA3\xCB\x99", false}),
+    testing::Values(EncodingCase{"utf16LE", QByteArray("\xFF\xFE\x0D\x01\t\0x\0\r\0\n\0y\0", 14),
+                                 TextEncoding::Utf16LE, "\xC4\x8D        x\ny", false},
+                    EncodingCase{"utf16BE", QByteArray("\xFE\xFF\x01\x0D\0\r\0y", 8),
+                                 TextEncoding::Utf16BE, "\xC4\x8D\ny", false},
+                    EncodingCase{"utf16WithNul",
+                                 QByteArray("\xFF\xFE"
+                                            "a\0\0\0b\0",
+                                            8),
+                                 TextEncoding::Utf16LE, QByteArray("a\0b", 3), true},
+                    EncodingCase{"utf8WithNul", QByteArray("a\0\xC4\x8D", 4), TextEncoding::Utf8,
+                                 QByteArray("a\0\xC4\x8D", 4), true},
+                    EncodingCase{"codePageWithNul", QByteArray("\xE8\0", 2),
+                                 TextEncoding::Windows1250, QByteArray("\xC4\x8D\0", 3), true},
+                    EncodingCase{"plainText", "<p>\r\n", TextEncoding::Utf8, "<p>", false},
+                    // Only the UTF-8 mark is the UTF-8 mark; FE FF after it is code page text.
+                    EncodingCase{"utf8MarkThenUtf16Mark", "\xEF\xBB\xBF\xFE\xFF",
+                                 TextEncoding::Windows1250,
+                                 "\xC4\x8F\xC2\xBB\xC5\xBC\xC5\xA3\xCB\x99", false}),
     korvane::testing_support::ParamName());
 
 TEST(DocumentFile, FourMegabyteLineRoundTrips)
@@ -252,7 +266,7 @@ TEST(DocumentFile, FourMegabyteLineRoundTrips)
     EXPECT_EQ(d.editorText.count('\n'), 0);
     EXPECT_EQ(d.editorText.count('\t'), 0);
     EXPECT_EQ(d.editorText.size(), line.size() + 7 * line.count('\t'));
-    EXPECT_EQ(encodeDocumentFile(d.editorText, d.encoding), file);
+    EXPECT_EQ(encodeDocumentFile(d.editorText, d.form), file);
 }
 
 // Random bytes with no tab or blank of their own, cut into CR LF lines: whatever they are, they
@@ -274,10 +288,10 @@ TEST(DocumentFile, BinaryGarbageRoundTrips)
     }
     file.append("\r\n");
     const DocumentFileText d = decodeDocumentFile(file);
-    ASSERT_EQ(d.encoding, TextEncoding::Windows1250);
+    ASSERT_EQ(d.form.encoding, TextEncoding::Windows1250);
     EXPECT_FALSE(d.editorText.contains('\r'));
     EXPECT_FALSE(d.editorText.contains('\t'));
-    EXPECT_EQ(encodeDocumentFile(d.editorText, d.encoding), file);
+    EXPECT_EQ(encodeDocumentFile(d.editorText, d.form), file);
 }
 
 // The editor form agrees with the program's text codec on what the characters are.
@@ -290,7 +304,7 @@ TEST(DocumentFile, AgreesWithTheTextCodec)
                                    QByteArray("\xEF\xBB\xBFz\r\n")}) {
         const DecodedText reference = decodeText(file);
         const DocumentFileText d = decodeDocumentFile(file);
-        EXPECT_EQ(d.encoding, reference.encoding) << file.toHex().constData();
+        EXPECT_EQ(d.form.encoding, reference.encoding) << file.toHex().constData();
         EXPECT_EQ(QString::fromUtf8(d.editorText) + QStringLiteral("\r\n"), reference.text)
             << file.toHex().constData();
     }

@@ -51,7 +51,7 @@ TEST_F(FileBytes, NamesWithBlanksQuotesAndLettersRoundTrip)
         writeFileSafely(path(name), bytes);
         EXPECT_EQ(readFileBytes(path(name)), bytes) << name.toStdString();
         const DocumentFileText d = loadDocumentFile(path(name));
-        saveDocumentFile(path(name), d.editorText, d.encoding);
+        saveDocumentFile(path(name), d.editorText, d.form);
         EXPECT_EQ(get(name), bytes) << name.toStdString();
     }
 }
@@ -128,7 +128,7 @@ TEST_F(FileBytes, DocumentThatCannotBeSavedRaisesInOutError)
                                 QStringLiteral("full.html")}) {
         testing_support::FileSizeLimit limit(3);
         try {
-            saveDocumentFile(path(name), QByteArray(100, 'y'), TextEncoding::Utf8);
+            saveDocumentFile(path(name), QByteArray(100, 'y'), FileForm{});
             ADD_FAILURE() << "no error for " << name.toStdString();
         } catch (const Exception &e) {
             EXPECT_EQ(e.className(), QStringLiteral("EInOutError")) << name.toStdString();
