@@ -16,11 +16,14 @@ constexpr int kPanelWidth = 100;
 
 CaretStatus::CaretStatus(QStatusBar *bar, const DocumentTabs &documents, const Messages &messages)
     : QObject(bar)
+    , m_documents(documents)
     , m_messages(messages)
     , m_line(new QLabel(bar))
     , m_column(new QLabel(bar))
+    , m_form(new QLabel(bar))
 {
-    for (QLabel *panel : {m_line, m_column}) {
+    m_form->setObjectName(QStringLiteral("lblKodovanie"));
+    for (QLabel *panel : {m_line, m_column, m_form}) {
         panel->setMinimumWidth(kPanelWidth);
         bar->addWidget(panel);
     }
@@ -32,7 +35,13 @@ CaretStatus::CaretStatus(QStatusBar *bar, const DocumentTabs &documents, const M
 
 QString CaretStatus::text(int panel) const
 {
-    return (panel == 0 ? m_line : m_column)->text();
+    return (panel == 0 ? m_line : (panel == 1 ? m_column : m_form))->text();
+}
+
+void CaretStatus::showForm()
+{
+    const int index = m_documents.currentIndex();
+    m_form->setText(index < 0 ? QString() : formLabel(m_documents.at(index).form));
 }
 
 void CaretStatus::show(TextPosition caret)
@@ -40,6 +49,7 @@ void CaretStatus::show(TextPosition caret)
     m_line->setText(m_messages.text(Msg::Riadok) + QLatin1Char(' ') + QString::number(caret.line));
     m_column->setText(m_messages.text(Msg::Stlpec) + QLatin1Char(' ') +
                       QString::number(caret.column));
+    showForm();
 }
 
 } // namespace korvane

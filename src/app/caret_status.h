@@ -12,8 +12,9 @@ namespace korvane {
 class DocumentTabs;
 class Messages;
 
-// The status bar's two panels, line and column of the caret, following every caret the documents
-// record. The texts come from the messages in force when the caret moves.
+// The status bar's panels: line and column of the caret, following every caret the documents
+// record, and the shown document's encoding and line ends ("UTF-8  LF"). The texts come from the
+// messages in force when the caret moves.
 class CaretStatus : public QObject
 {
     Q_OBJECT
@@ -21,15 +22,19 @@ class CaretStatus : public QObject
 public:
     CaretStatus(QStatusBar *bar, const DocumentTabs &documents, const Messages &messages);
 
-    // The text of panel 0 (the line) or 1 (the column).
+    // The text of panel 0 (the line), 1 (the column) or 2 (the encoding and line ends).
     QString text(int panel) const;
+    // Shows the current document's encoding and line ends.
+    void showForm();
 
 private:
     void show(TextPosition caret);
 
+    const DocumentTabs &m_documents;
     const Messages &m_messages;
     QLabel *m_line = nullptr;
     QLabel *m_column = nullptr;
+    QLabel *m_form = nullptr;
 };
 
 } // namespace korvane

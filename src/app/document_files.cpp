@@ -1,11 +1,13 @@
 #include "app/document_files.h"
 
 #include "app/document_tabs.h"
+#include "core/errors/errors.h"
 #include "core/l10n/interface_texts.h"
 #include "core/l10n/messages.h"
 #include "core/text/document_file.h"
 #include "core/text/encoding_fit.h"
 #include "core/text/file_stamp.h"
+#include "core/text/kept_lines.h"
 #include "core/text/long_lines.h"
 #include "platform/prompts.h"
 
@@ -76,8 +78,8 @@ void DocumentFiles::OpenDocument(const QString &path)
     // A file that cannot be read keeps its tab under its name, but no file: saving asks where.
     d.fileName = path;
     m_documents.setCaption(index, fileNamePart(path));
-    DocumentFileText file = loadDocumentFile(path);
-    d.encoding = file.encoding;
+    DocumentFileText file = loadDocumentFile(path, m_documents.formChoice());
+    d.form = std::move(file.form);
     d.brokenLines = breakLongLines(file.editorText);
     m_documents.showOpenedText(std::move(file.editorText));
     m_documents.markSaved(index);
@@ -143,7 +145,7 @@ void DocumentFiles::ReloadDocument()
     if (d.fileName.isEmpty() || !QFileInfo(d.fileName).isFile()) {
         return;
     }
-    DocumentFileText file = loadDocumentFile(d.fileName);
+    DocumentFileText file = loadDocumentFile(d.fileName, m_documents.formChoice(), d.readAs);
     const bool broken = breakLongLines(file.editorText);
     if (broken || d.brokenLines) {
         // The text shown was not the file's, or is not now: it is not an edit of it either.
@@ -154,8 +156,58 @@ void DocumentFiles::ReloadDocument()
         m_documents.showReloadedText(file.editorText);
     }
     // The text now on screen is the file's, so it is written back the way the file holds it.
-    d.encoding = file.encoding;
+    d.form = std::move(file.form);
     d.stamp = stampOf(d.fileName);
+    Q_EMIT formChanged();
+}
+
+void DocumentFiles::ReopenWithEncoding(TextEncoding encoding)
+{
+    Document &d = m_documents.current();
+    if (d.fileName.isEmpty() || !QFileInfo(d.fileName).isFile() || d.brokenLines) {
+        return;
+    }
+    DocumentFileText file = loadDocumentFile(d.fileName, m_documents.formChoice(), encoding);
+    if (breakLongLines(file.editorText)) {
+        // Read so, the text is one the editor cannot hold as it is: keep the document as it was.
+        throw EFOpenError(m_messages.text(Msg::DlheRiadky).arg(LongLineLimit) + QLatin1Char('\n') +
+                          d.fileName);
+    }
+    m_documents.showAsChange(file.editorText);
+    d.form = std::move(file.form);
+    d.readAs = encoding;
+    d.stamp = stampOf(d.fileName);
+    Q_EMIT formChanged();
+}
+
+bool DocumentFiles::SaveWithEncoding(TextEncoding encoding)
+{
+    Document &d = m_documents.current();
+    const FileForm before = d.form;
+    d.form = withoutKeptLines(d.form);
+    d.form.encoding = encoding;
+    Q_EMIT formChanged();
+    // The index, not the record: a save dialog may move records around.
+    const int index = m_documents.currentIndex();
+    if (!SaveDocument()) {
+        m_documents.at(index).form = before;
+        Q_EMIT formChanged();
+        return false;
+    }
+    m_documents.at(index).readAs.reset();
+    return true;
+}
+
+void DocumentFiles::SetLineEnd(LineEnd lineEnd)
+{
+    Document &d = m_documents.current();
+    if (d.form.lineEnd == lineEnd && !d.form.kept) {
+        return;
+    }
+    d.form = withoutKeptLines(d.form);
+    d.form.lineEnd = lineEnd;
+    m_documents.markModified(m_documents.currentIndex());
+    Q_EMIT formChanged();
 }
 
 void DocumentFiles::CheckFilesChangedOnDisk()
@@ -209,8 +261,8 @@ bool DocumentFiles::writeCurrentDocument(const QString &path)
     // The editor's own bytes, no copy: a big page is written without a second one in memory.
     // Taken again after any question, during which the text may not stay where it was.
     const auto text = [this] { return m_documents.textView(m_documents.currentIndex()); };
-    TextEncoding encoding = d.encoding;
-    const QString outside = charactersOutsideEncoding(text(), encoding);
+    FileForm form = d.form;
+    const QString outside = charactersOutsideEncoding(text(), form.encoding);
     if (!outside.isEmpty()) {
         const QString question = m_messages.text(Msg::ZnakyMimoKodovania1) + outside +
                                  m_messages.text(Msg::ZnakyMimoKodovania2);
@@ -218,7 +270,9 @@ bool DocumentFiles::writeCurrentDocument(const QString &path)
             m_prompts.messageBox(makeBox(m_messages, Msg::Potvrdenie, question, BoxKind::Warning,
                                          {BoxResult::Yes, BoxResult::No, BoxResult::Cancel}))) {
         case BoxResult::Yes:
-            encoding = TextEncoding::Utf8; // from now on the file is UTF-8
+            // From now on the file is UTF-8; every line is written anew in it.
+            form = withoutKeptLines(form);
+            form.encoding = TextEncoding::Utf8;
             break;
         case BoxResult::No:
             break; // written in its code page, the characters replaced
@@ -226,9 +280,12 @@ bool DocumentFiles::writeCurrentDocument(const QString &path)
             return false;
         }
     }
-    saveDocumentFile(path, text(), encoding);
-    d.encoding = encoding;
+    saveDocumentFile(path, text(), form);
+    // The next save starts from what this one wrote.
+    form.kept = keptLinesAfterSaving(text(), form);
+    d.form = std::move(form);
     d.stamp = stampOf(path);
+    Q_EMIT formChanged();
     return true;
 }
 

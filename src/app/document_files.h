@@ -2,6 +2,7 @@
 
 #include "core/documents/recent_files.h"
 #include "core/documents/save_answer.h"
+#include "core/text/file_form.h"
 
 #include <QObject>
 #include <QString>
@@ -51,6 +52,15 @@ public:
     void OpenRecent(int n);
     void AddToRecent(const QString &fileName);
     void ReloadDocument();
+    // Reads the current document's file again in `encoding`, as a change of the document (undo
+    // goes back); from then on it is written in that encoding, and read so again by a reload.
+    void ReopenWithEncoding(TextEncoding encoding);
+    // Saves the current document in `encoding` from now on, every line written anew. When the
+    // save does not happen, the document keeps its encoding.
+    bool SaveWithEncoding(TextEncoding encoding);
+    // Writes every line of the current document with `lineEnd` from its next save on; the
+    // document is changed by that.
+    void SetLineEnd(LineEnd lineEnd);
     // Both say whether the document was written: not when a dialog or question was cancelled.
     bool SaveDocument();
     bool SaveDocumentAs();
@@ -73,6 +83,8 @@ public:
 Q_SIGNALS:
     // The document at `index` now belongs to a file (its colouring follows the name).
     void fileBound(int index);
+    // The current document's encoding or line ends changed.
+    void formChanged();
     // The recent-files list changed: its menu is to be shown again.
     void recentChanged();
     // Documents were closed; some changed ones may be gone.

@@ -73,7 +73,7 @@ void DocumentRecovery::WriteRecoveryCopies()
             continue;
         }
         try {
-            m_copies->save(d.id, d.hasFile ? d.fileName : QString(), d.encoding,
+            m_copies->save(d.id, d.hasFile ? d.fileName : QString(), d.form,
                            m_documents.textView(i));
             m_versions.insert(d.id, d.history.version());
         } catch (...) {
@@ -155,7 +155,7 @@ void DocumentRecovery::restore(const RecoveryCopy &copy)
 {
     m_documents.NewDocument();
     const int index = m_documents.currentIndex();
-    m_documents.at(index).encoding = copy.encoding;
+    m_documents.at(index).form = copy.form;
     if (!copy.fileName.isEmpty()) {
         m_files.bindToFile(index, copy.fileName);
     }

@@ -172,13 +172,27 @@ void DocumentTabs::NewDocument()
                                      BoxKind::Information, {BoxResult::OK}));
         return;
     }
-    m_documents.append();
+    m_documents.append()->form = newDocumentForm(m_formChoice);
     m_tabs->blockSignals(true);
     const int index = m_tabs->addTab(m_messages.text(Msg::NovySubor));
     m_tabs->blockSignals(false);
     selectTab(index);
     m_editor->loadBytes({});
     m_editor->setCaret({1, 1});
+}
+
+void DocumentTabs::setFormChoice(const FormChoice &choice)
+{
+    const FileForm before = newDocumentForm(m_formChoice);
+    const FileForm after = newDocumentForm(choice);
+    m_formChoice = choice;
+    for (int i = 0; i < count(); ++i) {
+        FileForm &form = m_documents.at(i).form;
+        if (!m_documents.at(i).hasFile && form.encoding == before.encoding &&
+            form.lineEnd == before.lineEnd && form.tabs == before.tabs) {
+            form = after;
+        }
+    }
 }
 
 void DocumentTabs::PanelyChange()

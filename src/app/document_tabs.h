@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/document_set.h"
+#include "core/text/file_form.h"
 #include "core/text/text_position.h"
 
 #include <QObject>
@@ -62,6 +63,10 @@ public:
 
     void NewDocument();
     void CloseCurrentDocument();
+    // What the settings ask of files. New documents take its form; the documents without a file
+    // that still have the form of the last choice take the new one.
+    void setFormChoice(const FormChoice &choice);
+    const FormChoice &formChoice() const { return m_formChoice; }
     // The tab switch: shows the current document in the editor.
     void PanelyChange();
     // The change check: records what the editor changed since the last check.
@@ -131,6 +136,7 @@ private:
     QToolButton *m_btnPoslednyPanel = nullptr;
     Document *m_shown = nullptr; // the document whose text the editor holds
     bool m_shownAhead = false;   // the editor holds edits not yet copied into m_shown->text
+    FormChoice m_formChoice;
 };
 
 } // namespace korvane

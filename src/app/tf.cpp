@@ -129,8 +129,14 @@ void TF::wireEditor()
         guarded([this, &files] { m_files->OpenDropped(files); });
     });
     setAcceptDrops(true);
+    connect(m_files, &DocumentFiles::formChanged, this, [this] { showFormInStatusBar(); });
     connect(m_documents, &DocumentTabs::documentShown, this,
             [this](int index) { showHighlighter(m_documents->at(index).highlighter); });
+}
+
+void TF::showFormInStatusBar()
+{
+    m_status->showForm();
 }
 
 void TF::FCreate()

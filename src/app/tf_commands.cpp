@@ -23,6 +23,8 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include <span>
+
 namespace korvane {
 
 namespace {
@@ -45,6 +47,41 @@ constexpr BrowserItem kBrowsers[] = {
     {"mnMozillaFirefox", "Mozilla Firefox", &SettingsModel::fneMozillaFirefox},
     {"mnOpera", "Opera", &SettingsModel::fneOpera},
     {"mnNetscape", "Netscape", &SettingsModel::fneNetscape},
+};
+
+// The encodings a file can be read again in and saved in; their names are the same in every
+// language.
+struct EncodingItem
+{
+    const char *name;
+    const char *caption;
+    TextEncoding encoding;
+};
+constexpr EncodingItem kReopenEncodings[] = {
+    {"mnZnovuOtvoritUtf8", "UTF-8", TextEncoding::Utf8},
+    {"mnZnovuOtvoritWindows1250", "Windows-1250", TextEncoding::Windows1250},
+    {"mnZnovuOtvoritIso88592", "ISO-8859-2", TextEncoding::Iso8859_2},
+    {"mnZnovuOtvoritIso88591", "ISO-8859-1", TextEncoding::Iso8859_1},
+    {"mnZnovuOtvoritWindows1252", "Windows-1252", TextEncoding::Windows1252},
+    {"mnZnovuOtvoritUtf16", "UTF-16", TextEncoding::Utf16LE},
+};
+constexpr EncodingItem kSaveEncodings[] = {
+    {"mnUlozitUtf8", "UTF-8", TextEncoding::Utf8},
+    {"mnUlozitUtf8Bom", "UTF-8 BOM", TextEncoding::Utf8Bom},
+    {"mnUlozitWindows1250", "Windows-1250", TextEncoding::Windows1250},
+    {"mnUlozitIso88592", "ISO-8859-2", TextEncoding::Iso8859_2},
+    {"mnUlozitIso88591", "ISO-8859-1", TextEncoding::Iso8859_1},
+    {"mnUlozitWindows1252", "Windows-1252", TextEncoding::Windows1252},
+    {"mnUlozitUtf16", "UTF-16", TextEncoding::Utf16LE},
+};
+struct LineEndItem
+{
+    const char *name;
+    LineEnd lineEnd;
+};
+constexpr LineEndItem kLineEnds[] = {
+    {"mnKonceRiadkovLF", LineEnd::Lf},
+    {"mnKonceRiadkovCRLF", LineEnd::CrLf},
 };
 
 } // namespace
@@ -71,7 +108,7 @@ std::vector<CommandRow> TF::commandRows()
             preview->setOwnerTag(instanceTag());
             preview->PreviewInBrowser(browser(), {m_kod->bytes(),
                                                   document.hasFile ? document.fileName : QString(),
-                                                  document.encoding});
+                                                  document.form.encoding});
         };
     };
     std::vector<CommandRow> rows = {
@@ -81,9 +118,12 @@ std::vector<CommandRow> TF::commandRows()
         {"mnSubor", "mnOtvorit", Qt::CTRL | Qt::Key_O, [files] { files->OpenWithDialog(); }, 1},
         {"mnSubor", "mnOtvoritNedavny", {}, {}, 1},
         {"mnSubor", "mnZnovuNacitat", {}, [files] { files->ReloadDocument(); }, 1},
+        {"mnSubor", "mnZnovuOtvoritSKodovanim", {}, {}, 1},
         {"mnSubor", "mnUlozit", Qt::CTRL | Qt::Key_S, [files] { files->SaveDocument(); }, 2},
         {"mnSubor", "mnUlozitAko", Qt::CTRL | Qt::Key_E, [files] { files->SaveDocumentAs(); }, 2},
         {"mnSubor", "mnUlozitVsetky", {}, [files] { files->SaveAllDocuments(); }, 2},
+        {"mnSubor", "mnUlozitSKodovanim", {}, {}, 2},
+        {"mnSubor", "mnKonceRiadkov", {}, {}, 2},
         {"mnSubor", "mnNastaveniaTlace", {}, [printer, printing] { printing->PrinterSetup(); }, 3},
         {"mnSubor", "mnTlacit", Qt::CTRL | Qt::Key_P,
          [this, printer, printing] { printing->Print(*m_kod); }, 3},
@@ -213,6 +253,21 @@ std::vector<CommandRow> TF::commandRows()
         rows.push_back(
             {"mnOtvoritNedavny", kRecentItems[n - 1], {}, [files, n] { files->OpenRecent(n); }});
     }
+    for (const EncodingItem &e : kReopenEncodings) {
+        rows.push_back({"mnZnovuOtvoritSKodovanim", e.name, {}, [files, encoding = e.encoding] {
+                            files->ReopenWithEncoding(encoding);
+                        }});
+    }
+    for (const EncodingItem &e : kSaveEncodings) {
+        rows.push_back({"mnUlozitSKodovanim", e.name, {}, [files, encoding = e.encoding] {
+                            files->SaveWithEncoding(encoding);
+                        }});
+    }
+    for (const LineEndItem &l : kLineEnds) {
+        rows.push_back({"mnKonceRiadkov", l.name, {}, [files, lineEnd = l.lineEnd] {
+                            files->SetLineEnd(lineEnd);
+                        }});
+    }
     return rows;
 }
 
@@ -237,6 +292,16 @@ void TF::buildMenus()
             [this] { guarded([this] { m_files->CloseDocument(); }); });
     for (const BrowserItem &b : kBrowsers) {
         action(QLatin1String(b.name))->setText(QLatin1String(b.caption));
+    }
+    for (const std::span<const EncodingItem> items :
+         {std::span<const EncodingItem>(kReopenEncodings),
+          std::span<const EncodingItem>(kSaveEncodings)}) {
+        for (const EncodingItem &e : items) {
+            action(QLatin1String(e.name))->setText(QLatin1String(e.caption));
+        }
+    }
+    for (const LineEndItem &l : kLineEnds) {
+        action(QLatin1String(l.name))->setText(lineEndLabel(l.lineEnd));
     }
     for (int n = 1; n <= RecentFiles::MenuItems; ++n) {
         QAction *item = action(QLatin1String(kRecentItems[n - 1]));

@@ -72,6 +72,8 @@ void TF::ApplyEditorSettings()
 {
     const SettingsModel &s = settings();
     applyEditorSettings(*m_kod, s, m_documents->current().highlighter);
+    m_documents->setFormChoice(fileFormChoice(s));
+    showFormInStatusBar();
     const QColor windowColor = colorFromValue(s.clbFarbaPozadiaOkna);
     if (windowColor.isValid()) {
         QPalette p = palette();

@@ -3,6 +3,7 @@
 #include "settings/color_button.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -74,6 +75,11 @@ void SettingsBindings::bind(QCheckBox *box)
 void SettingsBindings::bind(QLineEdit *edit)
 {
     addProperty(edit, &QLineEdit::setText, &QLineEdit::text);
+}
+
+void SettingsBindings::bind(QComboBox *choice)
+{
+    addProperty(choice, &QComboBox::setCurrentIndex, &QComboBox::currentIndex);
 }
 
 void SettingsBindings::bind(ColorButton *button)

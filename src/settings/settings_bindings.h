@@ -9,6 +9,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -40,6 +41,8 @@ public:
     // A number field takes its range from the key.
     void bind(QSpinBox *field);
     void bind(QLineEdit *edit);
+    // A choice box whose selected entry is the value, counted from 0.
+    void bind(QComboBox *choice);
     void bind(ColorButton *button);
     // A list whose selected line is the value; a value that is no line leaves the selection, and
     // with no line selected the value is empty.

@@ -8,6 +8,7 @@
 #include "settings/scheme_page.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -272,6 +273,21 @@ QWidget *TfmNastav::buildOtherPages()
                 [this, e = edit, title] { run([this, e, title] { browseForProgram(e, title); }); });
     }
     page(pgcVzhlad, "tbsPrehliadace", {gpbCestyKPrehliadacom});
+
+    // How new documents are written, or every file in the Windows form.
+    auto *gpbNoveDokumenty = named<QGroupBox>(nullptr, "gpbNoveDokumenty");
+    auto *cmbKonceRiadkov = m_bindings.control<QComboBox>(gpbNoveDokumenty, "cmbKonceRiadkov");
+    // The entries' texts come from the language; there is one entry for each choice.
+    cmbKonceRiadkov->addItems(
+        {QStringLiteral("LF"), QStringLiteral("CR LF"), QStringLiteral("Windows")});
+    auto *cbMedzeryAkoTabulator =
+        m_bindings.control<QCheckBox>(gpbNoveDokumenty, "cbMedzeryAkoTabulator");
+    auto *files = new QGridLayout(gpbNoveDokumenty);
+    files->addWidget(label(gpbNoveDokumenty, "lblKonceRiadkov", cmbKonceRiadkov), 0, 0);
+    files->addWidget(cmbKonceRiadkov, 0, 1);
+    files->addWidget(cbMedzeryAkoTabulator, 1, 0, 1, 2);
+    files->setColumnStretch(2, 1);
+    page(pgcVzhlad, "tbsSubory", {gpbNoveDokumenty});
     return pgcVzhlad;
 }
 

@@ -81,8 +81,9 @@ chmod +x "$work/drive.sh"
 "$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work" "$shots"
 
 fail() { echo "FAIL: $*"; exit 1; }
-expected=$(printf 'Arrayarray&#38;#000080\r\n' | od -c)
+# New documents end their lines with LF; a file keeps its own form (pick.html has no line end).
+expected=$(printf 'Arrayarray&#38;#000080\n' | od -c)
 actual=$(od -c < "$work/site/out.html")
 [ "$expected" = "$actual" ] || { echo "expected:"; echo "$expected"; echo "actual:"; echo "$actual"; fail "the inserted text differs"; }
-[ "$(cat "$work/home/pick.html")" = "$(printf 'pickedX\r\n')" ] || fail "the file page did not open pick.html: $(od -c < "$work/home/pick.html")"
+[ "$(od -c < "$work/home/pick.html")" = "$(printf 'pickedX' | od -c)" ] || fail "the file page did not open pick.html: $(od -c < "$work/home/pick.html")"
 echo "pages inserted and opened as expected"

@@ -60,6 +60,9 @@ public:
     }
 
     DocumentTabs &documents() const { return *m_documents; }
+    // Every file in the Windows form (CR LF after every line, eight blanks as a tab), as the
+    // program always wrote them before files kept their own form.
+    void chooseWindowsForm() const { m_documents->setFormChoice({LineEnd::Lf, false, true}); }
     DocumentFiles &files() const { return *m_files; }
     DocumentRecovery &recovery() const { return *m_recovery; }
     SourceEditor *editor() const { return m_editor; }

@@ -43,4 +43,9 @@ void Program::writeFile(const QString &relative, const QByteArray &bytes) const
     }
 }
 
+void Program::chooseWindowsForm() const
+{
+    writeFile(QStringLiteral("settings/settings.ini"), "[Ostatne]\r\nKonceRiadkov=2\r\n");
+}
+
 } // namespace korvane::testing_support

@@ -31,6 +31,9 @@ struct Program
     TF &createAndShow();
     QString path(const QString &relative) const { return folder.filePath(relative); }
     void writeFile(const QString &relative, const QByteArray &bytes) const;
+    // Before create(): settings that write every file in the Windows form (CR LF after every
+    // line, eight blanks as a tab), as the program always did before files kept their own form.
+    void chooseWindowsForm() const;
 };
 
 } // namespace korvane::testing_support

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/documents/history.h"
+#include "core/text/file_form.h"
 #include "core/text/file_stamp.h"
-#include "core/text/text_codec.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace korvane {
 
@@ -23,7 +25,9 @@ struct Document
     QByteArray text;
     History history;
     Highlighter highlighter = Highlighter::Html;
-    TextEncoding encoding = TextEncoding::Utf8; // how the file was read, for writing it back
+    FileForm form; // how the file was read, for writing it back; new documents: the settings'
+    // The encoding the user chose to read the file in; a reload reads it so again.
+    std::optional<TextEncoding> readAs;
     FileStamp stamp; // the file as last read or written here: a change on disk shows against it
     quint64 id = 0;  // stays with the document while it is open (its recovery copy's name)
     // The file had lines too long for the editor, shown broken into shorter ones: the text is not

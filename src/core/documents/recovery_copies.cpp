@@ -35,6 +35,33 @@ constexpr std::array<std::pair<TextEncoding, const char *>, 12> kEncodingNames{{
     {TextEncoding::Windows1252, "windows-1252"},
 }};
 
+constexpr std::array<std::pair<LineEnd, const char *>, 3> kLineEndNames{{
+    {LineEnd::Lf, "lf"},
+    {LineEnd::CrLf, "crlf"},
+    {LineEnd::Cr, "cr"},
+}};
+
+// "form=" line end, "tabs" or "blanks", "final" or "open".
+bool readForm(QByteArrayView line, FileForm &form)
+{
+    if (!line.startsWith("form=")) {
+        return false;
+    }
+    const QList<QByteArray> words = line.sliced(5).toByteArray().split(' ');
+    if (words.size() != 3) {
+        return false;
+    }
+    const auto lineEnd = std::find_if(kLineEndNames.cbegin(), kLineEndNames.cend(),
+                                      [&](const auto &e) { return words[0] == e.second; });
+    if (lineEnd == kLineEndNames.cend()) {
+        return false;
+    }
+    form.lineEnd = lineEnd->first;
+    form.tabs = words[1] == "tabs";
+    form.finalLineEnd = words[2] == "final";
+    return true;
+}
+
 QString ownerOf(const QString &fileName)
 {
     return InstanceLock::ownerOf(fileName);
@@ -100,13 +127,13 @@ QString RecoveryCopies::copyPath(quint64 id) const
 
 void RecoveryCopies::save(quint64 id, const RecoveryCopy &copy)
 {
-    save(id, copy.fileName, copy.encoding, copy.editorText);
+    save(id, copy.fileName, copy.form, copy.editorText);
 }
 
-void RecoveryCopies::save(quint64 id, const QString &fileName, TextEncoding encoding,
+void RecoveryCopies::save(quint64 id, const QString &fileName, const FileForm &form,
                           QByteArrayView editorText)
 {
-    const QByteArray head = header(fileName, encoding);
+    const QByteArray head = header(fileName, form);
     replacePrivateFile(copyPath(id), [&](const std::function<bool(QByteArrayView)> &write) {
         write(head) && write(editorText);
     });
@@ -242,18 +269,21 @@ void RecoveryCopies::discardKeptCopy(const KeptCopyNote &note)
     QFile::remove(note.note);
 }
 
-QByteArray RecoveryCopies::header(const QString &fileName, TextEncoding encoding)
+QByteArray RecoveryCopies::header(const QString &fileName, const FileForm &form)
 {
     const auto name = std::find_if(kEncodingNames.cbegin(), kEncodingNames.cend(),
-                                   [&](const auto &e) { return e.first == encoding; });
+                                   [&](const auto &e) { return e.first == form.encoding; });
+    const auto lineEnd = std::find_if(kLineEndNames.cbegin(), kLineEndNames.cend(),
+                                      [&](const auto &e) { return e.first == form.lineEnd; });
     // The file name may hold any byte but "/" and NUL, line breaks included.
     return kMagic.toByteArray() + "file=" + fileName.toUtf8().toPercentEncoding("/") +
-           "\nencoding=" + name->second + "\n\n";
+           "\nencoding=" + name->second + "\nform=" + lineEnd->second +
+           (form.tabs ? " tabs" : " blanks") + (form.finalLineEnd ? " final" : " open") + "\n\n";
 }
 
 QByteArray RecoveryCopies::toBytes(const RecoveryCopy &copy)
 {
-    return header(copy.fileName, copy.encoding) + copy.editorText;
+    return header(copy.fileName, copy.form) + copy.editorText;
 }
 
 bool RecoveryCopies::fromBytes(QByteArrayView bytes, RecoveryCopy &copy)
@@ -269,19 +299,26 @@ bool RecoveryCopies::fromBytes(QByteArrayView bytes, RecoveryCopy &copy)
     const QByteArray file =
         QByteArray::fromPercentEncoding(bytes.sliced(5, fileEnd - 5).toByteArray());
     bytes = bytes.sliced(fileEnd + 1);
-    const qsizetype encodingEnd = bytes.indexOf("\n\n");
-    if (encodingEnd < 0 || !bytes.startsWith("encoding=")) {
+    const qsizetype headEnd = bytes.indexOf("\n\n");
+    if (headEnd < 0 || !bytes.startsWith("encoding=")) {
         return false;
     }
-    const QByteArrayView encoding = bytes.sliced(9, encodingEnd - 9);
+    // A copy of an older version has no form line; its document takes the usual form.
+    const qsizetype encodingEnd = bytes.first(headEnd).indexOf('\n');
+    const QByteArrayView encoding = bytes.sliced(9, (encodingEnd < 0 ? headEnd : encodingEnd) - 9);
     const auto name = std::find_if(kEncodingNames.cbegin(), kEncodingNames.cend(),
                                    [&](const auto &e) { return encoding == e.second; });
     if (name == kEncodingNames.cend()) {
         return false;
     }
+    FileForm form{name->first, LineEnd::Lf, false, true, nullptr};
+    if (encodingEnd >= 0 &&
+        !readForm(bytes.sliced(encodingEnd + 1, headEnd - encodingEnd - 1), form)) {
+        return false;
+    }
     copy.fileName = QString::fromUtf8(file);
-    copy.encoding = name->first;
-    copy.editorText = bytes.sliced(encodingEnd + 2).toByteArray();
+    copy.form = form;
+    copy.editorText = bytes.sliced(headEnd + 2).toByteArray();
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/shell/instance_lock.h"
 #include "core/text/file_bytes.h"
-#include "core/text/text_codec.h"
+#include "core/text/file_form.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,8 +13,8 @@ namespace korvane {
 // The copy of one changed document kept so that its text survives the program being killed.
 struct RecoveryCopy
 {
-    QString fileName; // the document's file, empty for an untitled document
-    TextEncoding encoding = TextEncoding::Utf8;
+    QString fileName;      // the document's file, empty for an untitled document
+    FileForm form;         // its encoding, line ends, tabs and final line end (no kept lines)
     QByteArray editorText; // in the editor's own form
     QString copyPath;      // where the copy lies
 };
@@ -50,8 +50,7 @@ public:
     // while it is open.
     void save(quint64 id, const RecoveryCopy &copy);
     // The same from the document's live text, written without a copy of it.
-    void save(quint64 id, const QString &fileName, TextEncoding encoding,
-              QByteArrayView editorText);
+    void save(quint64 id, const QString &fileName, const FileForm &form, QByteArrayView editorText);
     // Removes the copy of document `id`, if any.
     void remove(quint64 id);
     // Removes every copy of this program and its lock: the program ends normally.
@@ -78,7 +77,7 @@ public:
 
 private:
     // What a copy holds before the text.
-    static QByteArray header(const QString &fileName, TextEncoding encoding);
+    static QByteArray header(const QString &fileName, const FileForm &form);
     QString copyPath(quint64 id) const;
     QStringList orphanPrefixes() const;
 

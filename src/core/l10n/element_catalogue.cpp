@@ -24,6 +24,10 @@ constexpr ElementTarget listEntry(ElementWindow w, std::string_view component)
 {
     return {w, component, ElementTextKind::ListEntry, 0};
 }
+constexpr ElementTarget listEntryAt(ElementWindow w, std::string_view component, int index)
+{
+    return {w, component, ElementTextKind::ListEntry, index};
+}
 constexpr ElementTarget columnTitle(ElementWindow w, std::string_view component, int column)
 {
     return {w, component, ElementTextKind::ColumnTitle, column};
@@ -322,6 +326,19 @@ constexpr std::array<ElementEntry, ElementEntryCount> kElements{{
     {"Prehliadace", caption(ElementWindow::Settings, "tbsPrehliadace"), "Browsers", "Prehliadače"},
     {"CestyKPrehliadacom", caption(ElementWindow::Settings, "gpbCestyKPrehliadacom"),
      "Browser Paths", "Cesty k prehliadačom"},
+    {"Subory", caption(ElementWindow::Settings, "tbsSubory"), "Files", "Súbory"},
+    {"NoveDokumenty", caption(ElementWindow::Settings, "gpbNoveDokumenty"), "New Documents",
+     "Nové dokumenty"},
+    {"KonceRiadkov", caption(ElementWindow::Settings, "lblKonceRiadkov"),
+     "Line ends:", "Konce riadkov:"},
+    {"KonceRiadkovLF", listEntryAt(ElementWindow::Settings, "cmbKonceRiadkov", 0), "LF", "LF"},
+    {"KonceRiadkovCRLF", listEntryAt(ElementWindow::Settings, "cmbKonceRiadkov", 1), "CR LF",
+     "CR LF"},
+    {"TvarWindows", listEntryAt(ElementWindow::Settings, "cmbKonceRiadkov", 2),
+     "Windows form: CR LF and tabs, for all files",
+     "Tvar Windows: CR LF a tabulátory, pre všetky súbory"},
+    {"MedzeryAkoTabulator", caption(ElementWindow::Settings, "cbMedzeryAkoTabulator"),
+     "Write eight blanks as a tab", "Zapisovať osem medzier ako tabulátor"},
 }};
 
 } // namespace

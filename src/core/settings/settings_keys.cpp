@@ -175,6 +175,11 @@ std::vector<SettingKey> makeKeys()
          .rule = R::Plain, .access = field<&M::fneOpera>()},
         {.section = ostatne, .key = "Netscape", .field = "fneNetscape", .kind = K::Text, .pass = S,
          .rule = R::Plain, .access = field<&M::fneNetscape>()},
+        {.section = ostatne, .key = "KonceRiadkov", .field = "cmbKonceRiadkov", .kind = K::Integer,
+         .pass = S, .rule = R::InRangeOnly, .access = field<&M::cmbKonceRiadkov>(),
+         .range = kLineEndChoiceRange},
+        {.section = ostatne, .key = "MedzeryAkoTabulator", .field = "cbMedzeryAkoTabulator",
+         .kind = K::Boolean, .pass = S, .rule = R::Plain, .access = field<&M::cbMedzeryAkoTabulator>()},
 
         {.section = panel, .key = "ZobrazitHlavnyPanel", .field = "mnHlavnyPanelSNastrojmi",
          .kind = K::Boolean, .pass = W, .rule = R::Plain, .access = field<&M::mnHlavnyPanelSNastrojmi>()},
@@ -314,10 +319,9 @@ void writeSetting(const SettingKey &key, IniFile &ini, const SettingsModel &mode
         if (text.isEmpty() && key.rule == SettingRule::SkipWhenEmpty) {
             return;
         }
-        ini.writeString(section, name,
-                        text.isEmpty() && key.rule == SettingRule::KeepWhenEmpty
-                            ? QStringLiteral(" ")
-                            : text);
+        ini.writeString(
+            section, name,
+            text.isEmpty() && key.rule == SettingRule::KeepWhenEmpty ? QStringLiteral(" ") : text);
         return;
     }
     }

@@ -117,4 +117,10 @@ void SettingsModel::save(IniFile &ini)
     batch.commit();
 }
 
+FormChoice fileFormChoice(const SettingsModel &settings)
+{
+    return {settings.cmbKonceRiadkov == 1 ? LineEnd::CrLf : LineEnd::Lf,
+            settings.cbMedzeryAkoTabulator, settings.cmbKonceRiadkov == 2};
+}
+
 } // namespace korvane

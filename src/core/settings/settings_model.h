@@ -3,6 +3,7 @@
 #include "core/preview/browser_defaults.h"
 #include "core/settings/color_scheme.h"
 #include "core/settings/highlighter_choice.h"
+#include "core/text/file_form.h"
 
 #include <QString>
 
@@ -42,6 +43,7 @@ inline constexpr IntRange kLineNumberDigitsRange{2, 9};
 inline constexpr IntRange kRightEdgeRange{1, 9999};
 inline constexpr IntRange kLineSpacingRange{0, 100};
 inline constexpr IntRange kCharsetRange{0, 255};
+inline constexpr IntRange kLineEndChoiceRange{0, 2};
 inline constexpr int kToolPageCount = 8;
 
 // Every value of "settings/settings.ini" and the four colouring schemes. Each field is named after
@@ -100,6 +102,10 @@ struct SettingsModel
     QString fneMozillaFirefox = defaultMozillaFirefoxPath();
     QString fneOpera = defaultOperaPath();
     QString fneNetscape = defaultNetscapePath();
+    // The line ends of new documents: 0 LF, 1 CR LF, 2 every file in the Windows form (CR LF and
+    // tabs); and whether new documents write eight blanks as a tab.
+    int cmbKonceRiadkov = 0;
+    bool cbMedzeryAkoTabulator = false;
 
     // [PanelNastroje]
     bool mnHlavnyPanelSNastrojmi = true;
@@ -133,5 +139,8 @@ struct SettingsModel
 
     friend bool operator==(const SettingsModel &, const SettingsModel &) = default;
 };
+
+// What the settings ask of the files: the form of new documents, or the Windows form for all.
+FormChoice fileFormChoice(const SettingsModel &settings);
 
 } // namespace korvane

@@ -78,4 +78,9 @@ QString lineEndLabel(LineEnd lineEnd)
     return QStringLiteral("LF");
 }
 
+QString formLabel(const FileForm &form)
+{
+    return encodingLabel(form.encoding) + QStringLiteral("  ") + lineEndLabel(form.lineEnd);
+}
+
 } // namespace korvane

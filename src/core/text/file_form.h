@@ -53,5 +53,7 @@ FileForm newDocumentForm(const FormChoice &choice);
 // Names the user sees: "UTF-8", "UTF-16 LE BOM", "windows-1250"; "LF", "CR LF", "CR".
 QString encodingLabel(TextEncoding encoding);
 QString lineEndLabel(LineEnd lineEnd);
+// The encoding and line ends together, as the status bar shows them: "UTF-8  LF".
+QString formLabel(const FileForm &form);
 
 } // namespace korvane

@@ -127,8 +127,22 @@ std::shared_ptr<const KeptLines> keptLinesOf(QByteArrayView fileBytes, QByteArra
     return kept;
 }
 
-void encodeKeepingLines(QByteArrayView editorText, const FileForm &form,
-                        const std::function<bool(QByteArrayView)> &write, qsizetype pieceBytes)
+namespace {
+
+// One line as it is written: its bytes, its line end, and whether they are the file's own.
+struct WrittenLine
+{
+    QByteArrayView text; // the line in the editor
+    QByteArray content;
+    QByteArray end;
+    bool byRule = true; // made by the form's rules, not kept from the file
+    bool endByRule = true;
+};
+
+// Goes through the lines of `editorText` as they are written in `form`, in order; `take` answers
+// false when the rest is not wanted.
+void walkLines(QByteArrayView editorText, const FileForm &form,
+               const std::function<bool(const WrittenLine &)> &take)
 {
     const KeptLines &kept = *form.kept;
     const std::vector<QByteArrayView> lines = linesOf(editorText);
@@ -149,17 +163,9 @@ void encodeKeepingLines(QByteArrayView editorText, const FileForm &form,
     const bool soleEmpty = editorText.isEmpty();
     const QByteArray cr = encodedLineEnd({form.encoding, LineEnd::Cr, false, true, nullptr});
     const QByteArray lf = encodedLineEnd({form.encoding, LineEnd::Lf, false, true, nullptr});
-    QByteArray out = byteOrderMark(form.encoding).toByteArray();
-    // A line is put out once the next is known: a lone CR before a line that starts with LF
+    // A line is handed on once the next is known: a lone CR before a line that starts with LF
     // would read as one CR LF, so such an end is written as CR LF.
-    QByteArray pendingContent;
-    QByteArray pendingEnd;
-    const auto flush = [&](bool next, QByteArrayView nextStart) {
-        if (pendingEnd == cr && next && nextStart.startsWith(lf)) {
-            pendingEnd.append(lf);
-        }
-        out.append(pendingContent).append(pendingEnd);
-    };
+    WrittenLine pending;
     for (size_t j = 0; j < n; ++j) {
         const bool last = j + 1 == n;
         const KeptLine *line = nullptr;
@@ -172,25 +178,62 @@ void encodeKeepingLines(QByteArrayView editorText, const FileForm &form,
                 line = &*found;
             }
         }
-        QByteArray content = line ? line->content : encodeLineContent(lines[j], form);
-        QByteArray end =
-            (line ? keptEnd(*line, form, last, formEnd) : ruleEnd(form, last, soleEmpty, formEnd))
-                .toByteArray();
+        const QByteArrayView rule = ruleEnd(form, last, soleEmpty, formEnd);
+        WrittenLine next{lines[j], line ? line->content : encodeLineContent(lines[j], form),
+                         (line ? keptEnd(*line, form, last, formEnd) : rule).toByteArray(), !line,
+                         true};
+        next.endByRule = next.byRule;
         if (j > 0) {
-            flush(true, content.isEmpty() ? QByteArrayView(end) : QByteArrayView(content));
-        }
-        pendingContent = std::move(content);
-        pendingEnd = std::move(end);
-        if (last) {
-            flush(false, {});
-        }
-        if (out.size() >= pieceBytes || last) {
-            if (!out.isEmpty() && !write(out)) {
+            const QByteArrayView start = next.content.isEmpty() ? next.end : next.content;
+            if (pending.end == cr && start.startsWith(lf)) {
+                pending.end.append(lf);
+                pending.endByRule = false;
+            }
+            if (!take(pending)) {
                 return;
             }
+        }
+        pending = std::move(next);
+    }
+    take(pending);
+}
+
+} // namespace
+
+void encodeKeepingLines(QByteArrayView editorText, const FileForm &form,
+                        const std::function<bool(QByteArrayView)> &write, qsizetype pieceBytes)
+{
+    QByteArray out = byteOrderMark(form.encoding).toByteArray();
+    bool stopped = false;
+    walkLines(editorText, form, [&](const WrittenLine &line) {
+        out.append(line.content).append(line.end);
+        if (out.size() >= pieceBytes) {
+            stopped = !write(out);
             out.clear();
         }
+        return !stopped;
+    });
+    if (!stopped && !out.isEmpty()) {
+        write(out);
     }
+}
+
+std::shared_ptr<const KeptLines> keptLinesAfterSaving(QByteArrayView editorText,
+                                                      const FileForm &form)
+{
+    if (!form.kept) {
+        return nullptr;
+    }
+    auto kept = std::make_shared<KeptLines>();
+    walkLines(editorText, form, [&kept](const WrittenLine &line) {
+        const auto index = qsizetype(kept->lineHashes.size());
+        kept->lineHashes.push_back(hashOf(line.text));
+        if (!line.byRule || !line.endByRule) {
+            kept->lines.push_back({index, line.text.toByteArray(), line.content, line.end});
+        }
+        return true;
+    });
+    return kept;
 }
 
 } // namespace korvane

@@ -38,4 +38,9 @@ std::shared_ptr<const KeptLines> keptLinesOf(QByteArrayView fileBytes, QByteArra
 void encodeKeepingLines(QByteArrayView editorText, const FileForm &form,
                         const std::function<bool(QByteArrayView)> &write, qsizetype pieceBytes);
 
+// What a file written from `editorText` in `form` holds that the form alone does not give back:
+// the kept lines of the next save, so that each save keeps what the last one wrote.
+std::shared_ptr<const KeptLines> keptLinesAfterSaving(QByteArrayView editorText,
+                                                      const FileForm &form);
+
 } // namespace korvane

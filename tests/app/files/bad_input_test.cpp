@@ -25,6 +25,7 @@ class BadInputTest : public testing::TestWithParam<RoundTrip>
 TEST_P(BadInputTest, OpensAndSavesWithoutLoss)
 {
     DocumentsHost program;
+    program.chooseWindowsForm();
     DocumentsHost &window = program;
     program.writeFile("odd file 'č\".html", GetParam().file);
     const QString path = program.path("odd file 'č\".html");

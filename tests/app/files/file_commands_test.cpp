@@ -24,10 +24,13 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-// The file commands of the files' owner, with the documents and an editor but no main window.
+// The file commands of the files' owner, with the documents and an editor but no main window, as
+// the program always had them: every file in the Windows form.
 class FileCommands : public testing::Test
 {
 protected:
+    void SetUp() override { program.chooseWindowsForm(); }
+
     QString fixture(const QString &name, const QByteArray &bytes)
     {
         program.writeFile("site/" + name, bytes);
@@ -42,7 +45,11 @@ protected:
 class FileWindow : public testing::Test
 {
 protected:
-    void SetUp() override { window = &program.createAndShow(); }
+    void SetUp() override
+    {
+        program.chooseWindowsForm();
+        window = &program.createAndShow();
+    }
 
     QString fixture(const QString &name, const QByteArray &bytes)
     {

@@ -181,11 +181,11 @@ TEST_F(Recovery, TheNextStartRestoresKilledWorkAsChangedDocuments)
         EXPECT_FALSE(name.startsWith("999999999")) << name.toStdString();
     }
 
-    // Saved, the restored document is the file's text again.
+    // Saved, the restored document is the file's text again, in the file's form.
     host->guarded([&] { host->files().SaveDocument(); });
     QFile file(host->path("site/a.html"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "new saved\r\n");
+    EXPECT_EQ(file.readAll(), "new saved");
 }
 
 TEST_F(RecoveryWindow, ANormalEndRemovesTheCopies)

@@ -361,7 +361,7 @@ TEST_F(DocumentsWindow, SavingRightAfterAReloadWritesTheReloadedText)
     window->action("mnUlozit")->trigger();
     QFile saved(program.path("r.html"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), "new\r\n");
+    EXPECT_EQ(saved.readAll(), "new");
 }
 
 TEST_F(DocumentsWindow, OurShortcutsReachOurCommands)

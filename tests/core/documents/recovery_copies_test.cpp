@@ -17,6 +17,11 @@ using namespace korvane;
 
 namespace {
 
+FileForm in(TextEncoding encoding)
+{
+    return {encoding, LineEnd::Lf, false, true, nullptr};
+}
+
 class Recovery : public testing::Test
 {
 protected:
@@ -54,28 +59,54 @@ protected:
     QTemporaryDir m_dir;
 };
 
+// A copy of a version that kept no form: the document takes the usual one.
+TEST(RecoveryCopyBytes, OlderCopyWithoutFormIsRead)
+{
+    RecoveryCopy back;
+    ASSERT_TRUE(RecoveryCopies::fromBytes(
+        QByteArray("Korvane recovery copy 1\nfile=/a\nencoding=windows-1250\n\ntext"), back));
+    EXPECT_EQ(back.form.encoding, TextEncoding::Windows1250);
+    EXPECT_EQ(back.form.lineEnd, LineEnd::Lf);
+    EXPECT_EQ(back.editorText, "text");
+}
+
 TEST(RecoveryCopyBytes, RoundTripKeepsNameEncodingAndText)
 {
     const RecoveryCopy cases[] = {
-        {QStringLiteral("/home/u/site/index.html"), TextEncoding::Utf8, "<p>\xC4\x8D</p>\nx", {}},
-        {QString(), TextEncoding::Utf8, "", {}},
+        {QStringLiteral("/home/u/site/index.html"),
+         in(TextEncoding::Utf8),
+         "<p>\xC4\x8D</p>\nx",
+         {}},
+        {QString(), in(TextEncoding::Utf8), "", {}},
         {QStringLiteral("/odd/na\nme 100% [x].php"),
-         TextEncoding::Windows1250,
+         in(TextEncoding::Windows1250),
          QByteArray("a\0b\n\nencoding=utf-8\n\n", 22),
          {}},
-        {QStringLiteral("/u/wide.txt"), TextEncoding::Utf16BE, "line", {}},
+        {QStringLiteral("/u/wide.txt"), in(TextEncoding::Utf16BE), "line", {}},
+        {QStringLiteral("/u/win.txt"),
+         {TextEncoding::Iso8859_2, LineEnd::CrLf, true, false, {}},
+         "x",
+         {}},
+        {QStringLiteral("/u/mac.txt"),
+         {TextEncoding::Utf32LE, LineEnd::Cr, false, true, {}},
+         "y",
+         {}},
     };
     for (const RecoveryCopy &copy : cases) {
         RecoveryCopy back;
         ASSERT_TRUE(RecoveryCopies::fromBytes(RecoveryCopies::toBytes(copy), back));
         EXPECT_EQ(back.fileName, copy.fileName);
-        EXPECT_EQ(back.encoding, copy.encoding);
+        EXPECT_EQ(back.form.encoding, copy.form.encoding);
+        EXPECT_EQ(back.form.lineEnd, copy.form.lineEnd);
+        EXPECT_EQ(back.form.tabs, copy.form.tabs);
+        EXPECT_EQ(back.form.finalLineEnd, copy.form.finalLineEnd);
         EXPECT_EQ(back.editorText, copy.editorText);
     }
     RecoveryCopy ignored;
     for (const QByteArray &damaged :
          {QByteArray(), QByteArray("Korvane recovery copy 1\nfile=x\n"),
           QByteArray("Korvane recovery copy 1\nfile=x\nencoding=klingon\n\ntext"),
+          QByteArray("Korvane recovery copy 1\nfile=x\nencoding=utf-8\nform=lf\n\ntext"),
           QByteArray("some other file\nfile=x\nencoding=utf-8\n\ntext")}) {
         EXPECT_FALSE(RecoveryCopies::fromBytes(damaged, ignored)) << damaged.constData();
     }
@@ -84,9 +115,9 @@ TEST(RecoveryCopyBytes, RoundTripKeepsNameEncodingAndText)
 TEST_F(Recovery, OwnCopiesAreNeverOrphansAndGoWhenTheProgramEndsNormally)
 {
     RecoveryCopies copies(folder());
-    copies.save(1, {"/a.html", TextEncoding::Utf8, "one", {}});
-    copies.save(2, {{}, TextEncoding::Utf8, "two", {}});
-    copies.save(1, {"/a.html", TextEncoding::Utf8, "one, later", {}});
+    copies.save(1, {"/a.html", in(TextEncoding::Utf8), "one", {}});
+    copies.save(2, {{}, in(TextEncoding::Utf8), "two", {}});
+    copies.save(1, {"/a.html", in(TextEncoding::Utf8), "one, later", {}});
     EXPECT_EQ(files().size(), 3); // two copies and the lock
     EXPECT_TRUE(copies.orphans().isEmpty());
     copies.remove(2);
@@ -100,18 +131,18 @@ TEST_F(Recovery, CopiesOfAProgramThatDiedAreOrphans)
 {
     int release = -1;
     const pid_t dead =
-        otherProgram({"/site/a.html", TextEncoding::Utf8Bom, "unsaved", {}}, false, &release);
+        otherProgram({"/site/a.html", in(TextEncoding::Utf8Bom), "unsaved", {}}, false, &release);
     ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
     ::close(release);
     const pid_t alive =
-        otherProgram({"/site/b.html", TextEncoding::Utf8, "busy", {}}, true, &release);
+        otherProgram({"/site/b.html", in(TextEncoding::Utf8), "busy", {}}, true, &release);
 
     RecoveryCopies copies(folder());
-    copies.save(7, {"/mine.html", TextEncoding::Utf8, "mine", {}});
+    copies.save(7, {"/mine.html", in(TextEncoding::Utf8), "mine", {}});
     const QList<RecoveryCopy> found = copies.orphans();
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].fileName, "/site/a.html");
-    EXPECT_EQ(found[0].encoding, TextEncoding::Utf8Bom);
+    EXPECT_EQ(found[0].form.encoding, TextEncoding::Utf8Bom);
     EXPECT_EQ(found[0].editorText, "unsaved");
 
     // The running program ends the hard way: now its copy is an orphan too.
@@ -142,10 +173,10 @@ TEST_F(Recovery, TheSameProcessNumberAtTheNextStartLosesNothing)
 {
     {
         RecoveryCopies killed(folder());
-        killed.save(1, {"/site/a.html", TextEncoding::Utf8, "typed before the kill", {}});
+        killed.save(1, {"/site/a.html", in(TextEncoding::Utf8), "typed before the kill", {}});
     } // gone without removeAll(): its lock dies with it, as with kill -9
     RecoveryCopies next(folder());
-    next.save(1, {"/site/b.html", TextEncoding::Utf8, "typed in the next run", {}});
+    next.save(1, {"/site/b.html", in(TextEncoding::Utf8), "typed in the next run", {}});
     const QList<RecoveryCopy> found = next.orphans();
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].fileName, "/site/a.html");
@@ -154,7 +185,7 @@ TEST_F(Recovery, TheSameProcessNumberAtTheNextStartLosesNothing)
     // And while the first of two runs with one number is alive, the second neither offers nor
     // removes its copies.
     RecoveryCopies alive(folder());
-    alive.save(1, {"/site/c.html", TextEncoding::Utf8, "live", {}});
+    alive.save(1, {"/site/c.html", in(TextEncoding::Utf8), "live", {}});
     RecoveryCopies third(folder());
     EXPECT_EQ(third.orphans().size(), 1); // the killed run's copy only
     third.removeOrphans();
@@ -178,7 +209,7 @@ TEST_F(Recovery, PlantedLinksAreReplacedNeverFollowed)
     RecoveryCopies copies(folder());
     const QString copyName = copies.instanceTag() + "-1.kvr";
     ASSERT_TRUE(QFile::link(victim, QDir(folder()).filePath(copyName)));
-    copies.save(1, {"/a.html", TextEncoding::Utf8, "unsaved", {}});
+    copies.save(1, {"/a.html", in(TextEncoding::Utf8), "unsaved", {}});
     EXPECT_FALSE(QFileInfo(QDir(folder()).filePath(copyName)).isSymLink());
     QFile f(victim);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -56,9 +56,7 @@ std::vector<Writer> writers()
     return {
         {"document", "page.html", "<p>old</p>\r\n", "EInOutError",
          [](const QString &path) {
-             return [path] {
-                 saveDocumentFile(path, QByteArray(200 * 1024, 'x'), TextEncoding::Utf8);
-             };
+             return [path] { saveDocumentFile(path, QByteArray(200 * 1024, 'x'), FileForm{}); };
          }},
         {"settings", "settings.ini", "[Hlavne]\r\nJazykProgramu=english.kvl\r\n", "EFCreateError",
          [](const QString &path) {
@@ -114,9 +112,8 @@ QString failureOf(const std::function<void()> &write)
 
 QStringList entriesOf(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                      QDir::System,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 class WriteFaults : public testing::TestWithParam<Writer>
@@ -160,9 +157,8 @@ public:
     explicit SmallFileSystem(const QString &where)
         : m_where(QFile::encodeName(where))
     {
-        m_mounted = geteuid() == 0 &&
-                    ::mount("korvane-test", m_where.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                            "size=512k,mode=0755") == 0;
+        m_mounted = geteuid() == 0 && ::mount("korvane-test", m_where.constData(), "tmpfs",
+                                              MS_NOSUID | MS_NODEV, "size=512k,mode=0755") == 0;
     }
     SmallFileSystem(const SmallFileSystem &) = delete;
     SmallFileSystem &operator=(const SmallFileSystem &) = delete;
@@ -232,8 +228,7 @@ TEST(WriteFaultsInPlace, FullFileSystemKeepsAHardLinkedPage)
                      QFile::encodeName(disk + "/other.html").constData()),
               0);
     fs.fill();
-    EXPECT_THROW(saveDocumentFile(disk + "/page.html", QByteArray(64 * 1024, 'x'),
-                                  TextEncoding::Utf8),
+    EXPECT_THROW(saveDocumentFile(disk + "/page.html", QByteArray(64 * 1024, 'x'), FileForm{}),
                  EInOutError);
     EXPECT_EQ(contentOf(disk + "/page.html"), old);
     EXPECT_EQ(QFileInfo(disk + "/page.html").size(), old.size());

@@ -26,8 +26,8 @@ std::map<std::string_view, int> keyCounts(const Table &table)
 TEST(Catalogue, TablesAreCompleteAndKeysRepeatOnlyWhereShared)
 {
     EXPECT_EQ(messageTable().size(), std::size_t(MessageCount));
-    EXPECT_EQ(menuCatalogue().size(), 72u);
-    EXPECT_EQ(elementCatalogue().size(), 184u);
+    EXPECT_EQ(menuCatalogue().size(), 75u);
+    EXPECT_EQ(elementCatalogue().size(), 191u);
 
     for (const auto &[key, count] : keyCounts(messageTable())) {
         EXPECT_EQ(count, 1) << key;
@@ -70,7 +70,7 @@ TEST(Catalogue, EntriesAreInWindowOrder)
         last = e.target.window;
     }
     EXPECT_EQ(elementCatalogue().front().key, "NovySubor");
-    EXPECT_EQ(elementCatalogue().back().key, "CestyKPrehliadacom");
+    EXPECT_EQ(elementCatalogue().back().key, "MedzeryAkoTabulator");
 }
 
 TEST(Catalogue, SharedKeysKeepTheirOwnEnglishDefaults)

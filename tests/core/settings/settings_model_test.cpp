@@ -93,6 +93,8 @@ TEST_F(Settings, TheFirstSaveWritesEveryKeyAndTheFourSchemeFiles)
                              "[Ostatne]\n"
                              "FarbaPozadiaOkna=clBtnFace\n"
                              "InternetExplorer=C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE\n"
+                             "KonceRiadkov=0\n"
+                             "MedzeryAkoTabulator=0\n"
                              "\n"
                              "[PanelNastroje]\n"
                              "ZobrazitHlavnyPanel=1\n"
@@ -406,7 +408,8 @@ TEST_F(Settings, AnEmptyBrowserPathLeavesTheFileAndComesBackAsItsDefault)
         model.save(ini);
     }
     const IniFile ini(path());
-    EXPECT_EQ(ini.keys("Ostatne"), QStringList({"FarbaPozadiaOkna"}));
+    EXPECT_EQ(ini.keys("Ostatne"),
+              QStringList({"FarbaPozadiaOkna", "KonceRiadkov", "MedzeryAkoTabulator"}));
     SettingsModel next;
     next.load(ini);
     EXPECT_EQ(next.fneInternetExplorer, SettingsModel().fneInternetExplorer);
@@ -440,7 +443,7 @@ TEST(SettingKeys, EachKeyOnceWithItsPartnerAndARange)
             EXPECT_EQ(k.range.clamp(v), v) << name.toStdString();
         }
     }
-    EXPECT_EQ(seen.size(), 50);
+    EXPECT_EQ(seen.size(), 52);
     EXPECT_EQ(findSettingField("sedPocetCislicNaOkraji")->range.max, 9);
     EXPECT_EQ(findSettingKey("Editor", "nothing"), nullptr);
 }

@@ -146,13 +146,13 @@ std::pair<qsizetype, qsizetype> lineSpan(const QByteArray &file, int line)
 TEST(FileForm, IrregularFilesKeepEveryUntouchedByte)
 {
     std::mt19937 random(20261217);
-    const std::array<QByteArray, 10> pieces{
+    const std::array<QByteArray, 10> parts{
         "\r\n", "\n", "\r", "\t", "        ", "   ", "a", "\xC4\x8D", QByteArray("\0", 1), "\xE8"};
     for (int round = 0; round < 3000; ++round) {
         QByteArray file;
         const int length = int(random() % 40);
         for (int i = 0; i < length; ++i) {
-            file.append(pieces[random() % pieces.size()]);
+            file.append(parts[random() % parts.size()]);
         }
         const DocumentFileText d = decodeDocumentFile(file);
         ASSERT_EQ(encodeDocumentFile(d.editorText, d.form), file) << file.toHex().constData();
@@ -168,6 +168,11 @@ TEST(FileForm, IrregularFilesKeepEveryUntouchedByte)
             },
             1 + round % 7);
         EXPECT_EQ(pieces, after);
+        // Saved once, the file as written is what the next save starts from.
+        FileForm saved = d.form;
+        saved.kept = keptLinesAfterSaving(edited(d.editorText, line), d.form);
+        EXPECT_EQ(encodeDocumentFile(edited(d.editorText, line), saved), after)
+            << file.toHex().constData();
         if (unitBytes(d.form.encoding) > 1) {
             continue; // the zero bytes happened to make UTF-16; the table above covers it
         }
@@ -190,6 +195,19 @@ TEST(FileForm, IrregularFilesKeepEveryUntouchedByte)
             EXPECT_EQ(again.editorText, edited(d.editorText, line));
         }
     }
+}
+
+// Each save starts from what the last one wrote: a second edit elsewhere leaves the first
+// save's untouched lines, and their mixed line ends, as they were.
+TEST(FileForm, SavesOneAfterAnotherTouchOnlyTheirLines)
+{
+    const QByteArray file = "a\r\nb\nc\rd\ne\r\n";
+    const DocumentFileText d = decodeDocumentFile(file);
+    const QByteArray first = edited(d.editorText, 0);
+    EXPECT_EQ(encodeDocumentFile(first, d.form), "a!\r\nb\nc\rd\ne\r\n");
+    FileForm saved = d.form;
+    saved.kept = keptLinesAfterSaving(first, d.form);
+    EXPECT_EQ(encodeDocumentFile(edited(first, 4), saved), "a!\r\nb\nc\rd\ne!\r\n");
 }
 
 struct NotedCase
