@@ -119,20 +119,10 @@ HighHalfUtf8 highHalfUtf8Of(TextEncoding page)
 
 const HighHalfUtf8 &highHalfUtf8(TextEncoding page)
 {
-    static const HighHalfUtf8 w1250 = highHalfUtf8Of(TextEncoding::Windows1250);
-    static const HighHalfUtf8 iso2 = highHalfUtf8Of(TextEncoding::Iso8859_2);
-    static const HighHalfUtf8 iso1 = highHalfUtf8Of(TextEncoding::Iso8859_1);
-    static const HighHalfUtf8 w1252 = highHalfUtf8Of(TextEncoding::Windows1252);
-    switch (page) {
-    case TextEncoding::Iso8859_2:
-        return iso2;
-    case TextEncoding::Iso8859_1:
-        return iso1;
-    case TextEncoding::Windows1252:
-        return w1252;
-    default:
-        return w1250;
-    }
+    static const std::array<HighHalfUtf8, 4> pages{
+        highHalfUtf8Of(TextEncoding::Windows1250), highHalfUtf8Of(TextEncoding::Iso8859_2),
+        highHalfUtf8Of(TextEncoding::Iso8859_1), highHalfUtf8Of(TextEncoding::Windows1252)};
+    return pages[size_t(codePageIndex(page))];
 }
 
 // Bytes that cannot simply be copied through when decoding: tab, line breaks, and everything

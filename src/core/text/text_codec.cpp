@@ -64,16 +64,9 @@ constexpr HighHalf kIso8859_1 = [] {
 
 const HighHalf &highHalf(TextEncoding encoding)
 {
-    switch (encoding) {
-    case TextEncoding::Iso8859_2:
-        return kIso8859_2;
-    case TextEncoding::Iso8859_1:
-        return kIso8859_1;
-    case TextEncoding::Windows1252:
-        return kWindows1252;
-    default:
-        return kWindows1250;
-    }
+    static constexpr std::array<const HighHalf *, 4> kPages{&kWindows1250, &kIso8859_2, &kIso8859_1,
+                                                            &kWindows1252};
+    return *kPages[size_t(codePageIndex(encoding))];
 }
 
 // Every character the four pages hold above 0x7F lies below U+2200, so a flat table answers.
@@ -91,20 +84,9 @@ Reverse reverseOf(const HighHalf &half)
 
 const Reverse &reverse(TextEncoding encoding)
 {
-    static const Reverse w1250 = reverseOf(kWindows1250);
-    static const Reverse iso2 = reverseOf(kIso8859_2);
-    static const Reverse iso1 = reverseOf(kIso8859_1);
-    static const Reverse w1252 = reverseOf(kWindows1252);
-    switch (encoding) {
-    case TextEncoding::Iso8859_2:
-        return iso2;
-    case TextEncoding::Iso8859_1:
-        return iso1;
-    case TextEncoding::Windows1252:
-        return w1252;
-    default:
-        return w1250;
-    }
+    static const std::array<Reverse, 4> pages{reverseOf(kWindows1250), reverseOf(kIso8859_2),
+                                              reverseOf(kIso8859_1), reverseOf(kWindows1252)};
+    return pages[size_t(codePageIndex(encoding))];
 }
 
 constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF", 3);
@@ -176,6 +158,20 @@ UnitCensus census(QByteArrayView bytes, bool big)
 }
 
 } // namespace
+
+int codePageIndex(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Iso8859_2:
+        return 1;
+    case TextEncoding::Iso8859_1:
+        return 2;
+    case TextEncoding::Windows1252:
+        return 3;
+    default:
+        return 0;
+    }
+}
 
 bool isSingleByte(TextEncoding encoding)
 {

@@ -32,6 +32,9 @@ struct DecodedText
 
 // One character per byte: the code pages, whose every byte maps to a character and back.
 bool isSingleByte(TextEncoding encoding);
+// The place of a code page among the four (0 windows-1250, 1 ISO-8859-2, 2 ISO-8859-1,
+// 3 windows-1252); 0 for any other encoding.
+int codePageIndex(TextEncoding encoding);
 // Bytes per code unit: 1, 2 for UTF-16, 4 for UTF-32.
 int unitBytes(TextEncoding encoding);
 bool isBigEndian(TextEncoding encoding);
