@@ -38,8 +38,8 @@ TEST_P(PrivateModes, RecoveryFolderCopiesAndLockAreTheOwnersOnly)
 {
     {
         RecoveryCopies copies(path("recovery"));
-        copies.save(1, QString(), TextEncoding::Utf8, "unsaved text");
-        copies.save(1, QString(), TextEncoding::Utf8, "unsaved text, rewritten");
+        copies.save(1, QString(), FileForm{}, "unsaved text");
+        copies.save(1, QString(), FileForm{}, "unsaved text, rewritten");
         EXPECT_EQ(modeOf(path("recovery")), mode_t(0700));
         const QStringList names = QDir(path("recovery")).entryList(QDir::Files | QDir::Hidden);
         ASSERT_EQ(names.size(), 2) << names.join(' ').toStdString(); // the copy and the lock
