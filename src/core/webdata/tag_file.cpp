@@ -1,9 +1,8 @@
 #include "core/webdata/tag_file.h"
 
-#include "core/webdata/listing_order.h"
 #include "core/webdata/web_data_versions.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace korvane {
 
@@ -34,10 +33,6 @@ QList<TagFile::AttributeItem> TagFile::attributeItems(QStringView tag) const
     for (const WebDataFile::Entry &entry : m_file.entries(tag)) {
         items.append({shownAttribute(entry.key), entry.key, isPreTicked(tag, entry.key)});
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const AttributeItem &a, const AttributeItem &b) {
-                         return listsBefore(a.shown, b.shown);
-                     });
     return items;
 }
 

@@ -39,7 +39,9 @@ public:
         QString key;    // the key as the file spells it, which a tick is remembered under
         bool preTicked; // ticked in advance
     };
-    // The attributes of a tag in the list's order (see inListingOrder).
+    // The attributes of a tag in the file's order: the shipped files put a tag's own attributes
+    // first, then the global ones, then ARIA, then the event handlers, so that the list starts
+    // with what matters (the older versions' files are written in listing order).
     QList<AttributeItem> attributeItems(QStringView tag) const;
 
     // Remembers the tick of one attribute: value "×" when ticked, empty when not, the key kept

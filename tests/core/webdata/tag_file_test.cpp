@@ -56,7 +56,9 @@ TEST(AttributeShownForm, TickingAKeyWithTwoMarksRewritesThatKey)
     EXPECT_TRUE(again.isPreTicked(u"<x />", u"a\u00F7\u00F7"));
 }
 
-TEST(AttributeItems, ListCaseBlindWithTheFileKeyAndTheTick)
+// The list keeps the file's order, so a file that puts a tag's own attributes before the shared
+// ones shows them first; keys and ticks travel with their attribute.
+TEST(AttributeItems, ListInTheFilesOrderWithTheFileKeyAndTheTick)
 {
     const TagFile tags(WebDataFile::parse(u"[<a></a>]\n"
                                           u"title\u00F7=\n"
@@ -74,11 +76,11 @@ TEST(AttributeItems, ListCaseBlindWithTheFileKeyAndTheTick)
         keys << item.key;
         ticks << item.preTicked;
     }
-    EXPECT_EQ(shown, QStringList({"accesskey=\"\"", "CHARSET=\"\"", "Class=\"\"", "selected",
-                                  "title=\"\"", "x=\"\"=\"\""}));
-    EXPECT_EQ(keys, QStringList({"accesskey\u00F7", "CHARSET\u00F7", "Class\u00F7", "selected",
-                                 "title\u00F7", "x\u00F7\u00F7"}));
-    EXPECT_EQ(ticks, QList<bool>({false, false, true, false, false, true}));
+    EXPECT_EQ(shown, QStringList({"title=\"\"", "Class=\"\"", "accesskey=\"\"", "x=\"\"=\"\"",
+                                  "CHARSET=\"\"", "selected"}));
+    EXPECT_EQ(keys, QStringList({"title\u00F7", "Class\u00F7", "accesskey\u00F7", "x\u00F7\u00F7",
+                                 "CHARSET\u00F7", "selected"}));
+    EXPECT_EQ(ticks, QList<bool>({false, true, false, true, false, false}));
 }
 
 struct TickCase

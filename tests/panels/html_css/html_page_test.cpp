@@ -200,7 +200,7 @@ TEST_F(HtmlPageTest, TicksAreRememberedInTheFileAndOutliveTheProgram)
     clickTick(html->cbxHTMLAtributy, "value=\"\"");
     clickTick(html->cbxHTMLAtributy, "value=\"\"");
     EXPECT_TRUE(webFile("XHTML 1.0 Transitional").contains("value\xC3\xB7=\n"));
-    EXPECT_EQ(texts(html->cbxHTMLAtributy), QStringList({"selected", "value=\"\""}));
+    EXPECT_EQ(texts(html->cbxHTMLAtributy), QStringList({"value=\"\"", "selected"}));
     // Comments and the other tags are written back as they were.
     EXPECT_TRUE(webFile("XHTML 1.0 Transitional").startsWith("; tags for the tests\n[<a></a>]\n"));
 
