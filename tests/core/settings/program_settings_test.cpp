@@ -84,6 +84,20 @@ TEST_F(ProgramSettingsTest, ABadValueIsRaisedAfterTheValuesAreShown)
     EXPECT_EQ(spacingShown, 5);
 }
 
+// At the start a bad value must not keep the rest from being read and written back, or the next
+// close would write defaults over what the user set.
+TEST_F(ProgramSettingsTest, TheStartPassWritesEverythingBackBeforeABadValueIsRaised)
+{
+    put("[Editor]\r\nFarbaTextu=clReed\r\nMedzeryMedziRiadkami=5\r\n");
+    ProgramSettings settings;
+    settings.open(path());
+    EXPECT_THROW(settings.LoadAtStart(), EConvertError);
+    EXPECT_EQ(settings.model().sedMedzeryMedziRiadkami, 5);
+    const IniFile written(path());
+    EXPECT_EQ(written.readString("Editor", "MedzeryMedziRiadkami"), "5");
+    EXPECT_EQ(written.readString("PanelNastroje", "HladatLenCeleSlova"), "0");
+}
+
 TEST_F(ProgramSettingsTest, WithoutAStoreThePassesDoNothing)
 {
     ProgramSettings settings;
