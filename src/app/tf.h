@@ -52,9 +52,7 @@ public:
 
     // Inserts at the caret as one edit and gives the editor the focus.
     void InsertAtCursor(const QString &text);
-    // Brings the right panel back and shows `page`, moving the focus between the two controls.
-    void ShowToolPage(QWidget *page, QWidget *first, QWidget *second);
-    // The same with the page's own two controls.
+    // Brings the right panel back and shows `page`, moving the focus between its two controls.
     void ShowToolPage(ToolPage *page);
     // The search page: find, replace and go to line.
     SearchPage *searchPage() const;

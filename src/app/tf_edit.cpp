@@ -54,12 +54,6 @@ void TF::showRightPanel()
     ApplyRightPanelVisibility();
 }
 
-void TF::ShowToolPage(QWidget *page, QWidget *first, QWidget *second)
-{
-    showRightPanel();
-    m_pgcNastroje->showPage(page, first, second);
-}
-
 void TF::ShowToolPage(ToolPage *page)
 {
     showRightPanel();

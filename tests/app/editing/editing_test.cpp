@@ -1,3 +1,4 @@
+#include "panels/colours_page.h"
 #include "panels/tool_panel.h"
 #include "platform/source_editor.h"
 #include "support/documents_host.h"
@@ -266,19 +267,20 @@ TEST_F(Editing, ToolBarAndRightPanelFollowTheirCheckMarks)
 
 TEST_F(Editing, ToolPageCommandBringsThePanelBackAndTogglesFocus)
 {
-    QWidget *page = window->toolPanel()->widget(7);
-    auto *first = new QLineEdit(page);
-    auto *second = new QLineEdit(page);
+    auto *page = window->toolPanel()->page<ColoursPage>();
+    const auto [first, second] = page->focusControls();
+    ASSERT_TRUE(first && second);
     window->action("mnPravyPanel")->trigger();
+    QAction *command = window->action("mnVyberFarby");
 
-    window->ShowToolPage(page, first, second);
+    command->trigger();
     EXPECT_TRUE(window->action("mnPravyPanel")->isChecked());
     EXPECT_GT(window->toolPanel()->width(), 2);
-    EXPECT_EQ(window->toolPanel()->currentIndex(), 7);
+    EXPECT_EQ(window->toolPanel()->currentWidget(), page);
     EXPECT_TRUE(first->hasFocus());
-    window->ShowToolPage(page, first, second);
+    command->trigger();
     EXPECT_TRUE(second->hasFocus());
-    window->ShowToolPage(page, first, second);
+    command->trigger();
     EXPECT_TRUE(first->hasFocus());
 }
 
