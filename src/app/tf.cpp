@@ -129,14 +129,9 @@ void TF::wireEditor()
         guarded([this, &files] { m_files->OpenDropped(files); });
     });
     setAcceptDrops(true);
-    connect(m_files, &DocumentFiles::formChanged, this, [this] { showFormInStatusBar(); });
+    connect(m_files, &DocumentFiles::formChanged, m_status, &CaretStatus::showForm);
     connect(m_documents, &DocumentTabs::documentShown, this,
             [this](int index) { showHighlighter(m_documents->at(index).highlighter); });
-}
-
-void TF::showFormInStatusBar()
-{
-    m_status->showForm();
 }
 
 void TF::FCreate()

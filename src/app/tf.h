@@ -76,8 +76,6 @@ public:
 
     // Shows the caret on the status bar and stores it in the current document's caret history.
     void UpdateStatusBar() { m_documents->recordCaret(); }
-    // The shown document's encoding and line ends, in the status bar.
-    void showFormInStatusBar();
     void ExitProgram();
     // SIGTERM or SIGHUP: ends as closing the window does, without questions, keeping the copies.
     void EndOnSignal();

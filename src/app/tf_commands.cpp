@@ -2,6 +2,7 @@
 #include "app/tf.h"
 
 #include "app/command_table.h"
+#include "app/file_form_commands.h"
 #include "core/settings/highlighter_choice.h"
 #include "core/text/case_mapping.h"
 #include "dialogs/about_box.h"
@@ -23,7 +24,8 @@
 #include <QTabBar>
 #include <QToolBar>
 
-#include <span>
+#include <algorithm>
+#include <iterator>
 
 namespace korvane {
 
@@ -47,41 +49,6 @@ constexpr BrowserItem kBrowsers[] = {
     {"mnMozillaFirefox", "Mozilla Firefox", &SettingsModel::fneMozillaFirefox},
     {"mnOpera", "Opera", &SettingsModel::fneOpera},
     {"mnNetscape", "Netscape", &SettingsModel::fneNetscape},
-};
-
-// The encodings a file can be read again in and saved in; their names are the same in every
-// language.
-struct EncodingItem
-{
-    const char *name;
-    const char *caption;
-    TextEncoding encoding;
-};
-constexpr EncodingItem kReopenEncodings[] = {
-    {"mnZnovuOtvoritUtf8", "UTF-8", TextEncoding::Utf8},
-    {"mnZnovuOtvoritWindows1250", "Windows-1250", TextEncoding::Windows1250},
-    {"mnZnovuOtvoritIso88592", "ISO-8859-2", TextEncoding::Iso8859_2},
-    {"mnZnovuOtvoritIso88591", "ISO-8859-1", TextEncoding::Iso8859_1},
-    {"mnZnovuOtvoritWindows1252", "Windows-1252", TextEncoding::Windows1252},
-    {"mnZnovuOtvoritUtf16", "UTF-16", TextEncoding::Utf16LE},
-};
-constexpr EncodingItem kSaveEncodings[] = {
-    {"mnUlozitUtf8", "UTF-8", TextEncoding::Utf8},
-    {"mnUlozitUtf8Bom", "UTF-8 BOM", TextEncoding::Utf8Bom},
-    {"mnUlozitWindows1250", "Windows-1250", TextEncoding::Windows1250},
-    {"mnUlozitIso88592", "ISO-8859-2", TextEncoding::Iso8859_2},
-    {"mnUlozitIso88591", "ISO-8859-1", TextEncoding::Iso8859_1},
-    {"mnUlozitWindows1252", "Windows-1252", TextEncoding::Windows1252},
-    {"mnUlozitUtf16", "UTF-16", TextEncoding::Utf16LE},
-};
-struct LineEndItem
-{
-    const char *name;
-    LineEnd lineEnd;
-};
-constexpr LineEndItem kLineEnds[] = {
-    {"mnKonceRiadkovLF", LineEnd::Lf},
-    {"mnKonceRiadkovCRLF", LineEnd::CrLf},
 };
 
 } // namespace
@@ -253,21 +220,7 @@ std::vector<CommandRow> TF::commandRows()
         rows.push_back(
             {"mnOtvoritNedavny", kRecentItems[n - 1], {}, [files, n] { files->OpenRecent(n); }});
     }
-    for (const EncodingItem &e : kReopenEncodings) {
-        rows.push_back({"mnZnovuOtvoritSKodovanim", e.name, {}, [files, encoding = e.encoding] {
-                            files->ReopenWithEncoding(encoding);
-                        }});
-    }
-    for (const EncodingItem &e : kSaveEncodings) {
-        rows.push_back({"mnUlozitSKodovanim", e.name, {}, [files, encoding = e.encoding] {
-                            files->SaveWithEncoding(encoding);
-                        }});
-    }
-    for (const LineEndItem &l : kLineEnds) {
-        rows.push_back({"mnKonceRiadkov", l.name, {}, [files, lineEnd = l.lineEnd] {
-                            files->SetLineEnd(lineEnd);
-                        }});
-    }
+    std::ranges::move(fileFormCommandRows(*m_files), std::back_inserter(rows));
     return rows;
 }
 
@@ -293,16 +246,7 @@ void TF::buildMenus()
     for (const BrowserItem &b : kBrowsers) {
         action(QLatin1String(b.name))->setText(QLatin1String(b.caption));
     }
-    for (const std::span<const EncodingItem> items :
-         {std::span<const EncodingItem>(kReopenEncodings),
-          std::span<const EncodingItem>(kSaveEncodings)}) {
-        for (const EncodingItem &e : items) {
-            action(QLatin1String(e.name))->setText(QLatin1String(e.caption));
-        }
-    }
-    for (const LineEndItem &l : kLineEnds) {
-        action(QLatin1String(l.name))->setText(lineEndLabel(l.lineEnd));
-    }
+    captionFileFormCommands(*m_commands);
     for (int n = 1; n <= RecentFiles::MenuItems; ++n) {
         QAction *item = action(QLatin1String(kRecentItems[n - 1]));
         item->setText(QStringLiteral("N%1").arg(n));

@@ -1,6 +1,7 @@
 // Settings: the window's share of the settings, applying them, and the colouring choice.
 #include "app/tf.h"
 
+#include "app/caret_status.h"
 #include "app/window_values.h"
 #include "core/errors/errors.h"
 #include "core/settings/highlighter_choice.h"
@@ -73,7 +74,7 @@ void TF::ApplyEditorSettings()
     const SettingsModel &s = settings();
     applyEditorSettings(*m_kod, s, m_documents->current().highlighter);
     m_documents->setFormChoice(fileFormChoice(s));
-    showFormInStatusBar();
+    m_status->showForm();
     const QColor windowColor = colorFromValue(s.clbFarbaPozadiaOkna);
     if (windowColor.isValid()) {
         QPalette p = palette();
