@@ -26,6 +26,9 @@ public:
     void dragMoveDefault(QDragMoveEvent *event) { QsciScintilla::dragMoveEvent(event); }
     void dropDefault(QDropEvent *event) { QsciScintilla::dropEvent(event); }
 
+    // Handles an event sent to the editor as if it had been sent here, without passing what it
+    // leaves to the editor.
+    void take(QEvent *input) { event(input); }
     // Whether `event` is the key event the component last left to its parent, the editor; asking
     // forgets it, since an event's address is used again by later ones.
     bool passedOn(const QEvent *event);

@@ -247,7 +247,6 @@ private:
     EditorComponent *m_component = nullptr;
     std::unique_ptr<LineNumberGutter> m_gutter;
     SyntaxHighlighting *m_highlighting = nullptr;
-    const QEvent *m_forwarding = nullptr; // an event sent on to the component, while it runs
     quint64 m_revision = 0;
     static constexpr int kTabWidth = 8;
     int m_keyDepth = 0; // keys being handled (a key may start another through a command)

@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -63,19 +62,15 @@ bool SourceEditor::event(QEvent *event)
     if (!keys && event->type() != QEvent::InputMethod) {
         return QWidget::event(event);
     }
-    if (event == m_forwarding) {
-        // Back from the component, which left it: the delivery that brought it here goes on to
-        // the parents, once.
-        event->accept();
-        return true;
-    }
     if (keys && m_component->passedOn(event)) {
         return QWidget::event(event); // the focused component left it to the parents
     }
-    const QEvent *outer = std::exchange(m_forwarding, event);
-    QCoreApplication::sendEvent(m_component, event);
-    m_forwarding = outer;
-    event->setAccepted(!(keys && m_component->passedOn(event)) && event->isAccepted());
+    // Sent to the editor itself: the component takes it here, and what it leaves goes on from
+    // here to the parents, as from any widget.
+    m_component->take(event);
+    if (keys) {
+        m_component->passedOn(event);
+    }
     return true;
 }
 
