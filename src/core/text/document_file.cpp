@@ -35,7 +35,13 @@ public:
         return at;
     }
     void put(char c) { *room(1) = c; }
-    void append(const void *data, qsizetype n) { std::memcpy(room(n), data, size_t(n)); }
+    void append(const void *data, qsizetype n)
+    {
+        // An empty view may have no data at all, which memcpy must not be given.
+        if (n > 0) {
+            std::memcpy(room(n), data, size_t(n));
+        }
+    }
     void fill(char c, qsizetype n) { std::memset(room(n), c, size_t(n)); }
     bool endsWith(char c) const { return m_used > 0 && m_bytes[m_used - 1] == c; }
     void drop(qsizetype n) { m_used -= n; }
