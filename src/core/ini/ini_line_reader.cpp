@@ -45,9 +45,14 @@ bool IniLineReader::next(IniLine &line)
         return false;
     }
     const qsizetype start = m_position;
+    // Line ends are control characters: most characters pass on a single comparison.
+    const QChar *const data = m_text.data();
     qsizetype end = start;
-    while (end < size && m_text[end] != u'\r' && m_text[end] != u'\n') {
-        ++end;
+    for (; end < size; ++end) {
+        const char16_t c = data[end].unicode();
+        if (c <= u'\r' && (c == u'\r' || c == u'\n')) {
+            break;
+        }
     }
     qsizetype after = end;
     if (after < size && m_text[after] == u'\r') {
