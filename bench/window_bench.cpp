@@ -202,6 +202,40 @@ void BM_KeyInSingleLinePage(benchmark::State &state)
 }
 BENCHMARK(BM_KeyInSingleLinePage)->Arg(50)->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// Ctrl+End on a freshly opened, coloured page until the end is painted: what the user waits for
+// before the window answers again. The colours of the view may follow after it in idle time.
+void BM_JumpToEndOfPage(benchmark::State &state)
+{
+    const QString &path = page(state.range(0) << 20);
+    bench::BenchProgram p;
+    std::vector<double> runs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.window->files().OpenDocument(path);
+        settle(*p.window);
+        SourceEditor *editor = p.window->editor();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        editor->viewport()->repaint();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        runs.push_back(seconds);
+        state.PauseTiming();
+        closeCurrent(*p.window);
+        state.ResumeTiming();
+    }
+    std::sort(runs.begin(), runs.end());
+    state.counters["median_s"] = runs[runs.size() / 2];
+}
+BENCHMARK(BM_JumpToEndOfPage)
+    ->Arg(10)
+    ->Arg(20)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // One key typed at the end of a page through the window, with the event loop after it: the cost of
 // a key must not grow with the page.
 void BM_KeyAtEndOfPage(benchmark::State &state)

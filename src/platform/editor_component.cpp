@@ -5,6 +5,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace korvane {
 
 bool isKeyInput(const QEvent *event)
@@ -32,6 +34,13 @@ EditorComponent &editorComponent(SourceEditor &editor)
 SyntaxHighlighting &editorHighlighting(SourceEditor &editor)
 {
     return *editor.m_highlighting;
+}
+
+void EditorComponent::recolor(int start, int /*end*/)
+{
+    const long from = std::min(long(std::max(start, 0)), SendScintilla(SCI_GETENDSTYLED));
+    SendScintilla(SCI_STARTSTYLING, from, 0xff);
+    viewport()->update();
 }
 
 bool EditorComponent::passedOn(const QEvent *event)

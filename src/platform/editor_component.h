@@ -33,6 +33,11 @@ public:
     // forgets it, since an event's address is used again by later ones.
     bool passedOn(const QEvent *event);
 
+    // Colouring anew (a colouring put on, its properties changed) only forgets the colours from
+    // `start` on: they are made again when they come into view, as painting needs them, instead
+    // of for the whole text at once.
+    void recolor(int start = 0, int end = -1) override;
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -88,6 +88,9 @@ void SourceEditor::setUpComponent()
     // The lines in view keep their measured layout between paints, not only the caret's line: a
     // paint then measures only what changed, which on long lines is most of a key's cost.
     send(B::SCI_SETLAYOUTCACHE, B::SC_CACHE_PAGE);
+    // A jump far into a coloured page colours only a little of the text before it is painted;
+    // the colours up to the view follow in idle time, in pieces, while the window answers.
+    send(B::SCI_SETIDLESTYLING, B::SC_IDLESTYLING_TOVISIBLE);
     send(B::SCI_SETVIRTUALSPACEOPTIONS, B::SCVS_USERACCESSIBLE | B::SCVS_RECTANGULARSELECTION);
     send(B::SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 1);
     send(B::SCI_SETADDITIONALSELECTIONTYPING, 1);

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <vector>
 
 namespace korvane {
@@ -252,6 +253,13 @@ SyntaxHighlighting::SyntaxHighlighting(QsciScintilla *editor)
     }
     connect(m_editor, &QsciScintillaBase::SCN_UPDATEUI, this,
             [this](int) { refreshDecorations(); });
+    // The view's colours come in idle time after a jump; its decorations follow them.
+    connect(m_editor, &QsciScintillaBase::SCN_PAINTED, this, [this] {
+        if (m_viewShortOfColour &&
+            send(QsciScintillaBase::SCI_GETENDSTYLED) > m_colouredAtRefresh) {
+            refreshDecorations();
+        }
+    });
 }
 
 long SyntaxHighlighting::send(unsigned int message, unsigned long wParam, long lParam) const
@@ -418,13 +426,13 @@ void SyntaxHighlighting::refreshDecorations()
     const long lastLine =
         send(B::SCI_DOCLINEFROMVISIBLE, firstVisible + send(B::SCI_LINESONSCREEN) + 1);
     const long start = send(B::SCI_POSITIONFROMLINE, firstLine);
-    const long end = send(B::SCI_GETLINEENDPOSITION, lastLine);
-    // Style what is in view, from where styling stopped, as painting would.
-    const long styled = send(B::SCI_GETENDSTYLED);
-    if (styled < end) {
-        send(B::SCI_COLOURISE, send(B::SCI_POSITIONFROMLINE, send(B::SCI_LINEFROMPOSITION, styled)),
-             end);
-    }
+    const long viewEnd = send(B::SCI_GETLINEENDPOSITION, lastLine);
+    // Only what is coloured already: colouring the view here would colour everything above it
+    // first, all at once. The rest is decorated when its colours have come.
+    const long coloured = send(B::SCI_GETENDSTYLED);
+    m_viewShortOfColour = coloured < viewEnd;
+    m_colouredAtRefresh = coloured;
+    const long end = std::max(start, std::min(viewEnd, coloured));
 
     QByteArray cells(2 * (end - start) + 2, '\0');
     TextRange range{start, end, cells.data()};

@@ -82,6 +82,9 @@ private:
     bool m_anyDecoration = false;
     bool m_decorated = false;
     bool m_refreshing = false;
+    // The view was not all coloured at the last refresh; where colouring had got to then.
+    bool m_viewShortOfColour = false;
+    long m_colouredAtRefresh = 0;
     int m_strikeIndicator = -1;
     int m_underlineIndicator = -1;
 };

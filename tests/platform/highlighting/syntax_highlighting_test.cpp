@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 
@@ -407,10 +408,11 @@ TEST(SyntaxHighlighting, DecorationsFollowTheViewNotTheDocument)
     EXPECT_NE(h.indicatorAt(strike, lineComment(2500)), 0);
     EXPECT_EQ(h.indicatorAt(strike, lineComment(0)), 0);
 
-    // An edit that turns the line into a comment is crossed at the next refresh.
+    // An edit that turns the line into a comment is crossed once the line is coloured again.
     h.editor.setCaret({2495, 1});
     h.editor.insertAtCursor("// ");
-    h.highlighting.refreshDecorations();
+    QApplication::processEvents();
+    h.editor.viewport()->repaint();
     EXPECT_NE(h.indicatorAt(strike, lineComment(2494) - 8), 0);
 }
 
@@ -554,3 +556,60 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::ParamName{});
 
 } // namespace
+
+// ---- big pages: a jump colours what it shows, not everything above it ------------------------
+
+// A long page of ordinary markup that ends in a comment and a tag.
+QByteArray longPage(int lines)
+{
+    QByteArray text = "<!DOCTYPE html>\n<p>start</p>\n";
+    for (int i = 0; i < lines; ++i) {
+        text += "<div class=\"row\"><a href=\"#x\">link</a> text &amp; more</div>\n";
+    }
+    return text + "<!-- last --><b>end</b>\n";
+}
+
+// Waits until the component has coloured up to `position`, running its idle work.
+bool colouredUpTo(const Highlighted &h, long position)
+{
+    for (int round = 0; round < 100000; ++round) {
+        if (h.component.SendScintilla(B::SCI_GETENDSTYLED) >= position) {
+            return true;
+        }
+        QApplication::processEvents();
+    }
+    return false;
+}
+
+TEST(SyntaxHighlighting, AJumpToTheEndColoursOnlyWhatItShowsAtOnce)
+{
+    for (const bool struck : {false, true}) {
+        SCOPED_TRACE(struck ? "with struck comments" : "without decorations");
+        Highlighted h;
+        ColorSchemes schemes;
+        if (struck) {
+            schemes.shlHTML.attribute(K::Comment)->style = StyleStrikeOut;
+        }
+        // The colouring put on a page already loaded, as opening a file does.
+        h.editor.loadBytes(longPage(40000));
+        h.highlighting.apply(H::Html, schemes);
+        h.editor.viewport()->repaint();
+        EXPECT_LT(h.component.SendScintilla(B::SCI_GETENDSTYLED), long(h.editor.byteLength()) / 4);
+        const long length = long(h.editor.byteLength());
+
+        QTest::keyClick(&h.editor, Qt::Key_End, Qt::ControlModifier);
+        h.editor.viewport()->repaint();
+        EXPECT_EQ(h.editor.caret().line, h.editor.lineCount());
+        // The key and its paint lexed a few screens' worth, not the page above the view.
+        EXPECT_LT(h.component.SendScintilla(B::SCI_GETENDSTYLED), length / 4);
+
+        // The colours (and their decorations) of the view come afterwards, and are right.
+        const long end = h.positionOf("<b>end");
+        ASSERT_TRUE(colouredUpTo(h, end + 2));
+        EXPECT_EQ(h.styleAt(end + 1), 1);
+        EXPECT_EQ(h.styleAt(h.positionOf("last")), 9);
+        h.editor.viewport()->repaint();
+        EXPECT_EQ(h.indicatorAt(h.highlighting.strikeIndicator(), h.positionOf("last")) != 0,
+                  struck);
+    }
+}
