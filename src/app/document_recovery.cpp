@@ -120,6 +120,17 @@ void DocumentRecovery::removeAllCopies()
     m_versions.clear();
 }
 
+void DocumentRecovery::KeepCopiesAndEnd()
+{
+    m_timer->stop();
+    m_errors.run([this] { WriteRecoveryCopies(); });
+    if (m_copies) {
+        m_copies->leaveCopies();
+        // The copies belong to an ended program now: this run writes none of its own any more.
+        m_copies.reset();
+    }
+}
+
 QString DocumentRecovery::instanceTag() const
 {
     return m_copies ? m_copies->instanceTag() : QString();

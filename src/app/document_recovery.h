@@ -49,6 +49,8 @@ public:
     void OfferRecovery();
     // A normal end: what was not saved was meant to go, and is not offered at the next start.
     void removeAllCopies();
+    // An end by a signal: every changed document's copy written, and kept for the next start.
+    void KeepCopiesAndEnd();
     // The running program's tag (InstanceLock), empty when this run keeps no copies.
     QString instanceTag() const;
 

@@ -309,9 +309,9 @@ void TF::EndOnSignal()
 {
     // As closing the window without its questions: the changed documents stay in their copies.
     m_closing = true;
-    guarded([this] { m_recovery->WriteRecoveryCopies(); });
     guarded([this] { m_settings.SaveSettings(); });
     removePreviewPages();
+    guarded([this] { m_recovery->KeepCopiesAndEnd(); });
     if (m_context.endEventLoop) {
         m_context.endEventLoop();
     }

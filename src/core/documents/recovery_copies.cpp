@@ -155,6 +155,14 @@ void RecoveryCopies::removeAll()
     m_instance.release();
 }
 
+void RecoveryCopies::leaveCopies()
+{
+    if (m_instance.held()) {
+        setKeptCopyNotes({}, {});
+    }
+    m_instance.release();
+}
+
 QStringList RecoveryCopies::orphanPrefixes() const
 {
     const QDir dir(m_folder);

@@ -55,6 +55,9 @@ public:
     void remove(quint64 id);
     // Removes every copy of this program and its lock: the program ends normally.
     void removeAll();
+    // Ends the run with the copies kept for the next start (ended by a signal): only the lock
+    // goes, so the copies count as an ended program's at once and nothing else is left behind.
+    void leaveCopies();
 
     // The copies left by programs that are no longer running, oldest first.
     QList<RecoveryCopy> orphans() const;

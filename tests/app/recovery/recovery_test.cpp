@@ -27,6 +27,11 @@ QStringList copiesIn(const QString &folder)
     return QDir(folder).entryList({"*.kvr"}, QDir::Files, QDir::Name);
 }
 
+QStringList locksIn(const QString &folder)
+{
+    return QDir(folder).entryList({"*.lock"}, QDir::Files | QDir::System | QDir::Hidden);
+}
+
 // What is left when the program is killed: its copies, and no lock of a running program.
 void leaveCopiesOfAKilledRun(const QString &folder)
 {
@@ -195,6 +200,7 @@ TEST_F(RecoveryWindow, ANormalEndRemovesTheCopies)
     program.prompts.boxAnswers.enqueue(BoxResult::NoToAll);
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(copies().isEmpty());
+    EXPECT_EQ(locksIn(program.path("recovery")), QStringList());
 }
 
 TEST_F(RecoveryWindow, ExitRemovesTheCopiesOfWhatWasNotSaved)
@@ -231,6 +237,12 @@ TEST_F(RecoveryWindow, EndingOnASignalKeepsTheCopiesAndTheSettings)
     EXPECT_TRUE(program.prompts.boxes().isEmpty());
     EXPECT_EQ(copies().size(), 2);
     EXPECT_TRUE(QFile::exists(program.path("settings/settings.ini")));
+    // Nothing of the ended run is left but its copies, and the next start offers them at once.
+    EXPECT_EQ(locksIn(program.path("recovery")), QStringList());
+    program.window.reset();
+    program.prompts.boxAnswers.enqueue(BoxResult::No);
+    window = &program.createAndShow();
+    EXPECT_EQ(program.prompts.boxes().size(), 1);
 }
 
 } // namespace
