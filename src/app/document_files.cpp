@@ -72,13 +72,12 @@ void DocumentFiles::OpenDocument(const QString &path)
         m_documents.NewDocument(); // shows the limit message
         return;
     }
+    // Read before a tab is made: a file refused or unreadable leaves no tab behind that a save
+    // could then write over it.
+    DocumentFileText file = loadDocumentFile(path, m_documents.formChoice());
     m_documents.NewDocument();
     const int index = m_documents.currentIndex();
     Document &d = m_documents.current();
-    // A file that cannot be read keeps its tab under its name, but no file: saving asks where.
-    d.fileName = path;
-    m_documents.setCaption(index, fileNamePart(path));
-    DocumentFileText file = loadDocumentFile(path, m_documents.formChoice());
     d.form = std::move(file.form);
     d.brokenLines = breakLongLines(file.editorText);
     m_documents.showOpenedText(std::move(file.editorText));
@@ -102,20 +101,37 @@ void DocumentFiles::showOpenWarnings(const QString &path, bool brokenLines, bool
     }
 }
 
-void DocumentFiles::OpenFiles(const QStringList &paths)
+void DocumentFiles::OpenFiles(const QStringList &paths, const Guard &guard)
 {
+    // The files beyond the document limit are named in one box, not one box each.
+    QStringList notOpened;
     for (const QString &path : paths) {
-        OpenDocument(path);
-    }
-}
-
-void DocumentFiles::OpenDropped(const QStringList &paths)
-{
-    for (const QString &path : paths) {
-        if (QFileInfo(path).isFile()) {
+        if (m_documents.isFull()) {
+            notOpened.append(path);
+        } else if (guard) {
+            guard([this, &path] { OpenDocument(path); });
+        } else {
             OpenDocument(path);
         }
     }
+    if (!notOpened.isEmpty()) {
+        m_prompts.messageBox(makeBox(m_messages, Msg::Informacia,
+                                     m_messages.text(Msg::OtvMaxPocetDok) + QLatin1Char('\n') +
+                                         m_messages.text(Msg::NeotvoreneNadLimit) +
+                                         QLatin1Char('\n') + notOpened.join(QLatin1Char('\n')),
+                                     BoxKind::Information, {BoxResult::OK}));
+    }
+}
+
+void DocumentFiles::OpenDropped(const QStringList &paths, const Guard &guard)
+{
+    QStringList files;
+    for (const QString &path : paths) {
+        if (QFileInfo(path).isFile()) {
+            files.append(path);
+        }
+    }
+    OpenFiles(files, guard);
 }
 
 void DocumentFiles::OpenWithDialog()

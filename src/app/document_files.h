@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace korvane {
@@ -42,12 +43,16 @@ public:
     void openRecentList(const QString &iniPath);
     const RecentFiles &recent() const { return *m_recent; }
 
-    // Opens `path` in a new tab. A file that cannot be read leaves its tab, named after it.
+    // Opens `path` in a new tab. A file that cannot be read or is refused opens no tab.
     void OpenDocument(const QString &path);
-    void OpenFiles(const QStringList &paths);
-    // Dropped from a file manager: the entries that are files open; folders and entries gone
-    // since are passed over.
-    void OpenDropped(const QStringList &paths);
+    // Runs one open, reporting what it raises, so that the files after it are still opened.
+    using Guard = std::function<void(const std::function<void()> &open)>;
+    // Opens each file in turn; the files for which the document limit leaves no room are named
+    // in one box at the end. Without a guard the first failure ends the round.
+    void OpenFiles(const QStringList &paths, const Guard &guard = {});
+    // Dropped from a file manager: the entries that are files open as OpenFiles opens them;
+    // folders and entries gone since are passed over.
+    void OpenDropped(const QStringList &paths, const Guard &guard = {});
     void OpenWithDialog();
     void OpenRecent(int n);
     void AddToRecent(const QString &fileName);

@@ -24,6 +24,7 @@ DocumentRecovery::DocumentRecovery(const QString &folder, DocumentTabs &document
     , m_messages(messages)
     , m_errors(errors)
     , m_timer(new QTimer(this))
+    , m_longest(new QTimer(this))
 {
     try {
         m_copies = std::make_unique<RecoveryCopies>(folder);
@@ -32,17 +33,29 @@ DocumentRecovery::DocumentRecovery(const QString &folder, DocumentTabs &document
     }
     m_timer->setSingleShot(true);
     m_timer->setInterval(DefaultDelayMs);
-    connect(m_timer, &QTimer::timeout, this,
-            [this] { m_errors.run([this] { WriteRecoveryCopies(); }); });
-    // An edit, undo or redo only restarts the timer: the copy is written once the user pauses.
-    connect(&m_documents, &DocumentTabs::textChanged, m_timer, qOverload<>(&QTimer::start));
-    connect(&m_documents, &DocumentTabs::modifiedChanged, this, [this](int, bool modified) {
-        if (modified) {
-            m_timer->start();
-        } else {
-            m_errors.run([this] { dropStaleCopies(); }); // saved: its copy goes at once
+    m_longest->setSingleShot(true);
+    m_longest->setInterval(DefaultLongestWaitMs);
+    for (QTimer *timer : {m_timer, m_longest}) {
+        connect(timer, &QTimer::timeout, this,
+                [this] { m_errors.run([this] { WriteRecoveryCopies(); }); });
+    }
+    // An edit, undo or redo restarts the delay, so the copy is written once the user pauses; but
+    // someone who never pauses still gets a copy within the longest wait.
+    const auto changed = [this] {
+        m_timer->start();
+        if (!m_longest->isActive()) {
+            m_longest->start();
         }
-    });
+    };
+    connect(&m_documents, &DocumentTabs::textChanged, this, changed);
+    connect(&m_documents, &DocumentTabs::modifiedChanged, this,
+            [this, changed](int, bool modified) {
+                if (modified) {
+                    changed();
+                } else {
+                    m_errors.run([this] { dropStaleCopies(); }); // saved: its copy goes at once
+                }
+            });
     connect(&m_files, &DocumentFiles::documentsClosed, this,
             [this] { m_errors.run([this] { dropStaleCopies(); }); });
 }
@@ -59,8 +72,20 @@ void DocumentRecovery::setDelay(int ms)
     m_timer->setInterval(ms);
 }
 
+int DocumentRecovery::longestWait() const
+{
+    return m_longest->interval();
+}
+
+void DocumentRecovery::setLongestWait(int ms)
+{
+    m_longest->setInterval(ms);
+}
+
 void DocumentRecovery::WriteRecoveryCopies()
 {
+    m_timer->stop();
+    m_longest->stop();
     if (!m_copies) {
         return;
     }
@@ -141,6 +166,12 @@ void DocumentRecovery::OfferRecovery()
     if (!m_copies) {
         return;
     }
+    offerDocumentCopies();
+    offerKeptCopies();
+}
+
+void DocumentRecovery::offerDocumentCopies()
+{
     const QList<RecoveryCopy> copies = m_copies->orphans();
     if (copies.isEmpty()) {
         return;
@@ -160,6 +191,21 @@ void DocumentRecovery::OfferRecovery()
         return; // the box closed without an answer: the copies stay for the next start
     }
     m_copies->removeOrphans();
+}
+
+void DocumentRecovery::offerKeptCopies()
+{
+    for (const KeptCopyNote &kept : m_copies->keptCopies()) {
+        const BoxResult answer = m_prompts.messageBox(
+            makeBox(m_messages, Msg::Varovanie,
+                    m_messages.text(Msg::ObnovitStarySubor) + QLatin1Char('\n') + kept.file,
+                    BoxKind::Warning, {BoxResult::Yes, BoxResult::No, BoxResult::Cancel}));
+        if (answer == BoxResult::Yes) {
+            m_errors.run([this, &kept] { m_copies->restoreKeptCopy(kept); });
+        } else if (answer == BoxResult::No) {
+            m_errors.run([this, &kept] { m_copies->discardKeptCopy(kept); });
+        }
+    }
 }
 
 void DocumentRecovery::restore(const RecoveryCopy &copy)

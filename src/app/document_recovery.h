@@ -32,6 +32,8 @@ class DocumentRecovery : public QObject
 public:
     // How long after the last change the copies are written.
     static constexpr int DefaultDelayMs = 3000;
+    // The longest a change waits for its copy while the user types without a pause.
+    static constexpr int DefaultLongestWaitMs = 10000;
 
     DocumentRecovery(const QString &folder, DocumentTabs &documents, DocumentFiles &files,
                      Prompts &prompts, const Messages &messages, const ErrorReporter &errors,
@@ -40,12 +42,15 @@ public:
 
     int delay() const;
     void setDelay(int ms);
+    int longestWait() const;
+    void setLongestWait(int ms);
 
     // Writes a copy of every changed document and removes the copies of the others. A copy that
     // cannot be written keeps no other from being written; the failure is raised once while
     // rounds keep failing.
     void WriteRecoveryCopies();
-    // At start: offers the copies a program that did not end normally left behind.
+    // At start: offers the copies a program that did not end normally left behind, then the old
+    // bytes of files it was killed writing in place, one question a file.
     void OfferRecovery();
     // A normal end: what was not saved was meant to go, and is not offered at the next start.
     void removeAllCopies();
@@ -58,6 +63,8 @@ private:
     // Removes the copies of documents that are no longer changed or open.
     void dropStaleCopies();
     void restore(const RecoveryCopy &copy);
+    void offerDocumentCopies();
+    void offerKeptCopies();
 
     DocumentTabs &m_documents;
     DocumentFiles &m_files;
@@ -66,7 +73,8 @@ private:
     const ErrorReporter &m_errors;
     std::unique_ptr<RecoveryCopies> m_copies; // none when its folder cannot be made
     QHash<quint64, quint64> m_versions;       // document id -> history version of its copy
-    QTimer *m_timer = nullptr;
+    QTimer *m_timer = nullptr;                // restarted by every change
+    QTimer *m_longest = nullptr;              // started by the first change that has no copy yet
     bool m_failing = false; // the last round of copies failed, and that was reported
 };
 

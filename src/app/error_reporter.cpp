@@ -3,11 +3,19 @@
 #include "core/l10n/error_report.h"
 #include "platform/prompts.h"
 
+#include <cstdio>
+
 namespace korvane {
 
 void ErrorReporter::report(const QString &className, const QString &message) const
 {
-    m_prompts.messageBox(errorReportBox(className, message, m_messages));
+    const MessageBoxSpec box = errorReportBox(className, message, m_messages);
+    if (m_toStandardError) {
+        std::fprintf(stderr, "korvane: %s\n", qPrintable(box.text));
+        std::fflush(stderr);
+        return;
+    }
+    m_prompts.messageBox(box);
 }
 
 void ErrorReporter::reportCurrent() const

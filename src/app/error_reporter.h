@@ -23,6 +23,9 @@ public:
     {}
 
     void report(const QString &className, const QString &message) const;
+    // From now on errors are written to standard error instead of a box: the program is ending
+    // on a signal and nobody may be there to answer.
+    void writeToStandardError() { m_toStandardError = true; }
     void report(const Exception &error) const { report(error.className(), error.message()); }
     // Reports whatever is in flight; call from a catch block.
     void reportCurrent() const;
@@ -40,6 +43,7 @@ public:
 private:
     Prompts &m_prompts;
     const Messages &m_messages;
+    bool m_toStandardError = false;
 };
 
 } // namespace korvane

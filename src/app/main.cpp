@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -79,10 +80,14 @@ int main(int argc, char *argv[])
     prompts.setMessages(&F.messages());
     app.setErrorHandler([&F] { F.errors().reportCurrent(); });
     // Ended by the session or `kill`: as closing the window without questions, the changed
-    // documents kept in their recovery copies.
+    // documents kept in their recovery copies. The process ends here and now, whatever box or
+    // dialog is showing: what follows a box in the code that opened it must not run any more.
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &F,
-                     [&F] { F.guarded([&F] { F.EndOnSignal(); }); });
+    QObject::connect(&termination, &TerminationSignals::received, &F, [&F] {
+        F.guarded([&F] { F.EndOnSignal(); });
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
     F.show();
     return app.exec();
 }

@@ -126,7 +126,7 @@ void TF::buildLayout()
 void TF::wireEditor()
 {
     connect(m_kod, &SourceEditor::filesDropped, this, [this](const QStringList &files) {
-        guarded([this, &files] { m_files->OpenDropped(files); });
+        m_files->OpenDropped(files, eachGuarded());
     });
     setAcceptDrops(true);
     connect(m_files, &DocumentFiles::formChanged, m_status, &CaretStatus::showForm);
@@ -197,15 +197,28 @@ void TF::FShow()
         m_kod->setFocus();
         guarded([this] { m_recovery->OfferRecovery(); });
     }
+    QStringList files;
     for (const QString &file : std::as_const(m_context.arguments)) {
         if (QFileInfo(file).isFile()) {
-            guarded([this, &file] { m_files->OpenDocument(file); });
+            files.append(file);
         }
     }
+    openFiles(files);
     tellNamesOnce(*m_context.prompts, m_messages, m_context.unopened, Msg::Varovanie,
                   Msg::NeotvoreneSubory, BoxKind::Warning);
     tellNamesOnce(*m_context.prompts, m_messages, m_context.newBeside, Msg::Informacia,
                   Msg::NoveVerzieSuborov, BoxKind::Information);
+}
+
+DocumentFiles::Guard TF::eachGuarded()
+{
+    // Each file's failure is reported on its own, and the files after it are still opened.
+    return [this](const std::function<void()> &open) { guarded(open); };
+}
+
+void TF::openFiles(const QStringList &files)
+{
+    m_files->OpenFiles(files, eachGuarded());
 }
 
 bool TF::FCloseQuery()
@@ -288,7 +301,7 @@ void TF::dropEvent(QDropEvent *event)
     const QStringList files = droppedFiles(event->mimeData());
     if (!files.isEmpty()) {
         event->acceptProposedAction();
-        guarded([this, &files] { m_files->OpenDropped(files); });
+        m_files->OpenDropped(files, eachGuarded());
     }
 }
 
@@ -308,7 +321,9 @@ void TF::closeEvent(QCloseEvent *event)
 void TF::EndOnSignal()
 {
     // As closing the window without its questions: the changed documents stay in their copies.
+    // Whatever box may be showing, nothing waits for an answer now.
     m_closing = true;
+    m_errors.writeToStandardError();
     guarded([this] { m_settings.SaveSettings(); });
     removePreviewPages();
     guarded([this] { m_recovery->KeepCopiesAndEnd(); });

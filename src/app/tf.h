@@ -120,6 +120,8 @@ private:
     // Exit and restart: the copies go, then the event loop ends.
     void endNormally();
     void removePreviewPages();
+    void openFiles(const QStringList &files);
+    DocumentFiles::Guard eachGuarded();
     // The running program's tag: its recovery copies and preview pages are named after it.
     QString instanceTag() const;
     void buildMenus();

@@ -132,6 +132,15 @@ constexpr std::array<MessageEntry, MessageCount> kMessages{{
      "are kept and the new version of each is beside it, named with \".new\" added:",
      "S programom prišla novšia verzia týchto súborov. Keďže ste ich zmenili, vaše sa ponechali a "
      "nová verzia každého z nich je vedľa neho, s názvom doplneným o \".new\":"},
+    {Msg::ObnovitStarySubor, "ObnovitStarySubor",
+     "The program was stopped while it was writing this file, which may now be damaged; its "
+     "earlier content was kept aside. Yes puts the earlier content back, No keeps the file as it "
+     "is now and deletes the kept copy, Cancel asks again at the next start:",
+     "Program bol zastavený počas zápisu tohto súboru, ktorý teraz môže byť poškodený; jeho "
+     "predchádzajúci obsah bol odložený. Áno vráti predchádzajúci obsah, Nie ponechá súbor, aký "
+     "je teraz, a odloženú kópiu vymaže, Zrušiť sa opýta znova pri ďalšom spustení:"},
+    {Msg::NeotvoreneNadLimit, "NeotvoreneNadLimit", "These files were not opened:",
+     "Tieto súbory neboli otvorené:"},
 }};
 
 QString fromUtf8(std::string_view s)

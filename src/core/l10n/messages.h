@@ -67,9 +67,13 @@ enum class Msg {
     DlheRiadkyUlozit,
     // Shipped files the user had changed, with the newer shipped version put beside each.
     NoveVerzieSuborov,
+    // At start, the old bytes a save killed while writing a file in place kept aside.
+    ObnovitStarySubor,
+    // After the document limit message: the files that were not opened.
+    NeotvoreneNadLimit,
 };
 
-inline constexpr int MessageCount = 52;
+inline constexpr int MessageCount = 54;
 
 // One row of the message table: key, English default and built-in (Slovak) text, all UTF-8.
 struct MessageEntry

@@ -108,17 +108,14 @@ TEST_F(FileCommands, TheSameFileInTwoTabsIsTwoDocuments)
     EXPECT_FALSE(window->documents().current().modified);
 }
 
-TEST_F(FileCommands, UnreadableFileLeavesItsTabAndIsReported)
+TEST_F(FileCommands, UnreadableFileIsReportedAndOpensNoTab)
 {
     QDir().mkpath(program.path("site/folder.html"));
     window->guarded([this] { window->files().OpenDocument(program.path("site/folder.html")); });
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
         window->messages().text(Msg::NemoznoOtvoritSubor) + "\r"));
-    ASSERT_EQ(window->documents().count(), 2);
-    EXPECT_EQ(window->documents().caption(1), "folder.html");
-    EXPECT_FALSE(window->documents().current().hasFile);
-    EXPECT_EQ(window->documents().current().fileName, program.path("site/folder.html"));
+    EXPECT_EQ(window->documents().count(), 1);
     EXPECT_FALSE(window->files().recent().menuEnabled());
 }
 
