@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Ends the built program with SIGTERM while a modal dialog is up and the settings cannot be
+# written (their file replaced by a folder, as a full disk fails them): the program must end at
+# once with status 0, the error on standard error and the typed text in a recovery copy.
+# Usage: signal_with_box.sh BUILD_DIR
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+portable_work "$1"
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+set -euo pipefail
+source "$1/lib.sh"
+QT_QPA_PLATFORM=xcb "$1/program/korvane" 2>"$1/stderr" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --name '^Korvane$' | head -n 1)
+wait_for_file "$1/program/settings/settings.ini"
+rm "$1/program/settings/settings.ini"
+mkdir -p "$1/program/settings/settings.ini/blocked"
+focus "$window"
+xdotool type --delay 50 'kept text'
+for _ in $(seq 100); do
+  ls "$1/program/recovery/"*.kvr >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool key ctrl+o
+timeout 20 xdotool search --sync --name '^Open File' >/dev/null
+kill -TERM "$pid"
+# Only how long to wait before calling it a hang.
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo hung > "$1/status"
+  kill -KILL "$pid"
+  wait "$pid" 2>/dev/null || true
+  exit 0
+fi
+status=0
+wait "$pid" || status=$?
+echo "$status" > "$1/status"
+DRIVE
+chmod +x "$work/drive.sh"
+"$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work"
+
+status=$(cat "$work/status")
+[ "$status" = 0 ] || { echo "SIGTERM with a dialog up ended with: $status"; exit 1; }
+grep -q 'settings.ini' "$work/stderr" || { echo "the settings error is not on standard error"; exit 1; }
+copies=("$work/program/recovery/"*.kvr)
+[ -f "${copies[0]}" ] || { echo "no recovery copy"; exit 1; }
+grep -q 'kept text' "${copies[0]}" || { echo "the copy lacks the typed text"; exit 1; }
+echo "SIGTERM ended the program with a dialog up"
