@@ -48,4 +48,10 @@ void Program::chooseWindowsForm() const
     writeFile(QStringLiteral("settings/settings.ini"), "[Ostatne]\r\nKonceRiadkov=2\r\n");
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
 } // namespace korvane::testing_support

@@ -36,4 +36,7 @@ struct Program
     void chooseWindowsForm() const;
 };
 
+// The bytes of the file at `path`, or "<missing>" when it cannot be read.
+QByteArray fileBytes(const QString &path);
+
 } // namespace korvane::testing_support

@@ -21,12 +21,6 @@ using namespace korvane::testing_support;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
 struct RefusedFile
 {
     const char *name;
@@ -136,7 +130,7 @@ TEST(ChangedOnDisk, ARenameOrARewriteWithTheOldTimeIsStillAskedAbout)
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
         window.messages().text(Msg::PrepisatZmeneny)));
-    EXPECT_EQ(readAll(program.path("site/x.html")), "them");
+    EXPECT_EQ(fileBytes(program.path("site/x.html")), "them");
 }
 
 } // namespace

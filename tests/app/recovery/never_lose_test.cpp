@@ -20,12 +20,6 @@ using namespace korvane::testing_support;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 QStringList copiesIn(const Program &program)
 {
     return QDir(program.path("recovery")).entryList({"*.kvr"}, QDir::Files);
@@ -45,7 +39,7 @@ TEST(NeverLose, TypingWithoutAPauseIsCopiedWithinTheLongestWait)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     ASSERT_EQ(copiesIn(program).size(), 1);
-    EXPECT_TRUE(readAll(program.path("recovery/" + copiesIn(program).first())).endsWith("w"));
+    EXPECT_TRUE(fileBytes(program.path("recovery/" + copiesIn(program).first())).endsWith("w"));
 }
 
 // Ended on a signal while the settings cannot be written (a full disk): the copies are written,
@@ -65,7 +59,7 @@ TEST(NeverLose, ASignalEndsWithoutABoxWhateverFails)
     EXPECT_NE(written.find("settings.ini"), std::string::npos) << written;
     EXPECT_EQ(program.eventLoopEnds, 1);
     ASSERT_EQ(copiesIn(program).size(), 1);
-    EXPECT_TRUE(readAll(program.path("recovery/" + copiesIn(program).first())).endsWith("typed"));
+    EXPECT_TRUE(fileBytes(program.path("recovery/" + copiesIn(program).first())).endsWith("typed"));
 }
 
 struct KeptAnswer
@@ -96,7 +90,7 @@ TEST_P(KeptCopyOffer, TheNextStartOffersTheOldBytes)
 
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_TRUE(program.prompts.boxes().first().text.contains(program.path("site/page.html")));
-    EXPECT_EQ(readAll(program.path("site/page.html")), GetParam().fileAfter);
+    EXPECT_EQ(fileBytes(program.path("site/page.html")), GetParam().fileAfter);
     EXPECT_EQ(QFile::exists(program.path("site/.korvoldab12cd")), GetParam().copyStays);
     EXPECT_EQ(QFile::exists(note), GetParam().copyStays);
 
