@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <unistd.h>
+
 using namespace korvane;
 
 namespace {
@@ -69,5 +71,25 @@ void BM_Save50Mb(benchmark::State &state)
     QFile::remove(out);
 }
 BENCHMARK(BM_Save50Mb)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same page with a second name: written in place, its old bytes copied aside first.
+void BM_Save50MbHardLinked(benchmark::State &state)
+{
+    SourceEditor editor;
+    DocumentFileText file = loadDocumentFile(fiftyMbFile());
+    editor.loadBytes(file.editorText);
+    const QString out = fiftyMbFile() + QStringLiteral(".linked");
+    const QString link = out + QStringLiteral(".link");
+    saveDocumentFile(out, editor.bytes(), file.form);
+    if (::link(QFile::encodeName(out).constData(), QFile::encodeName(link).constData()) != 0) {
+        state.SkipWithError("no hard link here");
+    }
+    for (auto _ : state) {
+        saveDocumentFile(out, editor.bytes(), file.form);
+    }
+    QFile::remove(out);
+    QFile::remove(link);
+}
+BENCHMARK(BM_Save50MbHardLinked)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
