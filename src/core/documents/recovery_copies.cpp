@@ -114,9 +114,7 @@ RecoveryCopies::RecoveryCopies(QString folder)
 
 RecoveryCopies::~RecoveryCopies()
 {
-    if (m_instance.held()) {
-        setKeptCopyNotes({}, {});
-    }
+    dropKeptCopyNotes(m_instance.tag());
 }
 
 QString RecoveryCopies::copyPath(quint64 id) const
@@ -157,9 +155,7 @@ void RecoveryCopies::removeAll()
 
 void RecoveryCopies::leaveCopies()
 {
-    if (m_instance.held()) {
-        setKeptCopyNotes({}, {});
-    }
+    dropKeptCopyNotes(m_instance.tag());
     m_instance.release();
 }
 

@@ -678,6 +678,15 @@ void setKeptCopyNotes(const QString &folder, const QString &ownerTag)
     keptNotes().ownerTag = ownerTag;
 }
 
+void dropKeptCopyNotes(const QString &ownerTag)
+{
+    std::lock_guard<std::mutex> guard(keptNotes().lock);
+    if (keptNotes().ownerTag == ownerTag) {
+        keptNotes().folder.clear();
+        keptNotes().ownerTag.clear();
+    }
+}
+
 namespace {
 constexpr QByteArrayView kNoteMagic = "Korvane kept copy 1\n";
 } // namespace

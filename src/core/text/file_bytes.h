@@ -79,6 +79,8 @@ inline constexpr char KeptCopyNoteSuffix[] = ".kvk";
 // after `ownerTag` (the running program's InstanceLock tag), each removed with its copy. An empty
 // folder keeps no notes.
 void setKeptCopyNotes(const QString &folder, const QString &ownerTag);
+// Keeps no more notes, unless another owner has taken over since.
+void dropKeptCopyNotes(const QString &ownerTag);
 
 QByteArray keptCopyNoteBytes(const KeptCopyNote &note);
 bool parseKeptCopyNote(QByteArrayView bytes, KeptCopyNote &note);
