@@ -2,6 +2,7 @@
 #include "app/tf.h"
 
 #include "app/command_table.h"
+#include "app/editing_aid_commands.h"
 #include "app/file_form_commands.h"
 #include "core/settings/highlighter_choice.h"
 #include "core/text/case_mapping.h"
@@ -134,7 +135,8 @@ std::vector<CommandRow> TF::commandRows()
          3},
         {"mnUpravy", "mnNahradit", Qt::CTRL | Qt::Key_H,
          [this] { searchPage()->ShowReplacePage(); }, 3},
-        {"mnUpravy", "mnIstNaRiadok", {}, [this] { searchPage()->GoToLine(); }, 3},
+        {"mnUpravy", "mnIstNaRiadok", Qt::CTRL | Qt::Key_G, [this] { searchPage()->GoToLine(); },
+         3},
 
         {MenuBar, "mnZobrazit"},
         {"mnZobrazit", "mnHlavnyPanelSNastrojmi", {}, [this] { ApplyToolBarVisibility(); }, 0},
@@ -221,6 +223,7 @@ std::vector<CommandRow> TF::commandRows()
             {"mnOtvoritNedavny", kRecentItems[n - 1], {}, [files, n] { files->OpenRecent(n); }});
     }
     std::ranges::move(fileFormCommandRows(*m_files), std::back_inserter(rows));
+    std::ranges::move(editingAidCommandRows(*this, *m_kod, m_settings), std::back_inserter(rows));
     return rows;
 }
 
@@ -241,6 +244,8 @@ void TF::buildMenus()
              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
               QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
     alsoKeys("mnZatvorit", {QKeySequence(Qt::CTRL | Qt::Key_W)});
+    alsoKeys("mnUlozitAko", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    setUpEditingAidCommands(*m_commands);
     connect(m_documents, &DocumentTabs::closeWanted, this,
             [this] { guarded([this] { m_files->CloseDocument(); }); });
     for (const BrowserItem &b : kBrowsers) {

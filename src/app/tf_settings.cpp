@@ -2,6 +2,7 @@
 #include "app/tf.h"
 
 #include "app/caret_status.h"
+#include "app/editing_aid_commands.h"
 #include "app/window_values.h"
 #include "core/errors/errors.h"
 #include "core/settings/highlighter_choice.h"
@@ -73,6 +74,7 @@ void TF::ApplyEditorSettings()
 {
     const SettingsModel &s = settings();
     applyEditorSettings(*m_kod, s, m_documents->current().highlighter);
+    showEditingAidSwitches(*m_commands, s);
     m_documents->setFormChoice(fileFormChoice(s));
     m_status->showForm();
     const QColor windowColor = colorFromValue(s.clbFarbaPozadiaOkna);

@@ -57,6 +57,10 @@ void applyEditorSettings(SourceEditor &editor, const SettingsModel &settings, Hi
     editor.setRightEdgeColumn(settings.sedZnakyDoPravehoOkraja);
     editor.setRightEdgeColor(colorFromValue(settings.clbFarbaPravehoOkraja));
     editor.setExtraLineSpacing(settings.sedMedzeryMedziRiadkami);
+    editor.setWordWrap(settings.cbZalamovatRiadky);
+    editor.setBlanksShown(settings.cbZobrazitMedzery);
+    editor.setLineEndsShown(settings.cbZobrazitKonceRiadkov);
+    editor.setFoldMarginShown(settings.cbOkrajSkladania);
 }
 
 } // namespace korvane

@@ -99,7 +99,35 @@ void SourceEditor::setUpComponent()
     // The program keeps its own history.
     send(B::SCI_SETUNDOCOLLECTION, 0);
     send(B::SCI_EMPTYUNDOBUFFER);
-    for (auto command : {QsciCommand::Undo, QsciCommand::Redo}) {
+    // Besides the history, the component's editing keys that no menu shows are off: a key that
+    // cuts a line (Ctrl+L) or swaps two should never surprise. The line commands and the zoom
+    // the program offers in its menus take their keys from there.
+    for (auto command : {QsciCommand::Undo,
+                         QsciCommand::Redo,
+                         QsciCommand::LineCut,
+                         QsciCommand::LineCopy,
+                         QsciCommand::LineTranspose,
+                         QsciCommand::LineDelete,
+                         QsciCommand::LineDuplicate,
+                         QsciCommand::SelectionDuplicate,
+                         QsciCommand::SelectionLowerCase,
+                         QsciCommand::SelectionUpperCase,
+                         QsciCommand::DeleteLineLeft,
+                         QsciCommand::DeleteLineRight,
+                         QsciCommand::MoveSelectedLinesUp,
+                         QsciCommand::MoveSelectedLinesDown,
+                         QsciCommand::ZoomIn,
+                         QsciCommand::ZoomOut,
+                         QsciCommand::Formfeed,
+                         QsciCommand::ReverseLines,
+                         QsciCommand::WordPartLeft,
+                         QsciCommand::WordPartLeftExtend,
+                         QsciCommand::WordPartRight,
+                         QsciCommand::WordPartRightExtend,
+                         QsciCommand::ParaDown,
+                         QsciCommand::ParaDownExtend,
+                         QsciCommand::ParaUp,
+                         QsciCommand::ParaUpExtend}) {
         if (QsciCommand *k = c.standardCommands()->find(command)) {
             k->setKey(0);
             k->setAlternateKey(0);

@@ -109,6 +109,15 @@ public:
     // Selects from the bracket at or next to the caret to its partner, both included, with the
     // caret at the partner; false when no bracket of (), [] or {} stands there.
     bool selectToMatchingBracket();
+    // Line commands, each one edit: the lines the selection touches, or the caret's line.
+    void duplicateLines();
+    void deleteLines();
+    void moveLinesUp();
+    void moveLinesDown();
+    // Joins the touched lines (at least the caret's line and the next) into one, a blank between
+    // each, the indent of the lines joined on dropped.
+    void joinLines();
+
     QString selectionText() const;
     // A column selection, or more than one selected range.
     bool hasColumnSelection() const;
@@ -148,6 +157,22 @@ public:
     // Extra pixels between lines, split above and below the text; negative counts as 0.
     void setExtraLineSpacing(int pixels);
     int extraLineSpacing() const;
+    // Long lines broken at the window's edge (only on screen: the text keeps its lines).
+    void setWordWrap(bool wrap);
+    bool wordWrap() const;
+    // Blanks and tabs shown as dots and arrows; line ends shown as their marks.
+    void setBlanksShown(bool shown);
+    bool blanksShown() const;
+    void setLineEndsShown(bool shown);
+    bool lineEndsShown() const;
+    // A margin with the folding points of elements and braces.
+    void setFoldMarginShown(bool shown);
+    bool foldMarginShown() const;
+    // The text's size in points above or below the font's own, 0 for the font's own.
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    int zoom() const;
     // Without scroll bars, for an editor that only shows a sample.
     void setScrollBarsShown(bool shown);
 
@@ -222,6 +247,9 @@ private:
     // The lines (from 0) the selection touches; a selection ending at the start of a line leaves
     // that line out. Without a selection, the caret's line.
     std::pair<int, int> selectedLines() const;
+    // Sets the properties that make the lexer in force mark its folding points.
+    void applyFolding();
+    bool m_foldMargin = false;
     // Ends one user action: trims the line the caret left, then reports collected edits and
     // where the caret went.
     void endAction();

@@ -103,9 +103,10 @@ void SourceEditor::handleKey(QKeyEvent *event)
                                    (event->key() == Qt::Key_Backspace && smartTabDelete()));
     if (handled) {
         event->accept();
-    } else if ((event->modifiers() & Qt::AltModifier) && !event->text().isEmpty()) {
-        // An Alt chord is a command or nothing: the component types the chord's letter when no
-        // command of its own takes the key, so it gets the key without the letter.
+    } else if ((event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) &&
+               !event->text().isEmpty()) {
+        // A Ctrl or Alt chord is a command or nothing: the component types the chord's character
+        // when no command of its own takes the key, so it gets the key without the character.
         QKeyEvent keyOnly(event->type(), event->key(), event->modifiers(), QString(),
                           event->isAutoRepeat(), ushort(event->count()));
         keyOnly.setAccepted(false);

@@ -82,6 +82,8 @@ void SourceEditor::setSelectionColors(const QColor &text, const QColor &backgrou
 void SourceEditor::setHighlighter(Highlighter highlighter, const ColorSchemes &schemes)
 {
     m_highlighting->apply(highlighter, schemes);
+    // A new lexer starts with its own properties.
+    applyFolding();
 }
 
 Highlighter SourceEditor::highlighter() const

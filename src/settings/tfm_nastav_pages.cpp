@@ -175,15 +175,24 @@ void TfmNastav::buildMarginsPage(QTabWidget *pgcEditor)
     spacing->addWidget(sedMedzeryMedziRiadkami, 0, 1);
     spacing->setColumnStretch(0, 1);
 
+    auto *gpbPomocky = named<QGroupBox>(nullptr, "gpbPomocky");
+    auto *aids = new QVBoxLayout(gpbPomocky);
+    for (const char *aid :
+         {"cbZalamovatRiadky", "cbZobrazitMedzery", "cbZobrazitKonceRiadkov", "cbOkrajSkladania"}) {
+        aids->addWidget(b.control<QCheckBox>(gpbPomocky, aid));
+    }
+
     auto *sheet = named<QWidget>(pgcEditor, "tbsOkrajeAMedzery");
     auto *row = new QHBoxLayout(sheet);
     auto *right = new QVBoxLayout;
     gpbLavyOkraj->setParent(sheet);
     gpbPravyOkraj->setParent(sheet);
     gpbMedzery->setParent(sheet);
+    gpbPomocky->setParent(sheet);
     row->addWidget(gpbLavyOkraj, 1, Qt::AlignTop);
     right->addWidget(gpbPravyOkraj);
     right->addWidget(gpbMedzery);
+    right->addWidget(gpbPomocky);
     right->addStretch(1);
     row->addLayout(right, 1);
     pgcEditor->addTab(sheet, QString());

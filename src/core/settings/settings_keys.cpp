@@ -149,6 +149,14 @@ std::vector<SettingKey> makeKeys()
         {.section = editor, .key = "MedzeryMedziRiadkami", .field = "sedMedzeryMedziRiadkami",
          .kind = K::Integer, .pass = S, .rule = R::Clamped,
          .access = field<&M::sedMedzeryMedziRiadkami>(), .range = kLineSpacingRange},
+        {.section = editor, .key = "ZalamovatRiadky", .field = "cbZalamovatRiadky", .kind = K::Boolean,
+         .pass = S, .rule = R::Plain, .access = field<&M::cbZalamovatRiadky>()},
+        {.section = editor, .key = "ZobrazitMedzery", .field = "cbZobrazitMedzery", .kind = K::Boolean,
+         .pass = S, .rule = R::Plain, .access = field<&M::cbZobrazitMedzery>()},
+        {.section = editor, .key = "ZobrazitKonceRiadkov", .field = "cbZobrazitKonceRiadkov", .kind = K::Boolean,
+         .pass = S, .rule = R::Plain, .access = field<&M::cbZobrazitKonceRiadkov>()},
+        {.section = editor, .key = "OkrajSkladania", .field = "cbOkrajSkladania", .kind = K::Boolean,
+         .pass = S, .rule = R::Plain, .access = field<&M::cbOkrajSkladania>()},
 
         // Each extension list is followed by its scheme file.
         {.section = zvyraznovanie, .key = "FilterHTML", .field = "edtFilterHTML", .kind = K::Text,

@@ -90,6 +90,11 @@ struct SettingsModel
     int sedZnakyDoPravehoOkraja = 80;
     ColorValue clbFarbaPravehoOkraja = colors::clSilver;
     int sedMedzeryMedziRiadkami = 0;
+    // The editing aids a user may want off, and the view's switches.
+    bool cbZalamovatRiadky = false;
+    bool cbZobrazitMedzery = false;
+    bool cbZobrazitKonceRiadkov = false;
+    bool cbOkrajSkladania = true;
 
     // [Zvyraznovanie] and the scheme files.
     ExtensionFilters filters; // edtFilterHTML, edtFilterCSS, edtFilterJavaScript, edtFilterPHP

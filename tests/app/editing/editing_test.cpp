@@ -367,3 +367,75 @@ TEST_F(Editing, EditorPopupAndToolBarRunTheSameCommands)
 }
 
 } // namespace
+
+namespace {
+
+struct LineKeyCase
+{
+    const char *name;
+    QKeySequence key;
+    QByteArray text;
+};
+
+class LineKeyTest : public Editing, public testing::WithParamInterface<LineKeyCase>
+{};
+
+// The keys reach the window's commands, not the component's bindings of the same keys, and each
+// command is one step of the history.
+TEST_P(LineKeyTest, IsOneStepThatUndoTakesBack)
+{
+    window->InsertAtCursor("one\ntwo\nthree");
+    window->editor()->setCaret({2, 2});
+    const int before = doc().history.position();
+    press(GetParam().key);
+    EXPECT_EQ(window->editor()->bytes(), GetParam().text);
+    EXPECT_EQ(doc().history.position(), before + 1);
+    press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(window->editor()->bytes(), "one\ntwo\nthree");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LineKeyTest,
+    testing::Values(
+        LineKeyCase{"ctrlD", QKeySequence(Qt::CTRL | Qt::Key_D), "one\ntwo\ntwo\nthree"},
+        LineKeyCase{"altUp", QKeySequence(Qt::ALT | Qt::Key_Up), "two\none\nthree"},
+        LineKeyCase{"altDown", QKeySequence(Qt::ALT | Qt::Key_Down), "one\nthree\ntwo"},
+        LineKeyCase{"ctrlShiftL", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), "one\nthree"},
+        LineKeyCase{"ctrlJ", QKeySequence(Qt::CTRL | Qt::Key_J), "one\ntwo three"}),
+    ParamName());
+
+TEST_F(Editing, ViewSwitchesFollowAndKeepTheSettings)
+{
+    QAction *wrap = window->action("mnZalamovatRiadky");
+    ASSERT_TRUE(wrap->isCheckable());
+    EXPECT_FALSE(wrap->isChecked());
+    wrap->trigger();
+    EXPECT_TRUE(window->editor()->wordWrap());
+    EXPECT_TRUE(window->settings().cbZalamovatRiadky);
+    // Settings loaded again (the dialog's OK) tick the menu as they have it.
+    window->programSettings().model().cbZalamovatRiadky = false;
+    window->programSettings().model().cbOkrajSkladania = false;
+    Q_EMIT window->programSettings().changed();
+    EXPECT_FALSE(wrap->isChecked());
+    EXPECT_FALSE(window->editor()->wordWrap());
+    EXPECT_FALSE(window->action("mnOkrajSkladania")->isChecked());
+    EXPECT_FALSE(window->editor()->foldMarginShown());
+}
+
+TEST_F(Editing, ZoomKeysAndTheSecondKeysOfOldCommands)
+{
+    press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    press(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    EXPECT_EQ(window->editor()->zoom(), 2);
+    QTest::keyClick(window->editor(), Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(window->editor()->zoom(), 1);
+    press(QKeySequence(Qt::CTRL | Qt::Key_0));
+    EXPECT_EQ(window->editor()->zoom(), 0);
+    EXPECT_TRUE(window->editor()->bytes().isEmpty());
+    EXPECT_TRUE(window->action("mnUlozitAko")
+                    ->shortcuts()
+                    .contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    EXPECT_EQ(window->action("mnIstNaRiadok")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+}
+
+} // namespace

@@ -83,6 +83,10 @@ TEST_F(Settings, TheFirstSaveWritesEveryKeyAndTheFourSchemeFiles)
                              "ZnakyDoPravehoOkraja=80\n"
                              "FarbaPravehoOkraja=clSilver\n"
                              "MedzeryMedziRiadkami=0\n"
+                             "ZalamovatRiadky=0\n"
+                             "ZobrazitMedzery=0\n"
+                             "ZobrazitKonceRiadkov=0\n"
+                             "OkrajSkladania=1\n"
                              "\n"
                              "[Zvyraznovanie]\n"
                              "FilterHTML=htm;html\n"
@@ -443,7 +447,7 @@ TEST(SettingKeys, EachKeyOnceWithItsPartnerAndARange)
             EXPECT_EQ(k.range.clamp(v), v) << name.toStdString();
         }
     }
-    EXPECT_EQ(seen.size(), 52);
+    EXPECT_EQ(seen.size(), 56);
     EXPECT_EQ(findSettingField("sedPocetCislicNaOkraji")->range.max, 9);
     EXPECT_EQ(findSettingKey("Editor", "nothing"), nullptr);
 }

@@ -4,6 +4,8 @@
 #include "support/param_name.h"
 #include "support/typing.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -238,5 +240,73 @@ INSTANTIATE_TEST_SUITE_P(Positions, LeftArrowTest,
                                          LeftCase{"midLine", {2, 3}, {2, 2}},
                                          LeftCase{"beyondTheLineEnd", {1, 9}, {1, 8}}),
                          ParamName());
+
+} // namespace
+
+namespace {
+
+struct ChordCase
+{
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *text; // what the keyboard reports the chord types
+};
+
+class ChordTest : public testing::TestWithParam<ChordCase>
+{};
+
+// The text a desktop's keyboard hands over with a chord is the character of the key alone (or a
+// control character): none of it belongs in the document.
+TEST_P(ChordTest, TypesNothingAndTouchesNoLine)
+{
+    SourceEditor editor;
+    editor.loadBytes("one\ntwo");
+    editor.setCaret({1, 2});
+    const ChordCase &c = GetParam();
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf8(c.text));
+    QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers, QString::fromUtf8(c.text));
+    QApplication::sendEvent(&editor, &press);
+    QApplication::sendEvent(&editor, &release);
+    EXPECT_EQ(editor.bytes(), "one\ntwo");
+    EXPECT_FALSE(editor.hasChanges());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ChordTest,
+    testing::Values(ChordCase{"ctrlOne", Qt::Key_1, Qt::ControlModifier, "1"},
+                    ChordCase{"ctrlPeriod", Qt::Key_Period, Qt::ControlModifier, "."},
+                    ChordCase{"ctrlComma", Qt::Key_Comma, Qt::ControlModifier, ","},
+                    ChordCase{"ctrlSemicolon", Qt::Key_Semicolon, Qt::ControlModifier, ";"},
+                    ChordCase{"ctrlApostrophe", Qt::Key_Apostrophe, Qt::ControlModifier, "'"},
+                    ChordCase{"ctrlEqual", Qt::Key_Equal, Qt::ControlModifier, "="},
+                    ChordCase{"ctrlZero", Qt::Key_0, Qt::ControlModifier, "0"},
+                    ChordCase{"ctrlPlus", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier,
+                              "+"},
+                    ChordCase{"ctrlShiftSeven", Qt::Key_Ampersand,
+                              Qt::ControlModifier | Qt::ShiftModifier, "&"},
+                    // The component's own line keys that no menu shows are off.
+                    ChordCase{"ctrlLCutsNoLine", Qt::Key_L, Qt::ControlModifier, "\x0c"},
+                    ChordCase{"ctrlTSwapsNoLines", Qt::Key_T, Qt::ControlModifier, "\x14"},
+                    ChordCase{"ctrlShiftTCopiesNoLine", Qt::Key_T,
+                              Qt::ControlModifier | Qt::ShiftModifier, "\x14"},
+                    ChordCase{"ctrlULowersNothing", Qt::Key_U, Qt::ControlModifier, "\x15"},
+                    ChordCase{"ctrlShiftBackspace", Qt::Key_Backspace,
+                              Qt::ControlModifier | Qt::ShiftModifier, "\x08"},
+                    ChordCase{"ctrlShiftDelete", Qt::Key_Delete,
+                              Qt::ControlModifier | Qt::ShiftModifier, "\x7f"},
+                    ChordCase{"metaA", Qt::Key_A, Qt::MetaModifier, "a"}),
+    ParamName());
+
+TEST(CtrlChords, KeepTheComponentsMovesAndWordKeys)
+{
+    SourceEditor editor;
+    editor.loadBytes("one two");
+    editor.setCaret({1, 1});
+    QTest::keyClick(&editor, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(editor.caret(), (TextPosition{1, 5}));
+    QTest::keyClick(&editor, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(editor.bytes(), "one ");
+}
 
 } // namespace

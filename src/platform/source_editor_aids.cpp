@@ -1,0 +1,192 @@
+#include "platform/source_editor.h"
+
+#include "platform/editor_component.h"
+#include "platform/line_number_gutter.h"
+
+// The editor's line commands and the view's switches: wrap, visible blanks, folding, zoom.
+
+namespace korvane {
+
+namespace {
+
+using B = QsciScintillaBase;
+
+constexpr int kFoldMargin = 2;
+constexpr int kZoomMost = 20;
+constexpr int kZoomLeast = -10;
+
+} // namespace
+
+void SourceEditor::duplicateLines()
+{
+    const auto [first, last] = selectedLines();
+    const long start = send(B::SCI_POSITIONFROMLINE, first);
+    const long end = send(B::SCI_GETLINEENDPOSITION, last);
+    const auto *raw =
+        reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, start, end - start));
+    const QByteArray copy = '\n' + QByteArray(raw, end - start);
+    // The copy goes below, so the caret and selection stay on the lines they were on.
+    send(B::SCI_INSERTTEXT, end, reinterpret_cast<long>(copy.constData()));
+    endAction();
+}
+
+void SourceEditor::deleteLines()
+{
+    const auto [first, last] = selectedLines();
+    long start = send(B::SCI_POSITIONFROMLINE, first);
+    long end = send(B::SCI_POSITIONFROMLINE, last + 1);
+    if (last + 1 >= lineCount()) {
+        // The last line has no line end of its own: the one before it goes instead.
+        end = byteLength();
+        start = first > 0 ? send(B::SCI_GETLINEENDPOSITION, first - 1) : 0;
+    }
+    if (end > start) {
+        send(B::SCI_DELETERANGE, start, end - start);
+    }
+    send(B::SCI_GOTOPOS, send(B::SCI_POSITIONFROMLINE, std::min(first, lineCount() - 1)));
+    endAction();
+}
+
+void SourceEditor::moveLinesUp()
+{
+    if (selectedLines().first > 0) {
+        send(B::SCI_MOVESELECTEDLINESUP);
+    }
+    endAction();
+}
+
+void SourceEditor::moveLinesDown()
+{
+    if (selectedLines().second + 1 < lineCount()) {
+        send(B::SCI_MOVESELECTEDLINESDOWN);
+    }
+    endAction();
+}
+
+void SourceEditor::joinLines()
+{
+    auto [first, last] = selectedLines();
+    last = std::min(std::max(last, first + 1), lineCount() - 1);
+    if (last <= first) {
+        return;
+    }
+    const long start = send(B::SCI_POSITIONFROMLINE, first);
+    const long end = send(B::SCI_GETLINEENDPOSITION, last);
+    const auto *raw =
+        reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, start, end - start));
+    const QByteArrayView text(raw, end - start);
+    QByteArray joined;
+    joined.reserve(text.size());
+    long caretAt = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') {
+            joined.append(text[i]);
+            continue;
+        }
+        while (!joined.isEmpty() && (joined.back() == ' ' || joined.back() == '\t')) {
+            joined.chop(1);
+        }
+        while (i + 1 < text.size() && (text[i + 1] == ' ' || text[i + 1] == '\t')) {
+            ++i;
+        }
+        caretAt = long(joined.size());
+        // An empty line joined on adds no blank of its own.
+        if (!joined.isEmpty() && i + 1 < text.size() && text[i + 1] != '\n') {
+            joined.append(' ');
+        }
+    }
+    send(B::SCI_SETTARGETRANGE, start, end);
+    send(B::SCI_REPLACETARGET, joined.size(), reinterpret_cast<long>(joined.constData()));
+    send(B::SCI_GOTOPOS, start + caretAt);
+    endAction();
+}
+
+void SourceEditor::setWordWrap(bool wrap)
+{
+    send(B::SCI_SETWRAPMODE, wrap ? B::SC_WRAP_WORD : B::SC_WRAP_NONE);
+    m_gutter->viewChanged();
+}
+
+bool SourceEditor::wordWrap() const
+{
+    return send(B::SCI_GETWRAPMODE) != B::SC_WRAP_NONE;
+}
+
+void SourceEditor::setBlanksShown(bool shown)
+{
+    send(B::SCI_SETVIEWWS, shown ? B::SCWS_VISIBLEALWAYS : B::SCWS_INVISIBLE);
+}
+
+bool SourceEditor::blanksShown() const
+{
+    return send(B::SCI_GETVIEWWS) != B::SCWS_INVISIBLE;
+}
+
+void SourceEditor::setLineEndsShown(bool shown)
+{
+    send(B::SCI_SETVIEWEOL, shown ? 1 : 0);
+}
+
+bool SourceEditor::lineEndsShown() const
+{
+    return send(B::SCI_GETVIEWEOL) != 0;
+}
+
+void SourceEditor::setFoldMarginShown(bool shown)
+{
+    if (shown == m_foldMargin) {
+        return;
+    }
+    m_foldMargin = shown;
+    if (shown) {
+        m_component->setFolding(QsciScintilla::BoxedTreeFoldStyle, kFoldMargin);
+    } else {
+        // Folded lines would stay hidden with no margin to open them.
+        send(B::SCI_FOLDALL, B::SC_FOLDACTION_EXPAND);
+        m_component->setFolding(QsciScintilla::NoFoldStyle, kFoldMargin);
+    }
+    applyFolding();
+}
+
+bool SourceEditor::foldMarginShown() const
+{
+    return m_foldMargin;
+}
+
+void SourceEditor::applyFolding()
+{
+    // Only with the margin shown does the lexer do the work of marking where blocks start.
+    const char *on = m_foldMargin ? "1" : "0";
+    for (const char *property : {"fold", "fold.html", "fold.hypertext.comment", "fold.comment"}) {
+        send(B::SCI_SETPROPERTY, reinterpret_cast<unsigned long>(property),
+             reinterpret_cast<long>(on));
+    }
+    // A property that changes restyles from the start as far as the view needs, no further.
+    send(B::SCI_SETPROPERTY, reinterpret_cast<unsigned long>("fold.compact"),
+         reinterpret_cast<long>("0"));
+}
+
+void SourceEditor::zoomIn()
+{
+    send(B::SCI_SETZOOM, std::min(zoom() + 1, kZoomMost));
+    m_gutter->refresh();
+}
+
+void SourceEditor::zoomOut()
+{
+    send(B::SCI_SETZOOM, std::max(zoom() - 1, kZoomLeast));
+    m_gutter->refresh();
+}
+
+void SourceEditor::resetZoom()
+{
+    send(B::SCI_SETZOOM, 0);
+    m_gutter->refresh();
+}
+
+int SourceEditor::zoom() const
+{
+    return int(send(B::SCI_GETZOOM));
+}
+
+} // namespace korvane
