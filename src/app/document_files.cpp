@@ -1,5 +1,6 @@
 #include "app/document_files.h"
 
+#include "app/background_read.h"
 #include "app/document_tabs.h"
 #include "core/errors/errors.h"
 #include "core/l10n/interface_texts.h"
@@ -66,6 +67,37 @@ void DocumentFiles::bindToFile(int index, const QString &path)
     Q_EMIT fileBound(index);
 }
 
+void DocumentFiles::setBackgroundReading(QStatusBar *host, qint64 fromBytes, int progressDelayMs,
+                                         FileReader reader)
+{
+    m_progressHost = host;
+    m_backgroundFrom = fromBytes;
+    m_progressDelayMs = progressDelayMs;
+    m_reader = std::move(reader);
+}
+
+std::optional<DocumentFileText> DocumentFiles::readForOpen(const QString &path)
+{
+    const FormChoice choice = m_documents.formChoice();
+    const FileReader read = m_reader ? m_reader : [](const QString &p, const FormChoice &c) {
+        return loadDocumentFile(p, c);
+    };
+    // What is not a plain file is refused by the reader at once, without a thread.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() < m_backgroundFrom) {
+        return read(path, choice);
+    }
+    auto file = std::make_shared<std::optional<DocumentFileText>>();
+    const bool done =
+        BackgroundRead(m_progressHost, m_progressDelayMs).run([file, read, path, choice] {
+            *file = read(path, choice);
+        });
+    if (!done) {
+        return std::nullopt;
+    }
+    return std::move(*file);
+}
+
 void DocumentFiles::OpenDocument(const QString &path)
 {
     if (m_documents.isFull()) {
@@ -73,8 +105,12 @@ void DocumentFiles::OpenDocument(const QString &path)
         return;
     }
     // Read before a tab is made: a file refused or unreadable leaves no tab behind that a save
-    // could then write over it.
-    DocumentFileText file = loadDocumentFile(path, m_documents.formChoice());
+    // could then write over it, and neither does a read the user cancels.
+    std::optional<DocumentFileText> read = readForOpen(path);
+    if (!read) {
+        return;
+    }
+    DocumentFileText file = std::move(*read);
     m_documents.NewDocument();
     const int index = m_documents.currentIndex();
     Document &d = m_documents.current();

@@ -10,6 +10,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+class QStatusBar;
 
 namespace korvane {
 
@@ -17,6 +20,7 @@ class DocumentTabs;
 class InterfaceTexts;
 class Messages;
 class Prompts;
+struct DocumentFileText;
 struct FileDialogSpec;
 
 // The documents' files: opening, reloading, saving, saving under a new name, the save questions
@@ -43,8 +47,20 @@ public:
     void openRecentList(const QString &iniPath);
     const RecentFiles &recent() const { return *m_recent; }
 
-    // Opens `path` in a new tab. A file that cannot be read or is refused opens no tab.
+    // Opens `path` in a new tab. A file that cannot be read or is refused opens no tab. A big
+    // file is read on a worker thread while the window answers (see BackgroundRead); a read the
+    // user cancels opens nothing either.
     void OpenDocument(const QString &path);
+    // How files are read on open: from `fromBytes` on, on a worker thread with a bar shown after
+    // `progressDelayMs`, in `host` (the window's status bar). `reader` stands in for the file
+    // edge when given.
+    using FileReader = std::function<DocumentFileText(const QString &path, const FormChoice &)>;
+    // Half a second of reading is about what a page of this size takes: below it a bar would
+    // only flicker.
+    static constexpr qint64 BackgroundFromBytes = qint64(16) << 20;
+    static constexpr int ProgressDelayMs = 500;
+    void setBackgroundReading(QStatusBar *host, qint64 fromBytes, int progressDelayMs,
+                              FileReader reader = {});
     // Runs one open, reporting what it raises, so that the files after it are still opened.
     using Guard = std::function<void(const std::function<void()> &open)>;
     // Opens each file in turn; the files for which the document limit leaves no room are named
@@ -97,6 +113,8 @@ Q_SIGNALS:
 
 private:
     void showOpenWarnings(const QString &path, bool brokenLines, bool holdsNul);
+    // The file's text, read in the background when it is big; nothing when the user cancelled.
+    std::optional<DocumentFileText> readForOpen(const QString &path);
     // Writes the current document to `path`. When its code page cannot hold some of its
     // characters, asks first: as UTF-8, with the characters replaced, or not at all (false).
     bool writeCurrentDocument(const QString &path);
@@ -117,6 +135,10 @@ private:
     std::unique_ptr<RecentFiles> m_recent;
     QString m_lastDialogFolder;  // the folder of the last file chosen in a file dialog
     bool m_checkingDisk = false; // the questions of CheckFilesChangedOnDisk are showing
+    QStatusBar *m_progressHost = nullptr;
+    qint64 m_backgroundFrom = BackgroundFromBytes;
+    int m_progressDelayMs = ProgressDelayMs;
+    FileReader m_reader;
 };
 
 } // namespace korvane

@@ -92,6 +92,8 @@ void TF::buildLayout()
     m_kod->setObjectName(QStringLiteral("Kod"));
     m_documents = new DocumentTabs(m_kod, pnlHlavny, m_messages, *m_context.prompts, m_errors);
     m_files = new DocumentFiles(*m_documents, *m_context.prompts, m_messages, m_texts, this);
+    m_files->setBackgroundReading(statusBar(), DocumentFiles::BackgroundFromBytes,
+                                  DocumentFiles::ProgressDelayMs);
     column->addWidget(m_documents->strip());
 
     column->addWidget(m_kod, 1);

@@ -1,0 +1,114 @@
+// Big files are read on a worker thread while the window answers: a bar with Cancel shows, a
+// cancelled read opens nothing, and the user's keys wait for the read to end.
+#include "app/document_files.h"
+#include "app/document_tabs.h"
+#include "core/errors/errors.h"
+#include "core/text/document_file.h"
+#include "platform/source_editor.h"
+#include "support/test_support.h"
+
+#include <QPushButton>
+#include <QSemaphore>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using namespace korvane::testing_support;
+
+namespace {
+
+class BackgroundOpen : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = &program.createAndShow();
+        window->InsertAtCursor("draft");
+        program.writeFile("site/big.html", "<p>big page</p>");
+        page = program.path("site/big.html");
+    }
+    void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
+
+    // Every file read in the background, the bar shown at once.
+    void readEverythingInBackground(DocumentFiles::FileReader reader = {})
+    {
+        window->files().setBackgroundReading(window->statusBar(), 0, 0, std::move(reader));
+    }
+    // Runs `act` once the read's Cancel button shows, from inside the read's wait.
+    void whenBarShows(const std::function<void(QPushButton *)> &act)
+    {
+        auto *poll = new QTimer(window);
+        QObject::connect(poll, &QTimer::timeout, window, [this, poll, act] {
+            auto *cancel = window->findChild<QPushButton *>("btnZrusitCitanie");
+            if (cancel && cancel->isVisible()) {
+                poll->deleteLater();
+                poll->stop();
+                act(cancel);
+            }
+        });
+        poll->start(1);
+    }
+    QStringList tabs() const
+    {
+        QStringList names;
+        const auto *bar = window->findChild<QTabBar *>();
+        for (int i = 0; i < bar->count(); ++i) {
+            names << bar->tabText(i);
+        }
+        return names;
+    }
+
+    Program program;
+    TF *window = nullptr;
+    QString page;
+};
+
+TEST_F(BackgroundOpen, CancelOpensNothingAndTheKeysMeanwhileWait)
+{
+    QSemaphore release;
+    readEverythingInBackground([&release](const QString &path, const FormChoice &choice) {
+        release.acquire(); // still reading until the test has cancelled
+        return loadDocumentFile(path, choice);
+    });
+    const QStringList before = tabs();
+    whenBarShows([&](QPushButton *cancel) {
+        QTest::keyClick(window->editor(), Qt::Key_X);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    window->files().OpenDocument(page);
+    release.release();
+
+    EXPECT_EQ(tabs(), before);
+    EXPECT_EQ(window->documents().count(), 1);
+    EXPECT_EQ(window->editor()->bytes(), "draft");
+    EXPECT_FALSE(window->files().recent().list().contains(page));
+    EXPECT_EQ(window->findChild<QPushButton *>("btnZrusitCitanie"), nullptr);
+}
+
+TEST_F(BackgroundOpen, AFinishedReadOpensTheFileAndTheBarGoes)
+{
+    readEverythingInBackground();
+    window->files().OpenDocument(page);
+    EXPECT_EQ(window->documents().count(), 2);
+    EXPECT_EQ(window->editor()->bytes(), "<p>big page</p>");
+    EXPECT_EQ(tabs().last(), "big.html");
+    EXPECT_EQ(window->findChild<QPushButton *>("btnZrusitCitanie"), nullptr);
+}
+
+TEST_F(BackgroundOpen, AFailedReadIsRaisedAndOpensNothing)
+{
+    readEverythingInBackground([](const QString &path, const FormChoice &) -> DocumentFileText {
+        throw EInOutError("Cannot read file " + path);
+    });
+    const QStringList before = tabs();
+    EXPECT_THROW(window->files().OpenDocument(page), EInOutError);
+    EXPECT_EQ(tabs(), before);
+    EXPECT_EQ(window->editor()->bytes(), "draft");
+}
+
+} // namespace
