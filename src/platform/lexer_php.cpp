@@ -6,11 +6,6 @@ LexerPhp::LexerPhp(QObject *parent)
     : LexerHtml(parent)
 {}
 
-const char *LexerPhp::lexer() const
-{
-    return "phpscript";
-}
-
 const char *LexerPhp::language() const
 {
     return "PHP";

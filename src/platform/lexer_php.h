@@ -4,14 +4,13 @@
 
 namespace korvane {
 
-// A PHP file: PHP from its first character, whether or not it opens with "<?php"; after "?>" the
-// text is HTML with its embedded scripts, as in a page.
+// A PHP page: HTML with its scripts and style sheets, and PHP between "<?php" (or "<?") and "?>";
+// a file of PHP alone opens with "<?php" and so is PHP throughout.
 class LexerPhp : public LexerHtml
 {
 public:
     explicit LexerPhp(QObject *parent = nullptr);
 
-    const char *lexer() const override;
     const char *language() const override;
 };
 

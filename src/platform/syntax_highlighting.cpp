@@ -1,10 +1,13 @@
 #include "platform/syntax_highlighting.h"
 
 #include "platform/colors.h"
+#include "platform/embedded_css.h"
 #include "platform/lexer_css.h"
 #include "platform/lexer_html.h"
 #include "platform/lexer_javascript.h"
 #include "platform/lexer_php.h"
+
+#include "core/text/css_tokens.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -98,9 +101,26 @@ void bindMarkup(std::vector<StyleBinding> &out)
               });
 }
 
+// The style sheets of a page, which the page's own lexer leaves plain, by the CSS scheme.
+void bindEmbeddedCss(std::vector<StyleBinding> &out)
+{
+    const auto style = [](CssToken t) { return EmbeddedCss::kFirstStyle + int(t); };
+    out.push_back({style(CssToken::Blank), H::Css, K::Space, true});
+    out.push_back({style(CssToken::Selector), H::Css, K::Identifier});
+    out.push_back({style(CssToken::Property), H::Css, K::Key});
+    out.push_back({style(CssToken::Value), H::Css, K::Number});
+    out.push_back({style(CssToken::Comment), H::Css, K::Comment});
+    out.push_back({style(CssToken::String), H::Css, K::String});
+    out.push_back({style(CssToken::AtRule), H::Css, K::Key});
+    out.push_back({style(CssToken::Symbol), H::Css, K::Symbol});
+}
+
 std::vector<StyleBinding> bindingsFor(H highlighter)
 {
     std::vector<StyleBinding> out;
+    if (highlighter == H::Html || highlighter == H::Php) {
+        bindEmbeddedCss(out);
+    }
     switch (highlighter) {
     case H::Html:
         bindMarkup(out);
@@ -243,6 +263,7 @@ SyntaxHighlighting::SyntaxHighlighting(QsciScintilla *editor)
     , m_font(editor->font())
     , m_text(editor->color())
     , m_paper(editor->paper())
+    , m_embeddedCss(std::make_unique<EmbeddedCss>(editor))
 {
     m_strikeIndicator = m_editor->indicatorDefine(QsciScintilla::StrikeIndicator);
     m_underlineIndicator = m_editor->indicatorDefine(QsciScintilla::PlainIndicator);
@@ -261,6 +282,8 @@ SyntaxHighlighting::SyntaxHighlighting(QsciScintilla *editor)
         }
     });
 }
+
+SyntaxHighlighting::~SyntaxHighlighting() = default;
 
 long SyntaxHighlighting::send(unsigned int message, unsigned long wParam, long lParam) const
 {
@@ -338,6 +361,8 @@ void SyntaxHighlighting::apply(Highlighter highlighter, const ColorSchemes &sche
             const PredefinedStyles own = PredefinedStyles::save(m_editor);
             m_editor->setLexer(lexer);
             own.restore(m_editor);
+            // Setting a lexer resets the styles beyond its own, those of embedded sheets.
+            colourLexer(lexer, highlighter, schemes);
         }
         if (highlighter == H::JavaScript) {
             // `template ${literals}` are strings.
@@ -403,14 +428,40 @@ void SyntaxHighlighting::colourLexer(QsciLexer *lexer, Highlighter highlighter,
     }
 }
 
+SyntaxHighlighting::ViewRange SyntaxHighlighting::colouredView()
+{
+    using B = QsciScintillaBase;
+    const long firstVisible = send(B::SCI_GETFIRSTVISIBLELINE);
+    const long firstLine = send(B::SCI_DOCLINEFROMVISIBLE, firstVisible);
+    const long lastLine =
+        send(B::SCI_DOCLINEFROMVISIBLE, firstVisible + send(B::SCI_LINESONSCREEN) + 1);
+    const long start = send(B::SCI_POSITIONFROMLINE, firstLine);
+    const long viewEnd = send(B::SCI_GETLINEENDPOSITION, lastLine);
+    // Only what is coloured already: colouring the view here would colour everything above it
+    // first, all at once. The rest is done when its colours have come.
+    const long coloured = send(B::SCI_GETENDSTYLED);
+    m_viewShortOfColour = coloured < viewEnd;
+    m_colouredAtRefresh = coloured;
+    return {start, std::max(start, std::min(viewEnd, coloured))};
+}
+
 void SyntaxHighlighting::refreshDecorations()
 {
-    if (m_refreshing || (!m_anyDecoration && !m_decorated)) {
+    const bool sheets = m_highlighter == H::Html || m_highlighter == H::Php;
+    if (m_refreshing || (!m_anyDecoration && !m_decorated && !sheets)) {
         return;
     }
     m_refreshing = true;
     using B = QsciScintillaBase;
     const long length = send(B::SCI_GETLENGTH);
+    if (sheets && length > 0) {
+        const ViewRange view = colouredView();
+        m_embeddedCss->restyle(view.start, view.end);
+    }
+    if (!m_anyDecoration && !m_decorated) {
+        m_refreshing = false;
+        return;
+    }
     for (const int indicator : {m_strikeIndicator, m_underlineIndicator}) {
         send(B::SCI_SETINDICATORCURRENT, indicator);
         send(B::SCI_INDICATORCLEARRANGE, 0, length);
@@ -421,18 +472,7 @@ void SyntaxHighlighting::refreshDecorations()
         return;
     }
 
-    const long firstVisible = send(B::SCI_GETFIRSTVISIBLELINE);
-    const long firstLine = send(B::SCI_DOCLINEFROMVISIBLE, firstVisible);
-    const long lastLine =
-        send(B::SCI_DOCLINEFROMVISIBLE, firstVisible + send(B::SCI_LINESONSCREEN) + 1);
-    const long start = send(B::SCI_POSITIONFROMLINE, firstLine);
-    const long viewEnd = send(B::SCI_GETLINEENDPOSITION, lastLine);
-    // Only what is coloured already: colouring the view here would colour everything above it
-    // first, all at once. The rest is decorated when its colours have come.
-    const long coloured = send(B::SCI_GETENDSTYLED);
-    m_viewShortOfColour = coloured < viewEnd;
-    m_colouredAtRefresh = coloured;
-    const long end = std::max(start, std::min(viewEnd, coloured));
+    const auto [start, end] = colouredView();
 
     QByteArray cells(2 * (end - start) + 2, '\0');
     TextRange range{start, end, cells.data()};

@@ -7,11 +7,14 @@
 #include <QObject>
 
 #include <array>
+#include <memory>
 
 class QsciLexer;
 class QsciScintilla;
 
 namespace korvane {
+
+class EmbeddedCss;
 
 // Colours an editor by one of the four colouring schemes, or not at all. Every token attribute
 // of a scheme is bound to the lexer styles that show that kind of token; every style is drawn in
@@ -33,6 +36,7 @@ class SyntaxHighlighting : public QObject
 public:
     // Takes the editor's current font and colours as its own.
     explicit SyntaxHighlighting(QsciScintilla *editor);
+    ~SyntaxHighlighting() override;
 
     void setEditorFont(const QFont &font);
     void setEditorColors(const QColor &text, const QColor &paper);
@@ -51,7 +55,8 @@ public:
     // form it cannot give back).
     QFont styleFont(int style) const;
 
-    // Redraws the strike-out and word underlines of the lines in view.
+    // Colours the style sheets of a page in view, and redraws the strike-out and word underlines
+    // of the lines in view.
     void refreshDecorations();
     int strikeIndicator() const { return m_strikeIndicator; }
     int underlineIndicator() const { return m_underlineIndicator; }
@@ -65,6 +70,14 @@ private:
         int color = 0;          // 0xBBGGRR
     };
 
+    struct ViewRange
+    {
+        long start;
+        long end;
+    };
+
+    // The lines in view, as far as they are coloured.
+    ViewRange colouredView();
     QsciLexer *lexerFor(Highlighter highlighter);
     void colourLexer(QsciLexer *lexer, Highlighter highlighter, const ColorSchemes &schemes);
     void removeLexer();
@@ -87,6 +100,7 @@ private:
     long m_colouredAtRefresh = 0;
     int m_strikeIndicator = -1;
     int m_underlineIndicator = -1;
+    std::unique_ptr<EmbeddedCss> m_embeddedCss;
 };
 
 } // namespace korvane

@@ -55,14 +55,19 @@ struct TokenAttribute
     friend bool operator==(const TokenAttribute &, const TokenAttribute &) = default;
 };
 
+// The shipped looks of the schemes: Light, each kind of token in its own colour on white (the
+// look of a first start); Dark, the same on a dark background; Classic, bold and italic on the
+// editor's own colours with a few coloured tokens, the look of the program's early versions.
+enum class SchemeSet { Light, Dark, Classic };
+
 // One colouring scheme (HTML, CSS, JavaScript or PHP): its token attributes in ascending order of
 // their names, letter case ignored, which is also the order of the scheme file. A value type; a
 // new scheme holds the built-in look of its language.
 class ColorScheme
 {
 public:
-    // The built-in scheme of a language; Highlighter::None gives an empty scheme.
-    explicit ColorScheme(Highlighter language);
+    // The built-in scheme of a language in a set; Highlighter::None gives an empty scheme.
+    explicit ColorScheme(Highlighter language, SchemeSet set = SchemeSet::Classic);
 
     Highlighter language() const { return m_language; }
     const std::vector<TokenAttribute> &attributes() const { return m_attributes; }
@@ -81,10 +86,13 @@ private:
 // The four schemes the editor colours with, one per language.
 struct ColorSchemes
 {
-    ColorScheme shlHTML{Highlighter::Html};
-    ColorScheme shlCSS{Highlighter::Css};
-    ColorScheme shlJavaScript{Highlighter::JavaScript};
-    ColorScheme shlPHP{Highlighter::Php};
+    // The built-in schemes of a set.
+    ColorSchemes(SchemeSet set = SchemeSet::Light); // NOLINT: `= {}` gives a first start's look
+
+    ColorScheme shlHTML;
+    ColorScheme shlCSS;
+    ColorScheme shlJavaScript;
+    ColorScheme shlPHP;
 
     // The scheme of a language; None has none.
     const ColorScheme *forLanguage(Highlighter language) const;

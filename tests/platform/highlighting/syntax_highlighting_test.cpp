@@ -1,3 +1,4 @@
+#include "core/text/css_tokens.h"
 #include "platform/colors.h"
 #include "platform/editor_component.h"
 #include "platform/source_editor.h"
@@ -47,6 +48,8 @@ public:
         editor.loadBytes(text);
         highlighting.apply(h, schemes);
         component.SendScintilla(B::SCI_COLOURISE, 0, -1);
+        // The style sheets of a page are coloured after the lexer, as the view is drawn.
+        highlighting.refreshDecorations();
     }
 
     long positionOf(const char *snippet) const
@@ -57,7 +60,7 @@ public:
     }
     int styleAt(long position) const
     {
-        return int(component.SendScintilla(B::SCI_GETSTYLEAT, position));
+        return int(component.SendScintilla(B::SCI_GETSTYLEAT, position)) & 0xFF;
     }
     QColor fore(int style) const
     {
@@ -131,7 +134,12 @@ const QByteArray kJs = "let n = `t${1}`; // line\nasync function f() { await g()
                        "/** doc */ const s = 'q'; var r = 0x1F;\n";
 const QByteArray kPhp = "<?php\n$x = strlen('a'); // line\nif (match) { echo \"$x\"; }\n?>\n"
                         "<b>bold</b><script>const k = 1;</script>\n";
-const QByteArray kPhpWithoutTag = "echo $y; fn($z) => 2;\n";
+const QByteArray kPhpWithoutTag = "<?php\necho $y; fn($z) => 2;\n";
+const QByteArray kSheets = "<style type=\"text/css\">\n@import 'x.css';\nbody { color: red; }\n"
+                           "/* c */ @media print { a { margin: <?php echo $w; ?> } }\n</style>\n"
+                           "<p style=\"color: blue; font-size: 2px\" title=\"a: b\">x</p>\n"
+                           "<P STYLE='top: 0'>y</P>\n";
+constexpr int kCss0 = 128; // the first style of a page's style sheets
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, TokenStyles,
@@ -180,12 +188,35 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"phpVariableInString", H::Php, kPhp, "$x\"", 126, H::Php, K::Variable},
         TokenCase{"phpOperator", H::Php, kPhp, "= strlen", 127, H::Php, K::Symbol},
         TokenCase{"phpOpeningTag", H::Php, kPhp, "<?php", 18, H::Php, K::ReservedWord},
-        // The whole file is PHP, as a PHP file has always been coloured.
         TokenCase{"phpClosingTag", H::Php, kPhp, "?>", 18, H::Php, K::ReservedWord},
-        TokenCase{"phpToTheEnd", H::Php, kPhp, "bold<", 118, H::Php, K::Identifier},
-        TokenCase{"phpFromTheFirstLine", H::Php, kPhpWithoutTag, "echo", 121, H::Php,
+        // A PHP page is HTML around its PHP sections, with its scripts and style sheets.
+        TokenCase{"phpPageTag", H::Php, kPhp, "b>bold", 1, H::Html, K::ReservedWord},
+        TokenCase{"phpPageText", H::Php, kPhp, "bold<", 0, H::Html, K::Text},
+        TokenCase{"phpPageScript", H::Php, kPhp, "const k", 47, H::JavaScript, K::ReservedWord},
+        TokenCase{"phpPageSheet", H::Php, kSheets, "color: red", kCss0 + 2, H::Css, K::Key},
+        TokenCase{"phpPageStyleAttribute", H::Php, kSheets, "blue", kCss0 + 3, H::Css, K::Number},
+        TokenCase{"phpInsideASheet", H::Php, kSheets, "$w", 123, H::Php, K::Variable},
+        TokenCase{"phpWithoutClosingTag", H::Php, kPhpWithoutTag, "echo", 121, H::Php,
                   K::ReservedWord},
-        TokenCase{"phpArrowFunction", H::Php, kPhpWithoutTag, "fn", 121, H::Php, K::ReservedWord}),
+        TokenCase{"phpArrowFunction", H::Php, kPhpWithoutTag, "fn", 121, H::Php, K::ReservedWord},
+        // The style sheets of a page, by the CSS scheme.
+        TokenCase{"sheetSelector", H::Html, kSheets, "body", kCss0 + 1, H::Css, K::Identifier},
+        TokenCase{"sheetProperty", H::Html, kSheets, "color: red", kCss0 + 2, H::Css, K::Key},
+        TokenCase{"sheetValue", H::Html, kSheets, "red;", kCss0 + 3, H::Css, K::Number},
+        TokenCase{"sheetComment", H::Html, kSheets, "/* c", kCss0 + 4, H::Css, K::Comment},
+        TokenCase{"sheetString", H::Html, kSheets, "'x.css'", kCss0 + 5, H::Css, K::String},
+        TokenCase{"sheetAtRule", H::Html, kSheets, "@media", kCss0 + 6, H::Css, K::Key},
+        TokenCase{"sheetSymbol", H::Html, kSheets, "{ color", kCss0 + 7, H::Css, K::Symbol},
+        TokenCase{"sheetNestedRule", H::Html, kSheets, "a { margin", kCss0 + 1, H::Css,
+                  K::Identifier},
+        TokenCase{"sheetNestedProperty", H::Html, kSheets, "margin", kCss0 + 2, H::Css, K::Key},
+        TokenCase{"sheetEndTag", H::Html, kSheets, "style>\n<p", 1, H::Html, K::ReservedWord},
+        TokenCase{"styleAttributeProperty", H::Html, kSheets, "font-size", kCss0 + 2, H::Css,
+                  K::Key},
+        TokenCase{"styleAttributeValue", H::Html, kSheets, "blue", kCss0 + 3, H::Css, K::Number},
+        TokenCase{"styleAttributeQuote", H::Html, kSheets, "\"color", 6, H::Html, K::Value},
+        TokenCase{"otherAttributeValue", H::Html, kSheets, "\"a: b\"", 6, H::Html, K::Value},
+        TokenCase{"upperCaseStyleAttribute", H::Html, kSheets, "top", kCss0 + 2, H::Css, K::Key}),
     testing_support::ParamName{});
 
 // ---- the editor's own look ----------------------------------------------------------------
@@ -225,7 +256,7 @@ TEST(SyntaxHighlighting, TheCaretTakesTheTextColourSoADarkBackgroundKeepsItVisib
 TEST(SyntaxHighlighting, NewEditorColoursReachTheStylesWithoutAColourOfTheirOwn)
 {
     Highlighted h;
-    h.load(H::Html, kPage);
+    h.load(H::Html, kPage, ColorSchemes(SchemeSet::Classic));
     h.highlighting.setEditorColors(QColor(0, 100, 0), QColor(255, 255, 200));
     const int comment = h.styleAt(h.positionOf("note"));
     EXPECT_EQ(h.fore(comment), QColor(0, 100, 0));
@@ -240,7 +271,7 @@ TEST(SyntaxHighlighting, NewEditorColoursReachTheStylesWithoutAColourOfTheirOwn)
 TEST(SyntaxHighlighting, TheEditorsFontAndColourSettersReachTheColouringInForce)
 {
     Highlighted h;
-    h.load(H::Html, kPage);
+    h.load(H::Html, kPage, ColorSchemes(SchemeSet::Classic));
     QFont font = h.editor.font();
     font.setPointSize(font.pointSize() + 5);
     h.editor.setFont(font);
@@ -368,7 +399,7 @@ TEST(SyntaxHighlighting, StruckOutTokensAreCrossedInTheirColour)
 TEST(SyntaxHighlighting, PhpNamesAreUnderlinedWithoutTheBlanksBetweenThem)
 {
     Highlighted h;
-    h.load(H::Php, "<?php\n$a =  strlen  ($b) . trim($c);\n");
+    h.load(H::Php, "<?php\n$a =  strlen  ($b) . trim($c);\n", ColorSchemes(SchemeSet::Classic));
     h.highlighting.refreshDecorations();
     const int underline = h.highlighting.underlineIndicator();
     const long name = h.positionOf("strlen");
@@ -612,4 +643,57 @@ TEST(SyntaxHighlighting, AJumpToTheEndColoursOnlyWhatItShowsAtOnce)
         EXPECT_EQ(h.indicatorAt(h.highlighting.strikeIndicator(), h.positionOf("last")) != 0,
                   struck);
     }
+}
+
+namespace {
+
+// Draws the view as the window would, which colours what it shows.
+void paint(Highlighted &h)
+{
+    h.component.viewport()->repaint();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(SyntaxHighlighting, APagesStyleSheetStaysColouredThroughEditsAndScrolling)
+{
+    Highlighted h;
+    QByteArray page = "<style>\n";
+    for (int i = 0; i < 400; ++i) {
+        page += "p.n" + QByteArray::number(i) + " { color: red; }\n";
+    }
+    page += "</style>\n<p style=\"top: 0\">x</p>\n";
+    h.load(H::Html, page);
+    const auto lineStart = [&h](long line) {
+        return long(h.component.SendScintilla(B::SCI_POSITIONFROMLINE, line));
+    };
+    const int property = kCss0 + int(CssToken::Property);
+    const int value = kCss0 + int(CssToken::Value);
+    EXPECT_EQ(h.styleAt(h.positionOf("color")), property);
+
+    // Typing inside the sheet: the edited line and the ones below stay a sheet.
+    h.editor.replaceBytes(h.positionOf("red"), h.positionOf("red"), "dark");
+    paint(h);
+    EXPECT_EQ(h.styleAt(h.positionOf("darkred")), value);
+    EXPECT_EQ(h.styleAt(lineStart(2) + 9), property) << "the line below";
+
+    // In the middle of the sheet, far below its <style>.
+    h.component.SendScintilla(B::SCI_SETFIRSTVISIBLELINE, 250);
+    paint(h);
+    EXPECT_EQ(h.styleAt(lineStart(260) + 9), property);
+    EXPECT_EQ(h.styleAt(lineStart(260)), kCss0 + int(CssToken::Selector));
+
+    // After the sheet the page is markup again, its style attributes sheets.
+    h.component.SendScintilla(B::SCI_SETFIRSTVISIBLELINE, 395);
+    paint(h);
+    EXPECT_EQ(h.styleAt(h.positionOf("style>\n<p") + 7), 1) << "<p";
+    EXPECT_EQ(h.styleAt(h.positionOf("top")), property);
+    EXPECT_EQ(h.styleAt(h.positionOf(">x<") + 1), 0) << "text";
+
+    // Taking the <style> away leaves plain text where the sheet was.
+    h.component.SendScintilla(B::SCI_SETFIRSTVISIBLELINE, 0);
+    h.editor.replaceBytes(0, 7, "<div>");
+    paint(h);
+    EXPECT_EQ(h.styleAt(h.positionOf("color")), 0);
 }

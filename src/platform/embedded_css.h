@@ -1,0 +1,34 @@
+#pragma once
+
+class QsciScintilla;
+
+namespace korvane {
+
+// Colours the style sheets of a page that the component's HTML lexer leaves plain: the body of
+// every <style> element and the value of every style attribute. It restyles, after the lexer, the
+// range in view (plus what it needs above it to know where a sheet starts), so its work follows
+// the size of the view; the lexer keeps its own styles everywhere else.
+//
+// The lexer reads back the style of the character before the place it resumes from, which is
+// always a line end; line ends keep the lexer's styles, so it never meets one of these.
+class EmbeddedCss
+{
+public:
+    // The style of the first kind of CssToken; the others follow in their order.
+    static constexpr int kFirstStyle = 128;
+
+    explicit EmbeddedCss(QsciScintilla *editor);
+
+    // Restyles the sheets in [start, end); the lexer has styled at least that far.
+    void restyle(long start, long end);
+
+private:
+    long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    void restyleBlocks(long from, long start, long limit);
+    void restyleAttributes(long start, long limit);
+    void write(long from, long to, const char *text, bool sheet);
+
+    QsciScintilla *m_editor;
+};
+
+} // namespace korvane
