@@ -557,7 +557,7 @@ TEST_P(Screenshot, ShowsTheSchemesColours)
 {
     const ScreenCase &c = GetParam();
     Highlighted h;
-    ColorSchemes schemes;
+    ColorSchemes schemes(SchemeSet::Classic);
     // Colours that stand out, so that they can be found among the pixels.
     schemes.shlCSS.attribute(K::Key)->foreground = rgbColor(200, 0, 0);
     schemes.shlJavaScript.attribute(K::ReservedWord)->foreground = rgbColor(0, 0, 200);
