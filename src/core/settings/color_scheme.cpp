@@ -22,118 +22,72 @@ constexpr ColorValue rgb(unsigned hex)
     return ColorValue(((hex & 0xFF) << 16) | (hex & 0xFF00) | ((hex >> 16) & 0xFF));
 }
 
-// On white: every kind of token its own colour, dark enough to read (contrast 4.5:1 or more).
-std::vector<BuiltIn> lightAttributes(Highlighter language)
+// The colours of a token kind on white (Light: every kind of token its own colour, dark enough
+// to read, contrast 4.5:1 or more) and on a dark background (Dark, about #1E1E1E: light, softly
+// saturated colours); both sets share the style.
+struct TwoSets
 {
-    using K = TokenKind;
-    const ColorValue comment = rgb(0x6A737D);
-    switch (language) {
-    case Highlighter::Html:
-        return {
-            {K::Asp, rgb(0x24292E), rgb(0xFFF5D1), 0},
-            {K::Comment, comment, clNone, StyleItalic},
-            {K::EscapeAmpersand, rgb(0x005CC5), clNone, 0},
-            {K::Identifier, rgb(0x6F42C1), clNone, 0},
-            {K::ReservedWord, rgb(0x22863A), clNone, StyleBold},
-            {K::Space, clNone, clNone, 0},
-            {K::Symbol, rgb(0x586069), clNone, 0},
-            {K::Text, clNone, clNone, 0},
-            {K::UnknownWord, rgb(0xCB2431), clNone, StyleBold},
-            {K::Value, rgb(0x032F62), clNone, 0},
-        };
-    case Highlighter::Css:
-        return {
-            {K::Comment, comment, clNone, StyleItalic},
-            {K::Identifier, rgb(0x22863A), clNone, 0},
-            {K::Key, rgb(0x005CC5), clNone, 0},
-            {K::Number, rgb(0xB93A00), clNone, 0},
-            {K::Space, clNone, clNone, 0},
-            // One row of the dialog holds both, strings and brackets.
-            {K::String, rgb(0x032F62), clNone, 0},
-            {K::Symbol, rgb(0x032F62), clNone, 0},
-        };
-    case Highlighter::JavaScript:
-        return {
-            {K::Comment, comment, clNone, StyleItalic},
-            {K::Documentation, rgb(0x5A6F57), clNone, StyleItalic},
-            {K::Identifier, rgb(0x24292E), clNone, 0},
-            {K::InvalidSymbol, rgb(0xB31D28), rgb(0xFFEEF0), 0},
-            {K::Number, rgb(0x005CC5), clNone, 0},
-            {K::ReservedWord, rgb(0xC2185B), clNone, StyleBold},
-            {K::Space, clNone, clNone, 0},
-            {K::String, rgb(0x032F62), clNone, 0},
-            {K::Symbol, rgb(0x6F42C1), clNone, 0},
-        };
-    case Highlighter::Php:
-        return {
-            {K::Comment, comment, clNone, StyleItalic},
-            {K::Identifier, rgb(0x6F42C1), clNone, 0},
-            {K::InvalidSymbol, rgb(0xB31D28), rgb(0xFFEEF0), 0},
-            {K::Number, rgb(0x005CC5), clNone, 0},
-            {K::ReservedWord, rgb(0xC2185B), clNone, StyleBold},
-            {K::Space, clNone, clNone, 0},
-            {K::String, rgb(0x032F62), clNone, 0},
-            {K::Symbol, rgb(0x586069), clNone, 0},
-            {K::Variable, rgb(0xB93A00), clNone, 0},
-        };
-    case Highlighter::None:
-        break;
-    }
-    return {};
-}
+    TokenKind kind;
+    ColorValue lightForeground;
+    ColorValue lightBackground;
+    ColorValue darkForeground;
+    ColorValue darkBackground;
+    int style;
+};
 
-// On a dark background (about #1E1E1E): light, softly saturated colours.
-std::vector<BuiltIn> darkAttributes(Highlighter language)
+std::vector<TwoSets> twoSets(Highlighter language)
 {
     using K = TokenKind;
-    const ColorValue comment = rgb(0x7CA668);
+    const ColorValue lightComment = rgb(0x6A737D);
+    const ColorValue darkComment = rgb(0x7CA668);
     switch (language) {
     case Highlighter::Html:
         return {
-            {K::Asp, rgb(0xE0E0E0), rgb(0x3A3522), 0},
-            {K::Comment, comment, clNone, StyleItalic},
-            {K::EscapeAmpersand, rgb(0xD7BA7D), clNone, 0},
-            {K::Identifier, rgb(0x9CDCFE), clNone, 0},
-            {K::ReservedWord, rgb(0x569CD6), clNone, StyleBold},
-            {K::Space, clNone, clNone, 0},
-            {K::Symbol, rgb(0x9DA5B4), clNone, 0},
-            {K::Text, clNone, clNone, 0},
-            {K::UnknownWord, rgb(0xF48771), clNone, StyleBold},
-            {K::Value, rgb(0xCE9178), clNone, 0},
+            {K::Asp, rgb(0x24292E), rgb(0xFFF5D1), rgb(0xE0E0E0), rgb(0x3A3522), 0},
+            {K::Comment, lightComment, clNone, darkComment, clNone, StyleItalic},
+            {K::EscapeAmpersand, rgb(0x005CC5), clNone, rgb(0xD7BA7D), clNone, 0},
+            {K::Identifier, rgb(0x6F42C1), clNone, rgb(0x9CDCFE), clNone, 0},
+            {K::ReservedWord, rgb(0x22863A), clNone, rgb(0x569CD6), clNone, StyleBold},
+            {K::Space, clNone, clNone, clNone, clNone, 0},
+            {K::Symbol, rgb(0x586069), clNone, rgb(0x9DA5B4), clNone, 0},
+            {K::Text, clNone, clNone, clNone, clNone, 0},
+            {K::UnknownWord, rgb(0xCB2431), clNone, rgb(0xF48771), clNone, StyleBold},
+            {K::Value, rgb(0x032F62), clNone, rgb(0xCE9178), clNone, 0},
         };
     case Highlighter::Css:
         return {
-            {K::Comment, comment, clNone, StyleItalic},
-            {K::Identifier, rgb(0xD7BA7D), clNone, 0},
-            {K::Key, rgb(0x9CDCFE), clNone, 0},
-            {K::Number, rgb(0xB5CEA8), clNone, 0},
-            {K::Space, clNone, clNone, 0},
-            {K::String, rgb(0xCE9178), clNone, 0},
-            {K::Symbol, rgb(0xCE9178), clNone, 0},
+            {K::Comment, lightComment, clNone, darkComment, clNone, StyleItalic},
+            {K::Identifier, rgb(0x22863A), clNone, rgb(0xD7BA7D), clNone, 0},
+            {K::Key, rgb(0x005CC5), clNone, rgb(0x9CDCFE), clNone, 0},
+            {K::Number, rgb(0xB93A00), clNone, rgb(0xB5CEA8), clNone, 0},
+            {K::Space, clNone, clNone, clNone, clNone, 0},
+            // One row of the dialog holds both, strings and brackets.
+            {K::String, rgb(0x032F62), clNone, rgb(0xCE9178), clNone, 0},
+            {K::Symbol, rgb(0x032F62), clNone, rgb(0xCE9178), clNone, 0},
         };
     case Highlighter::JavaScript:
         return {
-            {K::Comment, comment, clNone, StyleItalic},
-            {K::Documentation, rgb(0x8FB57E), clNone, StyleItalic},
-            {K::Identifier, rgb(0x9CDCFE), clNone, 0},
-            {K::InvalidSymbol, rgb(0xF48771), rgb(0x4B1818), 0},
-            {K::Number, rgb(0xB5CEA8), clNone, 0},
-            {K::ReservedWord, rgb(0xC586C0), clNone, StyleBold},
-            {K::Space, clNone, clNone, 0},
-            {K::String, rgb(0xCE9178), clNone, 0},
-            {K::Symbol, rgb(0xD4D4D4), clNone, 0},
+            {K::Comment, lightComment, clNone, darkComment, clNone, StyleItalic},
+            {K::Documentation, rgb(0x5A6F57), clNone, rgb(0x8FB57E), clNone, StyleItalic},
+            {K::Identifier, rgb(0x24292E), clNone, rgb(0x9CDCFE), clNone, 0},
+            {K::InvalidSymbol, rgb(0xB31D28), rgb(0xFFEEF0), rgb(0xF48771), rgb(0x4B1818), 0},
+            {K::Number, rgb(0x005CC5), clNone, rgb(0xB5CEA8), clNone, 0},
+            {K::ReservedWord, rgb(0xC2185B), clNone, rgb(0xC586C0), clNone, StyleBold},
+            {K::Space, clNone, clNone, clNone, clNone, 0},
+            {K::String, rgb(0x032F62), clNone, rgb(0xCE9178), clNone, 0},
+            {K::Symbol, rgb(0x6F42C1), clNone, rgb(0xD4D4D4), clNone, 0},
         };
     case Highlighter::Php:
         return {
-            {K::Comment, comment, clNone, StyleItalic},
-            {K::Identifier, rgb(0xDCDCAA), clNone, 0},
-            {K::InvalidSymbol, rgb(0xF48771), rgb(0x4B1818), 0},
-            {K::Number, rgb(0xB5CEA8), clNone, 0},
-            {K::ReservedWord, rgb(0xC586C0), clNone, StyleBold},
-            {K::Space, clNone, clNone, 0},
-            {K::String, rgb(0xCE9178), clNone, 0},
-            {K::Symbol, rgb(0xD4D4D4), clNone, 0},
-            {K::Variable, rgb(0x9CDCFE), clNone, 0},
+            {K::Comment, lightComment, clNone, darkComment, clNone, StyleItalic},
+            {K::Identifier, rgb(0x6F42C1), clNone, rgb(0xDCDCAA), clNone, 0},
+            {K::InvalidSymbol, rgb(0xB31D28), rgb(0xFFEEF0), rgb(0xF48771), rgb(0x4B1818), 0},
+            {K::Number, rgb(0x005CC5), clNone, rgb(0xB5CEA8), clNone, 0},
+            {K::ReservedWord, rgb(0xC2185B), clNone, rgb(0xC586C0), clNone, StyleBold},
+            {K::Space, clNone, clNone, clNone, clNone, 0},
+            {K::String, rgb(0x032F62), clNone, rgb(0xCE9178), clNone, 0},
+            {K::Symbol, rgb(0x586069), clNone, rgb(0xD4D4D4), clNone, 0},
+            {K::Variable, rgb(0xB93A00), clNone, rgb(0x9CDCFE), clNone, 0},
         };
     case Highlighter::None:
         break;
@@ -243,9 +197,15 @@ QString tokenKindName(TokenKind kind)
 ColorScheme::ColorScheme(Highlighter language, SchemeSet set)
     : m_language(language)
 {
-    const std::vector<BuiltIn> builtIn = set == SchemeSet::Light  ? lightAttributes(language)
-                                         : set == SchemeSet::Dark ? darkAttributes(language)
-                                                                  : classicAttributes(language);
+    std::vector<BuiltIn> builtIn = classicAttributes(language);
+    if (set != SchemeSet::Classic) {
+        builtIn.clear();
+        for (const TwoSets &t : twoSets(language)) {
+            const bool light = set == SchemeSet::Light;
+            builtIn.push_back({t.kind, light ? t.lightForeground : t.darkForeground,
+                               light ? t.lightBackground : t.darkBackground, t.style});
+        }
+    }
     for (const BuiltIn &b : builtIn) {
         m_attributes.push_back({b.kind, b.foreground, b.background, b.style});
     }
