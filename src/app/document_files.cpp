@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <utility>
+
 namespace korvane {
 
 DocumentFiles::DocumentFiles(DocumentTabs &documents, Prompts &prompts, const Messages &messages,
@@ -98,8 +100,30 @@ std::optional<DocumentFileText> DocumentFiles::readForOpen(const QString &path)
     return std::move(*file);
 }
 
+int DocumentFiles::indexOfFile(const QString &path) const
+{
+    // One file under two names (a link, "..") is still one file: compared as the system finds it.
+    const auto identity = [](const QString &name) {
+        const QFileInfo info(name);
+        const QString real = info.canonicalFilePath();
+        return real.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : real;
+    };
+    const QString wanted = identity(path);
+    for (int i = 0; i < m_documents.count(); ++i) {
+        const Document &d = std::as_const(m_documents).at(i);
+        if (d.hasFile && identity(d.fileName) == wanted) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 void DocumentFiles::OpenDocument(const QString &path)
 {
+    if (const int open = indexOfFile(path); open >= 0) {
+        m_documents.selectTab(open);
+        return;
+    }
     if (m_documents.isFull()) {
         m_documents.NewDocument(); // shows the limit message
         return;
@@ -121,6 +145,19 @@ void DocumentFiles::OpenDocument(const QString &path)
     bindToFile(index, path);
     AddToRecent(path);
     showOpenWarnings(path, d.brokenLines, file.holdsNul);
+}
+
+void DocumentFiles::OpenNewFile(const QString &path)
+{
+    if (const int open = indexOfFile(path); open >= 0) {
+        m_documents.selectTab(open);
+        return;
+    }
+    const int before = m_documents.count();
+    m_documents.NewDocument(); // at the limit, shows its message and adds nothing
+    if (m_documents.count() > before) {
+        bindToFile(m_documents.currentIndex(), path);
+    }
 }
 
 void DocumentFiles::showOpenWarnings(const QString &path, bool brokenLines, bool holdsNul)

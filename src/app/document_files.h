@@ -47,7 +47,8 @@ public:
     void openRecentList(const QString &iniPath);
     const RecentFiles &recent() const { return *m_recent; }
 
-    // Opens `path` in a new tab. A file that cannot be read or is refused opens no tab. A big
+    // Opens `path` in a new tab; a file open already has its tab selected instead. A file that
+    // cannot be read or is refused opens no tab. A big
     // file is read on a worker thread while the window answers (see BackgroundRead); a read the
     // user cancels opens nothing either.
     void OpenDocument(const QString &path);
@@ -61,6 +62,9 @@ public:
     static constexpr int ProgressDelayMs = 500;
     void setBackgroundReading(QStatusBar *host, qint64 fromBytes, int progressDelayMs,
                               FileReader reader = {});
+    // The tab of the document bound to the file `path` names (through any link or other
+    // spelling), or -1.
+    int indexOfFile(const QString &path) const;
     // Runs one open, reporting what it raises, so that the files after it are still opened.
     using Guard = std::function<void(const std::function<void()> &open)>;
     // Opens each file in turn; the files for which the document limit leaves no room are named
@@ -69,6 +73,9 @@ public:
     // Dropped from a file manager: the entries that are files open as OpenFiles opens them;
     // folders and entries gone since are passed over.
     void OpenDropped(const QStringList &paths, const Guard &guard = {});
+    // A file that does not exist yet: a new document bound to `path`, written there by its first
+    // save. One open already is selected.
+    void OpenNewFile(const QString &path);
     void OpenWithDialog();
     void OpenRecent(int n);
     void AddToRecent(const QString &fileName);

@@ -144,6 +144,7 @@ QString DocumentTabs::caption(int index) const
 void DocumentTabs::setCaption(int index, const QString &caption)
 {
     m_tabs->setTabText(index, caption);
+    Q_EMIT captionChanged(index);
 }
 
 void DocumentTabs::releaseShownDocument()
@@ -240,9 +241,9 @@ void DocumentTabs::setModified(Document &d, int index, bool modified)
     const QString caption = m_tabs->tabText(index);
     const bool marked = caption.startsWith(QLatin1Char('*'));
     if (modified && !marked) {
-        m_tabs->setTabText(index, QLatin1Char('*') + caption);
+        setCaption(index, QLatin1Char('*') + caption);
     } else if (!modified && marked) {
-        m_tabs->setTabText(index, caption.mid(1));
+        setCaption(index, caption.mid(1));
     }
     if (flipped) {
         Q_EMIT modifiedChanged(index, modified);
@@ -335,6 +336,11 @@ void DocumentTabs::GoToNextDocument()
 void DocumentTabs::GoToLastDocument()
 {
     selectTab(count() - 1);
+}
+
+void DocumentTabs::cycleDocuments(int step)
+{
+    selectTab(((currentIndex() + step) % count() + count()) % count());
 }
 
 void DocumentTabs::recordCaret()

@@ -78,6 +78,9 @@ public:
     void GoToMiddleDocument();
     void GoToNextDocument();
     void GoToLastDocument();
+    // The next (`step` 1) or previous (-1) document, from the last one round to the first and
+    // back: the keys every desktop editor cycles its tabs with.
+    void cycleDocuments(int step);
 
     void Undo(bool mark);
     void Redo();
@@ -98,6 +101,8 @@ public:
     void showAsChange(const QByteArray &editorText);
 
 Q_SIGNALS:
+    // The caption of the tab at `index` changed (a new name, or the "*" of a change).
+    void captionChanged(int index);
     // A document's changed state flipped.
     void modifiedChanged(int index, bool modified);
     // The editor now shows the document at `index`, text and caret (the tab switch).

@@ -1,6 +1,7 @@
 #include "app/tf.h"
 
 #include "app/caret_status.h"
+#include "core/documents/window_title.h"
 #include "core/l10n/menu_catalogue.h"
 #include "core/preview/preview_page.h"
 #include "core/shell/instance_lock.h"
@@ -56,7 +57,7 @@ TF::TF(ProgramContext context, QWidget *parent)
     , m_errors(*m_context.prompts, m_messages)
 {
     setObjectName(QStringLiteral("F"));
-    setWindowTitle(QStringLiteral("Korvane"));
+    setWindowTitle(QString::fromUtf16(ProgramTitle));
     resize(764, 519);
     setMinimumHeight(420);
     buildLayout();
@@ -127,13 +128,29 @@ void TF::buildLayout()
 
 void TF::wireEditor()
 {
-    connect(m_kod, &SourceEditor::filesDropped, this, [this](const QStringList &files) {
-        m_files->OpenDropped(files, eachGuarded());
-    });
+    connect(m_kod, &SourceEditor::filesDropped, this,
+            [this](const QStringList &files) { m_files->OpenDropped(files, eachGuarded()); });
     setAcceptDrops(true);
     connect(m_files, &DocumentFiles::formChanged, m_status, &CaretStatus::showForm);
-    connect(m_documents, &DocumentTabs::documentShown, this,
-            [this](int index) { showHighlighter(m_documents->at(index).highlighter); });
+    connect(m_documents, &DocumentTabs::documentShown, this, [this](int index) {
+        showHighlighter(m_documents->at(index).highlighter);
+        updateWindowTitle();
+    });
+    connect(m_documents, &DocumentTabs::captionChanged, this, [this](int index) {
+        if (index == m_documents->currentIndex()) {
+            updateWindowTitle();
+        }
+    });
+}
+
+void TF::updateWindowTitle()
+{
+    const int index = m_documents->currentIndex();
+    if (index < 0 || index >= m_documents->count()) {
+        return; // inside a close, before the set and the tabs agree again
+    }
+    setWindowTitle(windowTitleFor(m_documents->caption(index), m_documents->at(index).fileName,
+                                  QDir::homePath()));
 }
 
 void TF::FCreate()
@@ -142,6 +159,7 @@ void TF::FCreate()
     CheckSettingsFilesWritable();
 
     m_documents->createFirst();
+    updateWindowTitle();
 
     QDir(m_context.programFolder).mkpath(QStringLiteral("settings"));
     // A settings file that cannot be read is reported once the window is complete; the recent
@@ -182,6 +200,7 @@ void TF::OpenInterfaceLanguage()
     }
     m_pgcNastroje->applyMessages();
     UpdateStatusBar();
+    updateWindowTitle();
     if (m_language->openError) {
         m_errors.report(*m_language->openError);
     }
@@ -200,12 +219,19 @@ void TF::FShow()
         guarded([this] { m_recovery->OfferRecovery(); });
     }
     QStringList files;
+    QStringList newNames; // names to be written by their first save
     for (const QString &file : std::as_const(m_context.arguments)) {
-        if (QFileInfo(file).isFile()) {
+        const QFileInfo info(file);
+        if (info.isFile()) {
             files.append(file);
+        } else if (!info.exists() && !info.isSymLink() && QFileInfo(info.absolutePath()).isDir()) {
+            newNames.append(file);
         }
     }
     openFiles(files);
+    for (const QString &name : std::as_const(newNames)) {
+        guarded([this, &name] { m_files->OpenNewFile(name); });
+    }
     tellNamesOnce(*m_context.prompts, m_messages, m_context.unopened, Msg::Varovanie,
                   Msg::NeotvoreneSubory, BoxKind::Warning);
     tellNamesOnce(*m_context.prompts, m_messages, m_context.newBeside, Msg::Informacia,

@@ -134,6 +134,8 @@ private:
     static constexpr int ToolPanelWidth = 168;
     static constexpr int HiddenToolPanelWidth = 2;
     void wireEditor();
+    // The title names the document in front, its folder and the program.
+    void updateWindowTitle();
     void FCreate();
     void FShow();
     bool FCloseQuery();

@@ -233,16 +233,20 @@ void TF::buildMenus()
     m_commands->add(commandRows());
 
     action(QStringLiteral("mnOtvoritNedavny"))->setEnabled(false);
-    // The keys every desktop editor moves between documents and closes one with, beside ours.
+    // The keys every desktop editor moves between documents and closes one with, beside ours;
+    // they go round from the last document to the first and back, as the menu's do not.
     const auto alsoKeys = [this](const char *command, QList<QKeySequence> more) {
         QAction *a = action(QLatin1String(command));
         a->setShortcuts(a->shortcuts() + more);
     };
-    alsoKeys("mnNasledujuciSubor",
-             {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
-    alsoKeys("mnPredchadzajuciSubor",
-             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-              QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    DocumentTabs *docs = m_documents;
+    addCommand("", "cycleNextDocument", {}, [docs] { docs->cycleDocuments(1); })
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    addCommand("", "cyclePreviousDocument", {}, [docs] { docs->cycleDocuments(-1); })
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                        QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+                        QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
     alsoKeys("mnZatvorit", {QKeySequence(Qt::CTRL | Qt::Key_W)});
     alsoKeys("mnUlozitAko", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     setUpEditingAidCommands(*m_commands);

@@ -15,7 +15,7 @@ source "$1/lib.sh"
 umask 000 # the copies of unsaved work are private all the same
 QT_QPA_PLATFORM=xcb "$1/program/korvane" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Korvane$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --name ' — Korvane$' | head -n 1)
 wait_for_file "$1/program/settings/settings.ini"
 rm "$1/program/settings/settings.ini"
 focus "$window"

@@ -16,7 +16,7 @@ QT_QPA_PLATFORM=xcb ./korvane &
 pid=$!
 find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 
-window=$(find_window '^Korvane$')
+window=$(find_window ' — Korvane$')
 wait_for_file settings/settings.ini
 focus "$window"
 xdotool key --delay 80 alt+t s
@@ -38,7 +38,7 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 wait "$pid" || { echo "the first instance failed"; exit 1; }
 
-again=$(find_window '^Korvane$')
+again=$(find_window ' — Korvane$')
 [ -n "$again" ] || { echo "no new instance"; exit 1; }
 second=$(xdotool getwindowpid "$again")
 [ "$second" != "$pid" ] || { echo "the same process"; exit 1; }

@@ -13,7 +13,7 @@ set -euo pipefail
 source "$1/lib.sh"
 QT_QPA_PLATFORM=xcb "$1/program/korvane" 2>"$1/stderr" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Korvane$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --name ' — Korvane$' | head -n 1)
 wait_for_file "$1/program/settings/settings.ini"
 rm "$1/program/settings/settings.ini"
 mkdir -p "$1/program/settings/settings.ini/blocked"

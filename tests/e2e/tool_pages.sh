@@ -24,7 +24,7 @@ shots=$2
 cd "$work/site"
 HOME="$work/home" QT_QPA_PLATFORM=xcb "$work/program/korvane" out.html &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Korvane$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --name ' — Korvane$' | head -n 1)
 for _ in $(seq 200); do
   [ -f "$work/program/settings/settings.ini" ] && break
   sleep 0.1

@@ -17,7 +17,7 @@ start_and_close() {
   QT_QPA_PLATFORM=xcb "$1/program/korvane" &
   local pid=$!
   local window
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Korvane$' | head -n 1)
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name ' — Korvane$' | head -n 1)
   wait_for_file "$settings"
   sleep 0.5
   focus "$window"

@@ -80,6 +80,9 @@ CommandLine parseCommandLine(const std::vector<QByteArray> &arguments, const QSt
         const QFileInfo info(path);
         if (info.isFile()) {
             line.files.append(path);
+        } else if (!info.exists() && !info.isSymLink() && !argument->startsWith(u'-') &&
+                   QFileInfo(info.absolutePath()).isDir()) {
+            line.files.append(path); // a new file, as the user means to write it
         } else if (!info.isDir()) {
             line.missing.append(*argument);
         }
@@ -95,7 +98,9 @@ QString commandLineHelp(const QString &program, const ProgramFolder &folder)
             "Edit web pages (HTML, XHTML, CSS, JavaScript, PHP).\n"
             "\n"
             "Each FILE opens in a tab of its own, in the order given; a file:// address\n"
-            "opens the file it names.\n"
+            "opens the file it names. A FILE that does not exist yet opens as a new\n"
+            "document, written there by the first save. Without a FILE, the documents\n"
+            "open at the end of the last session open again (see the settings).\n"
             "\n"
             "  -h, --help     print this help and exit\n"
             "      --version  print the version and exit\n"

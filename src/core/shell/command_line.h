@@ -17,10 +17,12 @@ struct CommandLine
 {
     enum class Action { Run, ShowHelp, ShowVersion };
     Action action = Action::Run;
-    // Absolute paths of the files to open, in the order given.
+    // Absolute paths of the files to open, in the order given. A name that does not exist yet, in
+    // a folder that does, is among them: it opens as a new document saved there.
     QStringList files;
-    // Names that are no file on disk (missing, or not a regular file but also no folder);
-    // shown as given. Folders are skipped silently.
+    // Names that cannot be opened: in a folder that does not exist, not a regular file (but also
+    // no folder), or a missing name starting with "-" (an option mistyped, more likely than a
+    // file wanted); shown as given. Folders are skipped silently.
     QStringList missing;
     // Arguments whose bytes are no valid text in the system's encoding, shown with the bad bytes
     // escaped.

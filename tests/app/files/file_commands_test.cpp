@@ -95,17 +95,42 @@ TEST_F(FileCommands, SavingUnchangedKeepsTheBytesApartFromTabsAndLineEnds)
                                "aj\r\n\tx\r\n");
 }
 
-TEST_F(FileCommands, TheSameFileInTwoTabsIsTwoDocuments)
+// Every way of opening reaches a file already open as its tab, whatever the name it is given by.
+TEST_F(FileCommands, AnOpenFileIsSelectedNotOpenedTwice)
 {
     const QString path = fixture("same.css", "a {}");
+    const QString other = fixture("other.css", "b {}");
+    ASSERT_TRUE(QFile::link(path, program.path("site/link.css")));
     window->files().OpenDocument(path);
-    window->files().OpenDocument(path);
-    window->InsertAtCursor("x");
-    window->files().SaveDocument();
-    EXPECT_EQ(readAll(path), "xa {}\r\n");
-    window->documents().GoToPreviousDocument();
-    EXPECT_EQ(window->editor()->bytes(), "a {}");
-    EXPECT_FALSE(window->documents().current().modified);
+    window->InsertAtCursor("x"); // the edit must survive every attempt below
+    window->files().OpenDocument(other);
+    ASSERT_EQ(window->documents().count(), 3);
+
+    const std::vector<std::pair<const char *, std::function<void()>>> ways = {
+        {"by name", [&] { window->files().OpenDocument(path); }},
+        {"through ..",
+         [&] { window->files().OpenDocument(program.path("site/../site/same.css")); }},
+        {"through a link", [&] { window->files().OpenDocument(program.path("site/link.css")); }},
+        {"recent files", [&] { window->files().OpenRecent(1); }},
+        {"the open dialog",
+         [&] {
+             program.prompts.openAnswers.enqueue(QStringList{path});
+             window->files().OpenWithDialog();
+         }},
+        {"a drop", [&] { window->files().OpenDropped({path}); }},
+    };
+    for (const auto &[way, open] : ways) {
+        window->documents().selectTab(2);
+        open();
+        EXPECT_EQ(window->documents().count(), 3) << way;
+        EXPECT_EQ(window->documents().currentIndex(), 1) << way;
+        EXPECT_EQ(window->editor()->bytes(), "xa {}") << way;
+        EXPECT_TRUE(window->documents().current().modified) << way;
+    }
+    // A file of the same name elsewhere is another file.
+    const QString elsewhere = fixture("deeper/same.css", "c {}");
+    window->files().OpenDocument(elsewhere);
+    EXPECT_EQ(window->documents().count(), 4);
 }
 
 TEST_F(FileCommands, UnreadableFileIsReportedAndOpensNoTab)
@@ -746,8 +771,10 @@ TEST_F(FileWindow, RecentFilesReopenFromTheMenu)
     EXPECT_TRUE(window->action("mnOtvoritNedavny")->isEnabled());
     EXPECT_EQ(window->action("mnNedavnySubor1")->text(), a);
     EXPECT_EQ(window->action("mnNedavnySubor2")->text(), b);
+    window->documents().selectTab(1);
+    window->files().CloseDocument();
     window->action("mnNedavnySubor1")->trigger();
-    EXPECT_EQ(window->documents().count(), 4);
+    EXPECT_EQ(window->documents().count(), 3);
     EXPECT_EQ(window->editor()->bytes(), "A");
     EXPECT_EQ(window->action("mnNedavnySubor1")->text(), b);
 }
@@ -763,8 +790,9 @@ TEST(StartUp, FirstArgumentOpensBesideTheUntitledDocument)
     EXPECT_EQ(window.documents().caption(1), "start.html");
     EXPECT_EQ(window.editor()->bytes(), "<html>");
 
+    // A name in a folder that does not exist cannot be written: nothing opens.
     Program missing;
-    missing.arguments = {missing.path("nothing.html")};
+    missing.arguments = {missing.path("nowhere/nothing.html")};
     EXPECT_EQ(missing.createAndShow().documents().count(), 1);
 }
 

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"Colours", "mnVyberFarby", "tbsFarby", "btnNacitatPaletu", "btnVlozitFarbu"}),
     ParamName());
 
-TEST(FilesPageInTheWindow, AFileOpensInANewTabEvenWhenItIsOpenAlready)
+TEST(FilesPageInTheWindow, AFileOpensInANewTabOrShowsTheTabItHasAlready)
 {
     Program program;
     program.writeFile("site/page one.html", "<p>one</p>\r\n");
@@ -91,7 +91,8 @@ TEST(FilesPageInTheWindow, AFileOpensInANewTabEvenWhenItIsOpenAlready)
         list->setCurrentItem(entry.first());
         QTest::keyClick(list, Qt::Key_Return);
     }
-    EXPECT_EQ(window.documents().count(), 3);
+    EXPECT_EQ(window.documents().count(), 2);
+    EXPECT_EQ(window.documents().currentIndex(), 1);
     EXPECT_EQ(window.editor()->bytes(), "<p>one</p>");
     EXPECT_EQ(page->currentFolder(), program.path("site") + u'/');
     EXPECT_TRUE(program.prompts.asked.isEmpty());

@@ -224,6 +224,39 @@ INSTANTIATE_TEST_SUITE_P(
                     DesktopKeyCase{"ctrlW", Qt::Key_W, Qt::ControlModifier, 1, 2}),
     ParamName());
 
+// The keys go round at either end; the View menu's commands stop there.
+TEST_F(DocumentsWindow, DesktopKeysGoRoundTheMenuStopsAtTheEnds)
+{
+    openLettered(3);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const struct
+    {
+        int from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int to;
+    } keys[] = {
+        {2, Qt::Key_Tab, Qt::ControlModifier, 0},
+        {2, Qt::Key_PageDown, Qt::ControlModifier, 0},
+        {0, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {0, Qt::Key_PageUp, Qt::ControlModifier, 2},
+    };
+    for (const auto &k : keys) {
+        window->documents().selectTab(k.from);
+        window->editor()->setFocus();
+        QTest::keyClick(window->editor(), k.key, k.modifiers);
+        EXPECT_EQ(window->documents().currentIndex(), k.to) << k.key;
+    }
+    window->documents().selectTab(2);
+    window->action("mnNasledujuciSubor")->trigger();
+    EXPECT_EQ(window->documents().currentIndex(), 2);
+    window->documents().selectTab(0);
+    window->action("mnPredchadzajuciSubor")->trigger();
+    EXPECT_EQ(window->documents().currentIndex(), 0);
+    EXPECT_EQ(window->documents().count(), 3);
+}
+
 TEST_F(DocumentsWindow, MiddleClickOnATabClosesItAfterAsking)
 {
     openLettered(3);

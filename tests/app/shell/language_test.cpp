@@ -61,7 +61,7 @@ TEST_P(LanguageTest, MenusTabsAndStatusFollowTheChosenLanguage)
     EXPECT_TRUE(program.prompts.asked.isEmpty());
     // Pages of the tool panel keep their captions in every language.
     EXPECT_EQ(window.toolPanel()->tabText(1), QStringLiteral("Nájsť"));
-    EXPECT_EQ(window.windowTitle(), "Korvane");
+    EXPECT_EQ(window.windowTitle(), c.tab + QStringLiteral(" — Korvane"));
     window.documents().NewDocument();
     EXPECT_EQ(window.documents().caption(1), c.newTab);
 }

@@ -1,5 +1,5 @@
-#include "platform/korvane_application.h"
 #include "core/errors/errors.h"
+#include "platform/korvane_application.h"
 #include "platform/source_editor.h"
 #include "settings/tfm_nastav.h"
 #include "support/param_name.h"
@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
 
@@ -29,7 +30,7 @@ TEST(Lifecycle, FirstStartInAnEmptyFolderCreatesSettingsAndLang)
     EXPECT_TRUE(QDir(program.path("lang")).exists());
     EXPECT_EQ(window.documents().count(), 1);
     EXPECT_TRUE(program.prompts.asked.isEmpty());
-    EXPECT_EQ(window.windowTitle(), "Korvane");
+    EXPECT_EQ(window.windowTitle(), "NewFile — Korvane");
     EXPECT_EQ(QDir::currentPath(), QDir(program.folder.path()).canonicalPath());
 }
 
@@ -59,6 +60,46 @@ TEST(Lifecycle, EveryFileOfTheCommandLineOpensInItsOwnTabInOrder)
     EXPECT_EQ(window.documents().text(2), "a");
     EXPECT_EQ(window.documents().currentIndex(), 3);
     EXPECT_TRUE(program.prompts.asked.isEmpty());
+}
+
+// The title follows the document in front: its name, its change mark and its folder.
+TEST(Lifecycle, TheTitleNamesTheDocumentInFrontAndItsFolder)
+{
+    Program program;
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", program.folder.path().toUtf8());
+    const auto restore = qScopeGuard([&home] { qputenv("HOME", home); });
+    program.writeFile("site/a.html", "a");
+    program.arguments = {program.path("site/a.html")};
+    TF &window = program.createAndShow();
+    EXPECT_EQ(window.windowTitle(), "a.html — ~/site — Korvane");
+    window.InsertAtCursor("x");
+    EXPECT_EQ(window.windowTitle(), "*a.html — ~/site — Korvane");
+    window.documents().GoToFirstDocument();
+    EXPECT_EQ(window.windowTitle(), "NewFile — Korvane");
+    window.documents().GoToLastDocument();
+    window.files().SaveDocument();
+    EXPECT_EQ(window.windowTitle(), "a.html — ~/site — Korvane");
+}
+
+// As every other editor: a name that does not exist yet is the file the user is about to write.
+TEST(Lifecycle, ANewNameOnTheCommandLineIsWrittenThereByTheFirstSave)
+{
+    Program program;
+    QDir().mkpath(program.path("site"));
+    program.arguments = {program.path("site/new.css")};
+    TF &window = program.createAndShow();
+    ASSERT_EQ(window.documents().count(), 2);
+    EXPECT_EQ(window.documents().caption(1), "new.css");
+    EXPECT_FALSE(window.documents().current().modified);
+    EXPECT_EQ(window.documents().current().highlighter, Highlighter::Css);
+    EXPECT_FALSE(QFile::exists(program.path("site/new.css")));
+    window.InsertAtCursor("a {}");
+    EXPECT_TRUE(window.files().SaveDocument());
+    EXPECT_TRUE(program.prompts.asked.isEmpty()); // no save dialog
+    QFile written(program.path("site/new.css"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().trimmed(), "a {}"); // with the line end new files get
 }
 
 TEST(Lifecycle, NamesTheCommandLineCouldNotOpenAreReportedOnce)
@@ -308,8 +349,10 @@ TEST(Lifecycle, FilesDroppedOnTheEditorOrTheWindowOpenAsDocuments)
     EXPECT_EQ(window.documents().caption(1), "a.html");
     EXPECT_EQ(window.documents().text(2), "b{}");
 
+    // A file open already is shown, not opened again.
     dropFiles(&window, {program.path("site/a.html")});
-    EXPECT_EQ(window.documents().count(), 4);
+    EXPECT_EQ(window.documents().count(), 3);
+    EXPECT_EQ(window.documents().currentIndex(), 1);
     EXPECT_TRUE(program.prompts.asked.isEmpty());
 }
 

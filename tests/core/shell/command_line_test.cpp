@@ -4,6 +4,8 @@
 #include "support/temp_folder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -42,7 +44,7 @@ TEST_F(CommandLineTest, FilesOpenInTheOrderGivenRelativeToTheStartFolder)
 TEST_F(CommandLineTest, NamesGoingUpOrAbsoluteAreMadeClean)
 {
     const QString site = path("sub");
-    EXPECT_EQ(parseCommandLine({"../a b.htm"}, site).missing, QStringList({"../a b.htm"}));
+    EXPECT_EQ(parseCommandLine({"../a b.htm"}, site).files, QStringList({abs("a b.htm")}));
     EXPECT_EQ(parseCommandLine({"../a.html"}, site).files, QStringList({abs("a.html")}));
     EXPECT_EQ(parseCommandLine({"./../sub/../b.css"}, site).files, QStringList({abs("b.css")}));
 }
@@ -74,11 +76,15 @@ TEST_F(CommandLineTest, FileAddressesNameLocalFiles)
               QStringList({"file:///no/such/file.html"}));
 }
 
-TEST_F(CommandLineTest, MissingFilesAreListedAndFoldersSkipped)
+// A new name in a folder that exists is a file to be written; one in no folder cannot be.
+TEST_F(CommandLineTest, NewNamesAreFilesAndNamesInNoFolderAreReported)
 {
-    const CommandLine line = parse({"gone.html", "sub", "a.html", ""});
-    EXPECT_EQ(line.files, QStringList({abs("a.html")}));
-    EXPECT_EQ(line.missing, QStringList({"gone.html"}));
+    ASSERT_TRUE(QFile::link(abs("nowhere/x.html"), abs("dangling.html")));
+    const CommandLine line = parse(
+        {"new.html", "sub", "a.html", "", "nowhere/b.html", "sub/new.css", "dangling.html", "-x"});
+    EXPECT_EQ(line.files, QStringList({abs("new.html"), abs("a.html"), abs("sub/new.css")}));
+    EXPECT_EQ(line.missing, QStringList({"nowhere/b.html", "dangling.html", "-x"}));
+    EXPECT_FALSE(QFileInfo::exists(abs("new.html"))); // nothing is made before the first save
 }
 
 TEST_F(CommandLineTest, NamesThatAreNotTextAreReportedWithTheirBytes)
