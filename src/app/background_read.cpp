@@ -39,6 +39,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // A window hands its input on to the widget it is for, which is judged then.
+        if (watched->isWindowType()) {
+            return false;
+        }
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:

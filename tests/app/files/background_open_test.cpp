@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace korvane;
 using namespace korvane::testing_support;
 
@@ -39,19 +41,19 @@ protected:
     {
         window->files().setBackgroundReading(window->statusBar(), 0, 0, std::move(reader));
     }
-    // Runs `act` once the read's Cancel button shows, from inside the read's wait.
-    void whenBarShows(const std::function<void(QPushButton *)> &act)
+    // Runs `act` from inside the read's wait, again and again while its Cancel button shows
+    // (a click before the bar is laid out misses it); ends with the returned guard.
+    std::unique_ptr<QTimer> whileBarShows(const std::function<void(QPushButton *)> &act)
     {
-        auto *poll = new QTimer(window);
-        QObject::connect(poll, &QTimer::timeout, window, [this, poll, act] {
+        auto poll = std::make_unique<QTimer>();
+        QObject::connect(poll.get(), &QTimer::timeout, window, [this, act] {
             auto *cancel = window->findChild<QPushButton *>("btnZrusitCitanie");
-            if (cancel && cancel->isVisible()) {
-                poll->deleteLater();
-                poll->stop();
+            if (cancel && cancel->isVisible() && !cancel->rect().isEmpty()) {
                 act(cancel);
             }
         });
         poll->start(1);
+        return poll;
     }
     QStringList tabs() const
     {
@@ -70,18 +72,19 @@ protected:
 
 TEST_F(BackgroundOpen, CancelOpensNothingAndTheKeysMeanwhileWait)
 {
-    QSemaphore release;
-    readEverythingInBackground([&release](const QString &path, const FormChoice &choice) {
-        release.acquire(); // still reading until the test has cancelled
+    // Still reading until the test has cancelled; the read may start only after that.
+    const auto release = std::make_shared<QSemaphore>();
+    readEverythingInBackground([release](const QString &path, const FormChoice &choice) {
+        release->acquire();
         return loadDocumentFile(path, choice);
     });
     const QStringList before = tabs();
-    whenBarShows([&](QPushButton *cancel) {
+    const auto poll = whileBarShows([&](QPushButton *cancel) {
         QTest::keyClick(window->editor(), Qt::Key_X);
         QTest::mouseClick(cancel, Qt::LeftButton);
     });
     window->files().OpenDocument(page);
-    release.release();
+    release->release();
 
     EXPECT_EQ(tabs(), before);
     EXPECT_EQ(window->documents().count(), 1);
