@@ -7,6 +7,7 @@
 #include "core/shell/instance_lock.h"
 #include "panels/search_page.h"
 #include "panels/tool_panel.h"
+#include "platform/colors.h"
 #include "platform/prompts.h"
 #include "platform/source_editor.h"
 #include "platform/system_info.h"
@@ -18,6 +19,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMimeData>
@@ -165,6 +167,7 @@ void TF::FCreate()
     // A settings file that cannot be read is reported once the window is complete; the recent
     // files list must exist whatever happens, since every open adds to it.
     std::exception_ptr settingsError;
+    m_settings.model().desktopDark = isDarkPalette(QGuiApplication::palette());
     try {
         m_settings.open(m_services.programPath(QStringLiteral("settings/settings.ini")));
     } catch (const Exception &) {

@@ -133,4 +133,35 @@ ColorValue valueFromColor(const QColor &color)
     return color.isValid() ? rgbColor(color.red(), color.green(), color.blue()) : colors::clNone;
 }
 
+bool isDarkPalette(const QPalette &palette)
+{
+    return palette.color(QPalette::Base).lightness() < 128;
+}
+
+QPalette paletteForSchemeSet(SchemeSet set, const QPalette &desktop)
+{
+    const bool dark = isDarkPalette(desktop);
+    if (set == SchemeSet::Dark && !dark) {
+        QPalette p(QColor(0x2D, 0x2D, 0x30), QColor(0x25, 0x25, 0x26));
+        p.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+        p.setColor(QPalette::Text, QColor(0xD4, 0xD4, 0xD4));
+        p.setColor(QPalette::WindowText, QColor(0xD4, 0xD4, 0xD4));
+        p.setColor(QPalette::ButtonText, QColor(0x9D, 0xA5, 0xB4));
+        p.setColor(QPalette::Highlight, QColor(0x26, 0x4F, 0x78));
+        p.setColor(QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF));
+        return p;
+    }
+    if (set == SchemeSet::Light && dark) {
+        QPalette p(QColor(0xEF, 0xEF, 0xEF), QColor(0xEF, 0xEF, 0xEF));
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Text, Qt::black);
+        p.setColor(QPalette::WindowText, Qt::black);
+        p.setColor(QPalette::ButtonText, Qt::black);
+        p.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
+        p.setColor(QPalette::HighlightedText, Qt::white);
+        return p;
+    }
+    return desktop;
+}
+
 } // namespace korvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/color_scheme.h"
 #include "core/settings/color_text.h"
 
 #include <QColor>
@@ -20,6 +21,14 @@ QColor editorTextColor(ColorValue value, const QPalette &palette);
 QColor editorTextColor(ColorValue value);
 QColor editorBackgroundColor(ColorValue value, const QPalette &palette);
 QColor editorBackgroundColor(ColorValue value);
+
+// Whether a palette draws dark text fields (its base colour is darker than mid-grey).
+bool isDarkPalette(const QPalette &palette);
+
+// The palette that the system colours of an editor coloured by `set` stand for: the desktop's,
+// unless the set is made for the other kind of background (light colours on a dark desktop, or
+// dark ones on a light desktop); then a plain palette of that kind.
+QPalette paletteForSchemeSet(SchemeSet set, const QPalette &desktop);
 
 // The RGB value of a colour, as a colour dialog's choice is stored; an invalid colour is clNone.
 ColorValue valueFromColor(const QColor &color);

@@ -6,6 +6,7 @@
 #include "platform/source_editor.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 #include <algorithm>
 
@@ -28,11 +29,12 @@ QFont editorFont(const WorkingFont &font, int dpi)
 
 void applyEditorLook(SourceEditor &editor, const SettingsModel &settings)
 {
+    const QPalette palette = paletteForSchemeSet(settings.schemesSet, QGuiApplication::palette());
     editor.setFont(editorFont(settings.dlgFont, editor.logicalDpiY()));
-    editor.setColor(editorTextColor(settings.clbFarbaTextu));
-    editor.setPaper(editorBackgroundColor(settings.clbFarbaPozadiaEditora));
-    editor.setSelectionColors(colorFromValue(settings.clbFarbaOznacenehoTextu),
-                              colorFromValue(settings.clbFarbaPozadiaOznacenehoTextu));
+    editor.setColor(editorTextColor(settings.clbFarbaTextu, palette));
+    editor.setPaper(editorBackgroundColor(settings.clbFarbaPozadiaEditora, palette));
+    editor.setSelectionColors(colorFromValue(settings.clbFarbaOznacenehoTextu, palette),
+                              colorFromValue(settings.clbFarbaPozadiaOznacenehoTextu, palette));
 }
 
 void makeSampleEditor(SourceEditor &editor)
@@ -49,13 +51,20 @@ void applyEditorSettings(SourceEditor &editor, const SettingsModel &settings, Hi
     editor.setHighlighter(colouring, settings.schemes);
 
     // After the font: the gutter's width is measured in it.
-    editor.gutter().setColor(colorFromValue(settings.clbFarbaLavehoOkraja));
+    const QPalette palette = paletteForSchemeSet(settings.schemesSet, QGuiApplication::palette());
+    editor.gutter().setColor(colorFromValue(settings.clbFarbaLavehoOkraja, palette));
+    // The numbers in the gutter's own text colour, readable on it whatever the background.
+    editorComponent(editor).setMarginsForegroundColor(palette.color(QPalette::ButtonText));
     editor.gutter().setSettings({settings.cbViditelnyLavyOkraj, settings.rbZobrazitCislaRiadkov,
                                  settings.sedSirkaLavehoOkraja, settings.sedPocetCislicNaOkraji,
                                  settings.cbPrisposobitVelkostOkraja, settings.cbZacatNulou,
                                  settings.cbZobrazitZaciatocneNuly});
     editor.setRightEdgeColumn(settings.sedZnakyDoPravehoOkraja);
-    editor.setRightEdgeColor(colorFromValue(settings.clbFarbaPravehoOkraja));
+    // The first-start silver would glare on a dark background; a colour the user chose stays.
+    const bool darkPaper = editor.paper().lightness() < 128;
+    editor.setRightEdgeColor(settings.clbFarbaPravehoOkraja == colors::clSilver && darkPaper
+                                 ? QColor(0x44, 0x44, 0x44)
+                                 : colorFromValue(settings.clbFarbaPravehoOkraja, palette));
     editor.setExtraLineSpacing(settings.sedMedzeryMedziRiadkami);
     editor.setWordWrap(settings.cbZalamovatRiadky);
     editor.setBlanksShown(settings.cbZobrazitMedzery);

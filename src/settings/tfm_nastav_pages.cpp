@@ -208,7 +208,20 @@ QWidget *TfmNastav::buildEditorPages()
 
 QWidget *TfmNastav::buildSchemePages()
 {
-    QTabWidget *pgcZvyraznovanie = pageControl(nullptr, "pgcZvyraznovanie");
+    auto *pages = new QWidget;
+    // Which set of colours the pages below show and edit; it takes effect at Apply or OK.
+    auto *cmbSadaFarieb = m_bindings.control<QComboBox>(pages, "cmbSadaFarieb");
+    // The entries' texts come from the language; there is one entry for each choice.
+    cmbSadaFarieb->addItems({QStringLiteral("Light"), QStringLiteral("Dark"),
+                             QStringLiteral("Follow the desktop"), QStringLiteral("Classic")});
+    auto *choice = new QHBoxLayout;
+    choice->addWidget(label(pages, "lblSadaFarieb", cmbSadaFarieb));
+    choice->addWidget(cmbSadaFarieb);
+    choice->addStretch(1);
+    auto *column = new QVBoxLayout(pages);
+    column->addLayout(choice);
+    QTabWidget *pgcZvyraznovanie = pageControl(pages, "pgcZvyraznovanie");
+    column->addWidget(pgcZvyraznovanie, 1);
     constexpr std::pair<Highlighter, const char *> kPages[] = {
         {Highlighter::Html, "HTML"},
         {Highlighter::Css, "CSS"},
@@ -232,7 +245,7 @@ QWidget *TfmNastav::buildSchemePages()
             },
             [p, language](SettingsModel &s) { p->storeScheme(*s.schemes.forLanguage(language)); });
     }
-    return pgcZvyraznovanie;
+    return pages;
 }
 
 QWidget *TfmNastav::buildOtherPages()

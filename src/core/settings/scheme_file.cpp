@@ -47,21 +47,30 @@ bool LoadSchemeFile(ColorScheme &scheme, const QString &path)
     return true;
 }
 
-QString schemeFileName(Highlighter language)
+QString schemeFileName(Highlighter language, SchemeSet set)
 {
+    QString name;
     switch (language) {
     case Highlighter::Html:
-        return QStringLiteral("html.kvh");
-    case Highlighter::Css:
-        return QStringLiteral("css.kvh");
-    case Highlighter::JavaScript:
-        return QStringLiteral("javascript.kvh");
-    case Highlighter::Php:
-        return QStringLiteral("php.kvh");
-    case Highlighter::None:
+        name = QStringLiteral("html");
         break;
+    case Highlighter::Css:
+        name = QStringLiteral("css");
+        break;
+    case Highlighter::JavaScript:
+        name = QStringLiteral("javascript");
+        break;
+    case Highlighter::Php:
+        name = QStringLiteral("php");
+        break;
+    case Highlighter::None:
+        return {};
     }
-    return {};
+    // The light set keeps the files' first names, so the files a user has are that set's.
+    const QString suffix = set == SchemeSet::Dark      ? QStringLiteral("-dark")
+                           : set == SchemeSet::Classic ? QStringLiteral("-classic")
+                                                       : QString();
+    return name + suffix + QStringLiteral(".kvh");
 }
 
 } // namespace korvane

@@ -23,7 +23,8 @@ bool SaveSchemeFile(const ColorScheme &scheme, const QString &path);
 // EFOpenError.
 bool LoadSchemeFile(ColorScheme &scheme, const QString &path);
 
-// "html.kvh", "css.kvh", "javascript.kvh", "php.kvh"; empty for Highlighter::None.
-QString schemeFileName(Highlighter language);
+// "html.kvh", "css.kvh", "javascript.kvh", "php.kvh" for the light set, "html-dark.kvh", ... for
+// the dark one and "html-classic.kvh", ... for the classic one; empty for Highlighter::None.
+QString schemeFileName(Highlighter language, SchemeSet set = SchemeSet::Light);
 
 } // namespace korvane

@@ -158,6 +158,10 @@ std::vector<SettingKey> makeKeys()
         {.section = editor, .key = "OkrajSkladania", .field = "cbOkrajSkladania", .kind = K::Boolean,
          .pass = S, .rule = R::Plain, .access = field<&M::cbOkrajSkladania>()},
 
+        // Before the scheme files: it says which files they are.
+        {.section = zvyraznovanie, .key = "SadaFarieb", .field = "cmbSadaFarieb", .kind = K::Integer,
+         .pass = S, .rule = R::InRangeOnly, .access = field<&M::cmbSadaFarieb>(),
+         .range = kSchemeSetChoiceRange},
         // Each extension list is followed by its scheme file.
         {.section = zvyraznovanie, .key = "FilterHTML", .field = "edtFilterHTML", .kind = K::Text,
          .pass = S, .rule = R::KeepWhenEmpty, .access = field<&M::filters, &ExtensionFilters::html>(),

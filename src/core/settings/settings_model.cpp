@@ -31,9 +31,9 @@ int mulDiv(int a, int b, int c)
     return int(std::lround(std::clamp(double(a) * double(b) / double(c), -kLimit, kLimit)));
 }
 
-QString schemePath(const IniFile &ini, Highlighter language)
+QString schemePath(const IniFile &ini, Highlighter language, SchemeSet set)
 {
-    return QFileInfo(ini.path()).dir().filePath(schemeFileName(language));
+    return QFileInfo(ini.path()).dir().filePath(schemeFileName(language, set));
 }
 
 } // namespace
@@ -46,6 +46,20 @@ int WorkingFont::height() const
 void WorkingFont::setHeight(int height)
 {
     size = -mulDiv(height, 72, pixelsPerInch);
+}
+
+SchemeSet SettingsModel::chosenSchemeSet() const
+{
+    switch (cmbSadaFarieb) {
+    case 1:
+        return SchemeSet::Dark;
+    case 2:
+        return desktopDark ? SchemeSet::Dark : SchemeSet::Light;
+    case 3:
+        return SchemeSet::Classic;
+    default:
+        return SchemeSet::Light;
+    }
 }
 
 void SettingsModel::loadWindowState(const IniFile &ini)
@@ -77,7 +91,13 @@ void SettingsModel::load(const IniFile &ini)
             problems.append(e.message());
         }
         if (key.scheme != Highlighter::None) {
-            LoadSchemeFile(*schemes.forLanguage(key.scheme), schemePath(ini, key.scheme));
+            if (const SchemeSet set = chosenSchemeSet(); set != schemesSet) {
+                // Another set: what its files do not say is its own built-in look.
+                schemes = ColorSchemes(set);
+                schemesSet = set;
+            }
+            LoadSchemeFile(*schemes.forLanguage(key.scheme),
+                           schemePath(ini, key.scheme, schemesSet));
         }
     }
     if (!problems.isEmpty()) {
@@ -111,7 +131,8 @@ void SettingsModel::save(IniFile &ini)
                 storeSchemeRow(scheme, row, look.foreground, look.background, look.style);
             }
             batch.commit();
-            SaveSchemeFile(scheme, schemePath(ini, key.scheme));
+            // Into the files of the set the schemes came from, whatever is chosen now.
+            SaveSchemeFile(scheme, schemePath(ini, key.scheme, schemesSet));
         }
     }
     batch.commit();

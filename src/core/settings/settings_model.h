@@ -43,6 +43,7 @@ inline constexpr IntRange kLineNumberDigitsRange{2, 9};
 inline constexpr IntRange kRightEdgeRange{1, 9999};
 inline constexpr IntRange kLineSpacingRange{0, 100};
 inline constexpr IntRange kCharsetRange{0, 255};
+inline constexpr IntRange kSchemeSetChoiceRange{0, 3};
 inline constexpr IntRange kLineEndChoiceRange{0, 2};
 inline constexpr int kToolPageCount = 8;
 
@@ -97,8 +98,18 @@ struct SettingsModel
     bool cbOkrajSkladania = true;
 
     // [Zvyraznovanie] and the scheme files.
+    // The colours of the schemes: 0 light, 1 dark, 2 as light or dark as the desktop, 3 classic.
+    // Each set has its own four scheme files, so a user's edits of one set stay when another is
+    // chosen.
+    int cmbSadaFarieb = 0;
     ExtensionFilters filters; // edtFilterHTML, edtFilterCSS, edtFilterJavaScript, edtFilterPHP
     ColorSchemes schemes;
+    // The set `schemes` holds, read from and written back to its own files.
+    SchemeSet schemesSet = SchemeSet::Light;
+    // Whether the desktop is dark (told by the window), for the choice that follows it.
+    bool desktopDark = false;
+    // The set that cmbSadaFarieb chooses.
+    SchemeSet chosenSchemeSet() const;
 
     // [Ostatne]
     ColorValue clbFarbaPozadiaOkna = colors::clBtnFace;

@@ -89,6 +89,7 @@ TEST_F(Settings, TheFirstSaveWritesEveryKeyAndTheFourSchemeFiles)
                              "OkrajSkladania=1\n"
                              "\n"
                              "[Zvyraznovanie]\n"
+                             "SadaFarieb=0\n"
                              "FilterHTML=htm;html\n"
                              "FilterCSS=css\n"
                              "FilterJavaScript=js;jsp\n"
@@ -447,7 +448,7 @@ TEST(SettingKeys, EachKeyOnceWithItsPartnerAndARange)
             EXPECT_EQ(k.range.clamp(v), v) << name.toStdString();
         }
     }
-    EXPECT_EQ(seen.size(), 56);
+    EXPECT_EQ(seen.size(), 57);
     EXPECT_EQ(findSettingField("sedPocetCislicNaOkraji")->range.max, 9);
     EXPECT_EQ(findSettingKey("Editor", "nothing"), nullptr);
 }
@@ -593,6 +594,64 @@ TEST_F(Settings, GarbageFilesGiveValuesOrAConversionErrorNeverAnythingElse)
         EXPECT_TRUE(model.sedPocetCislicNaOkraji >= 2 && model.sedPocetCislicNaOkraji <= 9);
         EXPECT_TRUE(model.pgcNastroje >= 0 && model.pgcNastroje < kToolPageCount);
     }
+}
+
+} // namespace
+
+namespace {
+
+class SchemeSets : public SettingsFolder, public testing::Test
+{
+protected:
+    // Apply, as the dialog does it: the values shown are stored, then the chosen ones read.
+    void apply(SettingsModel &model, IniFile &ini)
+    {
+        model.save(ini);
+        model.load(ini);
+    }
+    ColorValue commentIn(const char *file)
+    {
+        return IniFile(path(file)).readString("Comment", "Foreground").toInt();
+    }
+};
+
+TEST_F(SchemeSets, EachSetKeepsItsOwnFilesAndTheUsersEditsOfThem)
+{
+    SettingsModel model;
+    IniFile ini(path());
+    model.load(ini);
+    EXPECT_EQ(model.schemesSet, SchemeSet::Light);
+    EXPECT_EQ(model.schemes, ColorSchemes(SchemeSet::Light));
+    model.schemes.shlHTML.attribute(TokenKind::Comment)->foreground = 0x123456;
+    apply(model, ini);
+    EXPECT_EQ(commentIn("html.kvh"), 0x123456);
+
+    // Dark: its own files, its own colours; the light edit stays in the light files.
+    model.cmbSadaFarieb = 1;
+    apply(model, ini);
+    EXPECT_EQ(model.schemesSet, SchemeSet::Dark);
+    EXPECT_EQ(model.schemes, ColorSchemes(SchemeSet::Dark));
+    model.schemes.shlHTML.attribute(TokenKind::Comment)->foreground = 0x654321;
+    model.save(ini);
+    EXPECT_EQ(commentIn("html-dark.kvh"), 0x654321);
+    EXPECT_EQ(commentIn("html.kvh"), 0x123456);
+
+    // Following the desktop: the light set on a light one, with the edit; the dark on a dark one.
+    model.cmbSadaFarieb = 2;
+    apply(model, ini);
+    EXPECT_EQ(model.schemesSet, SchemeSet::Light);
+    EXPECT_EQ(model.schemes.shlHTML.attribute(TokenKind::Comment)->foreground, 0x123456);
+    model.desktopDark = true;
+    apply(model, ini);
+    EXPECT_EQ(model.schemes.shlHTML.attribute(TokenKind::Comment)->foreground, 0x654321);
+
+    // Classic: the early look, in files of its own.
+    model.cmbSadaFarieb = 3;
+    apply(model, ini);
+    EXPECT_EQ(model.schemes, ColorSchemes(SchemeSet::Classic));
+    model.save(ini);
+    EXPECT_TRUE(QFile::exists(path("php-classic.kvh")));
+    EXPECT_EQ(IniFile(path()).readString("Zvyraznovanie", "SadaFarieb"), "3");
 }
 
 } // namespace
