@@ -109,8 +109,9 @@ CssPage::CssPage(const WindowServices &services, QWidget *parent)
             [this] { guarded([this] { InsertDeclaration(); }); });
     connectGuarded(btnVlozitCSS, [this] { InsertDeclaration(); });
     // Enter in the value box inserts, as the button does; Space and Enter on the property list
-    // act on the row under the cursor as a click and a double-click do.
-    onKeys(cmbCSSHodnoty->lineEdit(), EnterKeys, [this] { InsertDeclaration(); });
+    // act on the row under the cursor as a click and a double-click do. The box is its line
+    // edit's focus proxy, so typed keys reach the box, and the line edit passes Enter up to it.
+    onKeys(cmbCSSHodnoty, EnterKeys, [this] { InsertDeclaration(); });
     onKeys(lbxCSSVlastnosti, {Qt::Key_Space}, [this] {
         selectCurrentRow(lbxCSSVlastnosti);
         ShowPropertyValues();
@@ -170,8 +171,14 @@ void CssPage::showStyleFile()
 
 void CssPage::InsertRule(QStringView prefix)
 {
-    insertAtCursor(buildRule(prefix, cmbCSSNovy->currentText(), cmbCSSPseudo->currentText()));
+    const QString pseudo = cmbCSSPseudo->currentText();
+    insertAtCursor(buildRule(prefix, cmbCSSNovy->currentText(), pseudo));
     const TextPosition caret = editor().caret();
+    if (const int fromEnd = ruleCaretFromLineEnd(pseudo); fromEnd > 0) {
+        const int firstLine = std::max(1, caret.line - 2);
+        editor().setCaret({firstLine, editor().lineColumns(firstLine) + 1 - fromEnd});
+        return;
+    }
     editor().setCaret({std::max(1, caret.line - 1), caret.column});
 }
 

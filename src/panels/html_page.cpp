@@ -139,6 +139,9 @@ void HtmlPage::showTagFile(const QString &version)
     lbxHTMLTagy->addItems(tags);
     lbxHTMLTagy->setCurrentRow(-1);
     lbxHTMLTagy->clearSelection();
+    // The view keeps the old list's scroll position through clear(); a new version starts at its
+    // top.
+    lbxHTMLTagy->scrollToTop();
 
     if (version == kLowerCaseOnly) {
         cbHTMLVelkePismena->setChecked(false);

@@ -10,6 +10,12 @@ QString buildRule(QStringView prefix, QStringView selector, QStringView pseudo)
     return rule;
 }
 
+int ruleCaretFromLineEnd(QStringView pseudo)
+{
+    const qsizetype star = pseudo.indexOf(u'*');
+    return star < 0 ? 0 : characterCount(pseudo.sliced(star)) + 1; // and the "{"
+}
+
 InsertedText buildDeclaration(QStringView property, QStringView value)
 {
     InsertedText result;

@@ -133,6 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
                     RuleCase{"blanksKept", "", "ul li ", " :hover", "ul li  :hover{\r\r}"}),
     ParamName());
 
+TEST(RuleCaret, CountsFromThePseudoClassPlaceholderToTheLineEnd)
+{
+    EXPECT_EQ(ruleCaretFromLineEnd(u":nth-child(*)"), 3);
+    EXPECT_EQ(ruleCaretFromLineEnd(u":lang(*):not(*)"), 10);
+    EXPECT_EQ(ruleCaretFromLineEnd(QString::fromUtf8(":x(*\xC4\x8D)")), 4);
+    EXPECT_EQ(ruleCaretFromLineEnd(u":hover"), 0);
+    EXPECT_EQ(ruleCaretFromLineEnd(u""), 0);
+}
+
 struct DeclarationCase
 {
     const char *name;

@@ -71,12 +71,13 @@ struct RuleCase
     QString selector;
     QString pseudo;
     QString firstLine;
+    TextPosition caret{2, 2};
 };
 
 class InsertRuleTest : public CssPageTest, public testing::WithParamInterface<RuleCase>
 {};
 
-TEST_P(InsertRuleTest, InsertsTheFrameWithTheCaretOnTheEmptyLine)
+TEST_P(InsertRuleTest, InsertsTheFrameWithTheCaretOnTheEmptyLineOrThePlaceholder)
 {
     const RuleCase &c = GetParam();
     editor->insertAtCursor("body");
@@ -85,20 +86,34 @@ TEST_P(InsertRuleTest, InsertsTheFrameWithTheCaretOnTheEmptyLine)
     host.reportedCarets.clear();
     QTest::mouseClick(ruleButton(c.button), Qt::LeftButton);
     EXPECT_EQ(lines(), QStringList({"body" + c.firstLine, "", "}"}));
-    EXPECT_EQ(editor->caret(), (TextPosition{2, 2}));
+    EXPECT_EQ(editor->caret(), c.caret);
     ASSERT_FALSE(host.reportedCarets.isEmpty());
-    EXPECT_EQ(host.reportedCarets.last(), (TextPosition{2, 2}));
+    EXPECT_EQ(host.reportedCarets.last(), c.caret);
     EXPECT_EQ(host.edits.size(), 2) << "one edit for the text, one for the rule";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, InsertRuleTest,
-    testing::Values(RuleCase{"selectorWithPseudo", "btnCSSSelektor", "p", ":first-line",
-                             "p:first-line{"},
-                    RuleCase{"className", "btnCSSTrieda", "menu", "", ".menu{"},
-                    RuleCase{"identifier", "btnCSSIdentifikator", "menu", "", "#menu{"},
-                    RuleCase{"nothingTyped", "btnCSSIdentifikator", "", "", "#{"},
-                    RuleCase{"typedAsItIs", "btnCSSSelektor", "ul li", " :hover", "ul li :hover{"}),
+    testing::Values(
+        RuleCase{"selectorWithPseudo", "btnCSSSelektor", "p", ":first-line", "p:first-line{"},
+        RuleCase{"className", "btnCSSTrieda", "menu", "", ".menu{"},
+        RuleCase{"identifier", "btnCSSIdentifikator", "menu", "", "#menu{"},
+        RuleCase{"nothingTyped", "btnCSSIdentifikator", "", "", "#{"},
+        RuleCase{"typedAsItIs", "btnCSSSelektor", "ul li", " :hover", "ul li :hover{"},
+        RuleCase{"placeholderTakesTheCaret",
+                 "btnCSSSelektor",
+                 "li",
+                 ":nth-child(*)",
+                 "li:nth-child(*){",
+                 {1, 18}},
+        RuleCase{"firstPlaceholderOnly",
+                 "btnCSSTrieda",
+                 "a",
+                 ":not(*):lang(*)",
+                 ".a:not(*):lang(*){",
+                 {1, 12}},
+        // A star in the selector is the universal selector, not a placeholder.
+        RuleCase{"universalSelector", "btnCSSSelektor", "ul > *", ":hover", "ul > *:hover{"}),
     ParamName());
 
 TEST_F(CssPageTest, ASelectorPickedFromTheListGoesIn)
@@ -166,7 +181,11 @@ TEST_F(CssPageTest, DoubleClickAndEnterInsertTheDeclaration)
     EXPECT_EQ(lines(), QStringList({"width: *px;"}));
     editor->loadBytes("");
     type(css->cmbCSSHodnoty, "auto");
-    QTest::keyClick(css->cmbCSSHodnoty->lineEdit(), Qt::Key_Return);
+    // The box, not its line edit, is what the window hands a typed key to.
+    QTest::keyClick(css->cmbCSSHodnoty, Qt::Key_Return);
+    EXPECT_EQ(lines(), QStringList({"width: auto;"}));
+    editor->loadBytes("");
+    QTest::keyClick(css->cmbCSSHodnoty->lineEdit(), Qt::Key_Enter);
     EXPECT_EQ(lines(), QStringList({"width: auto;"}));
     editor->loadBytes("");
     css->lbxCSSVlastnosti->setFocus();

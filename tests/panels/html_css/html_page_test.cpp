@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace korvane;
 using namespace korvane::testing_support;
@@ -36,6 +37,27 @@ TEST_F(HtmlPageTest, AnotherVersionEmptiesTheSelectorBoxAndItsText)
     EXPECT_EQ(texts(html->lbxHTMLTagy), QStringList({"<em></em>"}));
     EXPECT_EQ(items(css->cmbCSSNovy), QStringList({"em"}));
     EXPECT_EQ(css->cmbCSSNovy->currentText(), "");
+}
+
+TEST_F(HtmlPageTest, AnotherVersionShowsTheTopOfItsList)
+{
+    const auto longFile = [](const char *tag) {
+        QByteArray bytes;
+        for (int i = 100; i < 300; ++i) {
+            bytes += "[<" + QByteArray(tag) + QByteArray::number(i) + " />]\n";
+        }
+        return bytes;
+    };
+    writeWebFile("HTML 5", longFile("a"));
+    writeWebFile("XHTML 1.0 Strict", longFile("b"));
+    pickVersion(html->cmbHTMLVerzie, "HTML 5");
+    clickRow(html->lbxHTMLTagy, "<a299 />");
+    ASSERT_GT(html->lbxHTMLTagy->verticalScrollBar()->value(), 0);
+    pickVersion(html->cmbHTMLVerzie, "XHTML 1.0 Strict");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(html->lbxHTMLTagy->verticalScrollBar()->value(), 0);
+    const QRect first = html->lbxHTMLTagy->visualItemRect(html->lbxHTMLTagy->item(0));
+    EXPECT_TRUE(html->lbxHTMLTagy->viewport()->rect().contains(first.topLeft()));
 }
 
 TEST_F(HtmlPageTest, StrictTakesNoCapitalsAndTransitionalGivesTheSwitchBack)
