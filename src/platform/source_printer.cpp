@@ -19,6 +19,25 @@ QString printerError(const QPrinter &printer, const char *step)
     return QStringLiteral("The printer \"%1\" could not %2.").arg(name, QLatin1String(step));
 }
 
+// The right-edge guide is a help for the screen; the component would draw it across the paper.
+class EdgeHiddenForPrinting
+{
+public:
+    explicit EdgeHiddenForPrinting(QsciScintilla &component)
+        : m_component(component)
+        , m_mode(component.edgeMode())
+    {
+        m_component.setEdgeMode(QsciScintilla::EdgeNone);
+    }
+    ~EdgeHiddenForPrinting() { m_component.setEdgeMode(m_mode); }
+    EdgeHiddenForPrinting(const EdgeHiddenForPrinting &) = delete;
+    EdgeHiddenForPrinting &operator=(const EdgeHiddenForPrinting &) = delete;
+
+private:
+    QsciScintilla &m_component;
+    QsciScintilla::EdgeMode m_mode;
+};
+
 } // namespace
 
 // Reserves a line at the foot of every page for its number.
@@ -78,8 +97,11 @@ void SourcePrinter::print(SourceEditor &editor)
         throw EPrinter(printerError(*m_printer, "start the print job"));
     }
     m_printing = true;
-    bool printed =
-        editor.byteLength() == 0 || m_printer->printRange(&editorComponent(editor), painter) != 0;
+    bool printed = editor.byteLength() == 0;
+    if (!printed) {
+        const EdgeHiddenForPrinting noEdge(editorComponent(editor));
+        printed = m_printer->printRange(&editorComponent(editor), painter) != 0;
+    }
     if (printed && m_printer->pages() == 0) {
         // Nothing to lay out: the job still gives its one page, numbered like any other.
         QRect area(0, 0, m_printer->width(), m_printer->height());

@@ -138,6 +138,33 @@ TEST_F(Printing, UsesTheEditorsFontAndColours)
     EXPECT_GT(yellow, 20) << "the editor's background is on paper";
 }
 
+TEST_F(Printing, TheRightEdgeGuideStaysOnTheScreen)
+{
+    m_editor.setRightEdgeColumn(10);
+    m_editor.setRightEdgeColor(QColor(255, 0, 0));
+    QByteArray text;
+    for (int i = 0; i < 40; ++i) {
+        text += "a line that runs on past the guide column\n";
+    }
+    m_editor.loadBytes(text);
+    printToPdf(pdf());
+    m_printing.Print(m_editor);
+
+    run("pdftoppm", {"-r", "40", "-png", "-singlefile", pdf(), m_folder.filePath("page")});
+    const QImage page(m_folder.filePath("page.png"));
+    ASSERT_FALSE(page.isNull());
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    }
+    EXPECT_EQ(red, 0) << "no guide line on paper";
+    EXPECT_EQ(m_editor.rightEdgeColumn(), 10) << "the screen keeps its guide";
+    EXPECT_EQ(m_editor.rightEdgeColor(), QColor(255, 0, 0));
+}
+
 TEST_F(Printing, CancellingThePrintDialogPrintsNothing)
 {
     m_editor.loadBytes("text");
