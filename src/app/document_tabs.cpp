@@ -15,6 +15,19 @@ namespace korvane {
 
 namespace {
 
+// A tab strip takes "&" as the mark of a shortcut letter; a file name shows every one of its own.
+QString tabLabel(const QString &caption)
+{
+    QString label = caption;
+    return label.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString captionOf(const QString &label)
+{
+    QString caption = label;
+    return caption.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
 constexpr int kTabButtonSize = 22;
 
 } // namespace
@@ -138,12 +151,12 @@ QByteArrayView DocumentTabs::textView(int index) const
 
 QString DocumentTabs::caption(int index) const
 {
-    return m_tabs->tabText(index);
+    return captionOf(m_tabs->tabText(index));
 }
 
 void DocumentTabs::setCaption(int index, const QString &caption)
 {
-    m_tabs->setTabText(index, caption);
+    m_tabs->setTabText(index, tabLabel(caption));
     Q_EMIT captionChanged(index);
 }
 
@@ -175,7 +188,7 @@ void DocumentTabs::NewDocument()
     }
     m_documents.append()->form = newDocumentForm(m_formChoice);
     m_tabs->blockSignals(true);
-    const int index = m_tabs->addTab(m_messages.text(Msg::NovySubor));
+    const int index = m_tabs->addTab(tabLabel(m_messages.text(Msg::NovySubor)));
     m_tabs->blockSignals(false);
     selectTab(index);
     m_editor->loadBytes({});
@@ -238,12 +251,12 @@ void DocumentTabs::setModified(Document &d, int index, bool modified)
 {
     const bool flipped = d.modified != modified;
     d.modified = modified;
-    const QString caption = m_tabs->tabText(index);
-    const bool marked = caption.startsWith(QLatin1Char('*'));
+    const QString shown = caption(index);
+    const bool marked = shown.startsWith(QLatin1Char('*'));
     if (modified && !marked) {
-        setCaption(index, QLatin1Char('*') + caption);
+        setCaption(index, QLatin1Char('*') + shown);
     } else if (!modified && marked) {
-        setCaption(index, caption.mid(1));
+        setCaption(index, shown.mid(1));
     }
     if (flipped) {
         Q_EMIT modifiedChanged(index, modified);
@@ -302,7 +315,7 @@ void DocumentTabs::CloseCurrentDocument()
     m_documents.removeAt(c);
     if (m_documents.count() == 0) {
         m_documents.append();
-        m_tabs->addTab(m_messages.text(Msg::NovySubor));
+        m_tabs->addTab(tabLabel(m_messages.text(Msg::NovySubor)));
     }
     m_tabs->setCurrentIndex(c < m_tabs->count() ? c : 0);
     m_tabs->blockSignals(false);

@@ -5,6 +5,7 @@
 #include "platform/source_editor.h"
 #include "support/test_support.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -44,6 +45,21 @@ TEST_F(DocumentTabsTest, TypedKeysReachTheShownDocumentsHistory)
     docs.Redo();
     EXPECT_EQ(editor->bytes(), "ab");
     EXPECT_EQ(docs.current().history.position(), 2);
+}
+
+TEST_F(DocumentTabsTest, AnAmpersandInAFileNameIsShownAsItStands)
+{
+    const QString name = QStringLiteral("page #1 & co.html");
+    docs.setCaption(0, name);
+    testing_support::typeText(editor, "a");
+    EXPECT_EQ(docs.caption(0), "*" + name);
+    docs.markSaved(0);
+    EXPECT_EQ(docs.caption(0), name);
+    // What the strip shows, as a screen reader is told it: no letter taken as a shortcut.
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(docs.tabBar());
+    ASSERT_NE(strip, nullptr);
+    ASSERT_GE(strip->childCount(), 1);
+    EXPECT_EQ(strip->child(0)->text(QAccessible::Name), name);
 }
 
 TEST_F(DocumentTabsTest, TellsWhenAChangedStateFlips)
