@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace korvane;
 
 namespace {
@@ -38,6 +40,18 @@ QList<QByteArray> pagesOf(const QString &pdf)
         pages.removeLast(); // pdftotext ends every page with a form feed
     }
     return pages;
+}
+
+// The pixels of an image that pass `colour`.
+int countPixels(const QImage &image, const std::function<bool(const QColor &)> &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += colour(image.pixelColor(x, y));
+        }
+    }
+    return count;
 }
 
 class Printing : public testing::Test
@@ -128,13 +142,8 @@ TEST_F(Printing, UsesTheEditorsFontAndColours)
     run("pdftoppm", {"-r", "20", "-png", "-singlefile", pdf(), m_folder.filePath("page")});
     const QImage page(m_folder.filePath("page.png"));
     ASSERT_FALSE(page.isNull());
-    int yellow = 0;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor c = page.pixelColor(x, y);
-            yellow += c.red() > 200 && c.green() > 200 && c.blue() < 60;
-        }
-    }
+    const int yellow = countPixels(
+        page, [](const QColor &c) { return c.red() > 200 && c.green() > 200 && c.blue() < 60; });
     EXPECT_GT(yellow, 20) << "the editor's background is on paper";
 }
 
@@ -153,13 +162,8 @@ TEST_F(Printing, TheRightEdgeGuideStaysOnTheScreen)
     run("pdftoppm", {"-r", "40", "-png", "-singlefile", pdf(), m_folder.filePath("page")});
     const QImage page(m_folder.filePath("page.png"));
     ASSERT_FALSE(page.isNull());
-    int red = 0;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor c = page.pixelColor(x, y);
-            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
-        }
-    }
+    const int red = countPixels(
+        page, [](const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; });
     EXPECT_EQ(red, 0) << "no guide line on paper";
     EXPECT_EQ(m_editor.rightEdgeColumn(), 10) << "the screen keeps its guide";
     EXPECT_EQ(m_editor.rightEdgeColor(), QColor(255, 0, 0));
