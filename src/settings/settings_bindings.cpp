@@ -1,5 +1,6 @@
 #include "settings/settings_bindings.h"
 
+#include "core/ini/ini_line_reader.h"
 #include "settings/color_button.h"
 
 #include <QCheckBox>
@@ -74,7 +75,11 @@ void SettingsBindings::bind(QCheckBox *box)
 
 void SettingsBindings::bind(QLineEdit *edit)
 {
-    addProperty(edit, &QLineEdit::setText, &QLineEdit::text);
+    // settings.ini gives a value back trimmed and unquoted; the dialog's value is taken the same
+    // way, so a quoted path works before a restart as well as after it.
+    add(
+        edit, [edit](const SettingValue &v) { edit->setText(std::get<QString>(v)); },
+        [edit] { return SettingValue(iniValueAsRead(edit->text())); });
 }
 
 void SettingsBindings::bind(QComboBox *choice)

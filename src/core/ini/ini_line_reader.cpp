@@ -30,12 +30,26 @@ void classify(IniLine &line)
 
 } // namespace
 
-QStringView IniLine::unquotedValue() const
+namespace {
+
+QStringView unquoted(QStringView value)
 {
     if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"') {
         return value.sliced(1, value.size() - 2);
     }
     return value;
+}
+
+} // namespace
+
+QStringView IniLine::unquotedValue() const
+{
+    return unquoted(value);
+}
+
+QString iniValueAsRead(QStringView written)
+{
+    return unquoted(trimIniBlanks(written)).toString();
 }
 
 bool IniLineReader::next(IniLine &line)

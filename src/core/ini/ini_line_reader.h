@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 namespace korvane {
@@ -43,6 +44,11 @@ struct IniLine
     // value keeps blanks at its ends.
     QStringView unquotedValue() const;
 };
+
+// A value as a reader gives it back once written after "key=": trimmed of blanks, then one pair
+// of enclosing double quotes taken off (as `IniLine::unquotedValue`). What the user types for a
+// setting is taken so at once, not only after the next start.
+QString iniValueAsRead(QStringView written);
 
 // Reads an INI-style text line by line, in one pass and without copying it. CR LF, a lone CR and
 // a lone LF each end a line; a line end at the very end of the text starts no further line, and

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -105,6 +106,17 @@ TEST_F(SettingsDialogAlone, EveryValueItEditsComesBackFromItsControl)
     }
     EXPECT_EQ(back.dlgFont, changed.dlgFont);
     EXPECT_TRUE(back.schemes == changed.schemes);
+}
+
+TEST_F(SettingsDialogAlone, ATypedTextIsTakenAsSettingsIniGivesItBack)
+{
+    dialog->loadSettings(SettingsModel{});
+    auto *browser = dialog->findChild<QLineEdit *>(QStringLiteral("fneMozillaFirefox"));
+    ASSERT_NE(browser, nullptr);
+    browser->setText(QStringLiteral("  \"/opt/my browser/firefox\" "));
+    SettingsModel back;
+    dialog->storeSettings(back);
+    EXPECT_EQ(back.fneMozillaFirefox, "/opt/my browser/firefox");
 }
 
 TEST_F(SettingsDialogAlone, TheWindowsValuesAreLeftToTheWindow)

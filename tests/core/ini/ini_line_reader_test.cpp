@@ -159,3 +159,24 @@ TEST(IniLineReader, VeryLongLinesAreWhole)
 }
 
 } // namespace
+
+// What a setting's field holds as typed must be what settings.ini gives back after a restart.
+TEST(IniValueAsRead, GivesWhatTheReaderGivesForTheWrittenEntry)
+{
+    const QStringList typed = {QStringLiteral("\"/opt/my browser/firefox\""),
+                               QStringLiteral("  /usr/bin/firefox \t"),
+                               QStringLiteral(" \"  padded  \" "),
+                               QStringLiteral("\""),
+                               QStringLiteral("\"\""),
+                               QStringLiteral("a \"b\""),
+                               QStringLiteral("\"only at the start"),
+                               QString()};
+    for (const QString &value : typed) {
+        const QString entry = QStringLiteral("key=") + value;
+        IniLineReader reader(entry);
+        IniLine line;
+        ASSERT_TRUE(reader.next(line));
+        EXPECT_EQ(iniValueAsRead(value), line.unquotedValue().toString()) << value.toStdString();
+    }
+    EXPECT_EQ(iniValueAsRead(u"\"/opt/my browser/firefox\""), "/opt/my browser/firefox");
+}
