@@ -436,13 +436,24 @@ void DocumentFiles::SaveAllDocuments()
     m_documents.selectTab(remembered);
 }
 
+QString DocumentFiles::saveQuestion(Msg question) const
+{
+    const Document &d = m_documents.current();
+    QString name = d.hasFile ? QDir::toNativeSeparators(d.fileName)
+                             : m_documents.caption(m_documents.currentIndex());
+    if (!d.hasFile && name.startsWith(QLatin1Char('*'))) {
+        name.remove(0, 1);
+    }
+    return m_messages.text(question) + QStringLiteral("\n\n") + name;
+}
+
 SaveAnswer DocumentFiles::AskSaveCurrent()
 {
     if (!m_documents.current().modified) {
         return SaveAnswer::Continue;
     }
-    switch (m_prompts.messageBox(makeBox(m_messages, Msg::Potvrdenie, Msg::PrUlozitSubor,
-                                         BoxKind::Plain,
+    switch (m_prompts.messageBox(makeBox(m_messages, Msg::Potvrdenie,
+                                         saveQuestion(Msg::PrUlozitSubor), BoxKind::Plain,
                                          {BoxResult::Yes, BoxResult::No, BoxResult::Cancel}))) {
     case BoxResult::Yes:
         // A save dialog or question cancelled after Yes keeps the document: nothing is lost.
@@ -461,9 +472,9 @@ DocumentFiles::Several DocumentFiles::askAboutCurrent()
     if (!m_documents.current().modified) {
         return Several::Go;
     }
-    switch (m_prompts.messageBox(
-        makeBox(m_messages, Msg::Potvrdenie, Msg::PrUlozitSubory, BoxKind::Confirmation,
-                {BoxResult::Yes, BoxResult::No, BoxResult::Cancel, BoxResult::NoToAll}))) {
+    switch (m_prompts.messageBox(makeBox(
+        m_messages, Msg::Potvrdenie, saveQuestion(Msg::PrUlozitSubory), BoxKind::Confirmation,
+        {BoxResult::Yes, BoxResult::No, BoxResult::Cancel, BoxResult::NoToAll}))) {
     case BoxResult::Yes:
         return SaveDocument() ? Several::Go : Several::Stop;
     case BoxResult::No:

@@ -19,6 +19,7 @@ namespace korvane {
 class DocumentTabs;
 class InterfaceTexts;
 class Messages;
+enum class Msg;
 class Prompts;
 struct DocumentFileText;
 struct FileDialogSpec;
@@ -134,6 +135,9 @@ private:
     // a changed one is asked about and saved on Yes.
     enum class Several { Go, NoToAll, Stop };
     Several askAboutCurrent();
+    // A save question followed by the document it is about, so that several asked in a row can
+    // be told apart: its file's path, or the caption of one never saved.
+    QString saveQuestion(Msg question) const;
 
     DocumentTabs &m_documents;
     Prompts &m_prompts;

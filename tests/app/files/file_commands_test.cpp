@@ -290,7 +290,7 @@ TEST_P(AskSaveCurrentTest, ClosingAModifiedDocumentAsksOnce)
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     const MessageBoxSpec box = program.prompts.boxes().first();
     EXPECT_EQ(box.caption, "Confirmation");
-    EXPECT_EQ(box.text, "Do you want to save the file?");
+    EXPECT_EQ(box.text, "Do you want to save the file?\n\n" + QDir::toNativeSeparators(path));
     EXPECT_EQ(box.kind, BoxKind::Plain);
     EXPECT_EQ(box.buttons.size(), 3);
     EXPECT_EQ(readAll(path), c.saved ? QByteArray("yx\r\n") : QByteArray("x"));
@@ -315,8 +315,9 @@ TEST_F(FileWindow, ClosingTheWindowAsksForEveryModifiedDocumentUntilNoToAll)
     program.prompts.boxAnswers.enqueue(BoxResult::No);
     program.prompts.boxAnswers.enqueue(BoxResult::NoToAll);
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(program.prompts.boxes().size(), 2);
-    EXPECT_EQ(program.prompts.boxes().first().text, "Do you want to save the file(s)?");
+    ASSERT_EQ(program.prompts.boxes().size(), 2);
+    // Each question names its document; the untitled ones by their caption, without the mark.
+    EXPECT_EQ(program.prompts.boxes().first().text, "Do you want to save the file(s)?\n\nNewFile");
     EXPECT_EQ(program.prompts.boxes().first().buttons.last().caption, " No to all ");
 }
 
@@ -387,7 +388,18 @@ TEST_P(SeveralDocuments, AskInOrderAndKeepTheRightSelection)
         EXPECT_EQ(window->files().AskSaveAll(), c.answer);
     }
 
-    EXPECT_EQ(program.prompts.boxes().size(), c.asked);
+    ASSERT_EQ(program.prompts.boxes().size(), c.asked);
+    // The questions come for the edited files in tab order, each naming its file.
+    QStringList edited;
+    for (int i = 0; i < 3; ++i) {
+        if (c.modified[i] == 'm') {
+            edited.append(QDir::toNativeSeparators(paths[i]));
+        }
+    }
+    for (qsizetype i = 0; i < c.asked; ++i) {
+        EXPECT_TRUE(program.prompts.boxes()[i].text.endsWith("\n\n" + edited.value(i)))
+            << program.prompts.boxes()[i].text.toStdString();
+    }
     QStringList captions;
     for (int i = 0; i < window->documents().count(); ++i) {
         captions.append(window->documents().caption(i));
