@@ -304,6 +304,7 @@ QFont SyntaxHighlighting::styleFont(int style) const
 void SyntaxHighlighting::setEditorFont(const QFont &font)
 {
     m_font = font;
+    m_applied = false;
     reapply();
 }
 
@@ -314,6 +315,7 @@ void SyntaxHighlighting::setEditorColors(const QColor &text, const QColor &paper
     // The caret is drawn in one plain colour, black unless told otherwise; on a dark background
     // it would vanish. The text colour is readable on the paper by the user's own choice.
     m_editor->setCaretForegroundColor(text);
+    m_applied = false;
     reapply();
 }
 
@@ -348,6 +350,13 @@ QsciLexer *SyntaxHighlighting::lexerFor(Highlighter highlighter)
 
 void SyntaxHighlighting::apply(Highlighter highlighter, const ColorSchemes &schemes)
 {
+    // A document shown in the colouring already in force changes no style, and setting every
+    // style again repaints the view once per style.
+    if (m_applied && highlighter == m_highlighter && schemes == m_schemes) {
+        refreshDecorations();
+        return;
+    }
+    m_applied = true;
     m_highlighter = highlighter;
     m_schemes = schemes;
     m_decorations = {};

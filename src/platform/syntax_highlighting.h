@@ -87,6 +87,7 @@ private:
     QsciScintilla *m_editor;
     std::array<QsciLexer *, 5> m_lexers{};
     Highlighter m_highlighter = Highlighter::None;
+    bool m_applied = false; // the styles show m_highlighter, m_schemes and the editor's look
     ColorSchemes m_schemes;
     QFont m_font;
     QColor m_text;
