@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Types into the built program under a virtual display, ends it with SIGTERM as a session end
 # does, and checks that the typed text was kept in a recovery copy readable by its owner only
-# (under a umask that opens everything), the settings were written, and the next start offers the
-# copy.
+# (under a umask that opens everything), no lock file was left, the settings were written, and the
+# next start offers the copy.
 # Usage: recovery.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -29,6 +29,8 @@ kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 echo "$status" > "$1/status"
+# The ended program leaves its copies but not its lock.
+find "$1/program/recovery" -name '*.lock' | wc -l > "$1/locks"
 # The next start asks whether to restore the copy.
 QT_QPA_PLATFORM=xcb "$1/program/korvane" &
 pid=$!
@@ -42,6 +44,7 @@ chmod +x "$work/drive.sh"
 "$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work"
 
 [ "$(cat "$work/status")" = 0 ] || { echo "SIGTERM did not end the program normally"; exit 1; }
+[ "$(cat "$work/locks")" = 0 ] || { echo "SIGTERM left the program's lock file"; exit 1; }
 [ -f "$work/program/settings/settings.ini" ] || { echo "the settings were not written"; exit 1; }
 copies=("$work/program/recovery/"*.kvr)
 [ -f "${copies[0]}" ] || { echo "no recovery copy"; exit 1; }
