@@ -21,7 +21,11 @@ void SecondaryWindow::open()
 
 void SecondaryWindow::hideEvent(QHideEvent *event)
 {
-    m_main->setEnabled(true);
+    // A minimise hides the window too (spontaneously), but the dialog is still open: only a hide
+    // of our own, a close, gives the main window back.
+    if (!event->spontaneous()) {
+        m_main->setEnabled(true);
+    }
     QDialog::hideEvent(event);
 }
 

@@ -5,8 +5,8 @@
 namespace korvane {
 
 // A window that lives for the whole run beside the main window. It is shown without a modal
-// loop: open() disables the main window, and hiding this one, however it happens, enables the
-// main window again.
+// loop: open() disables the main window, and closing or hiding this one, however it happens,
+// enables the main window again; a minimise does not.
 class SecondaryWindow : public QDialog
 {
     Q_OBJECT

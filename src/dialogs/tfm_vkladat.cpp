@@ -383,6 +383,8 @@ void TfmVkladat::OpenInsertDialog(QWidget *page)
 {
     pgcVkladat->setCurrentWidget(page);
     open();
+    // Disabling the main window took the focus from the dialog it owns; Enter inserts at once.
+    btnVlozit->setFocus();
 }
 
 InsertFields TfmVkladat::pageFields() const

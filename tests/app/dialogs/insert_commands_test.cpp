@@ -67,6 +67,43 @@ INSTANTIATE_TEST_SUITE_P(Items, InsertMenu,
                                          MenuCase{"meta", "mnVlozitMetaInfo", "tbsMetaInfo"}),
                          ParamName());
 
+TEST_F(InsertCommands, AMinimisedDialogKeepsTheWindowDisabledAndHasOnlyACloseBox)
+{
+    window->action("mnVlozitOdkaz")->trigger();
+    window->action("mnNovyPredl")->trigger(); // not made while the insert dialog is open
+    TfmVkladat *dialog = window->insertDialog();
+    ASSERT_TRUE(dialog->isVisible());
+    // A minimise hides the window (a spontaneous hide), yet the dialog is still open.
+    dialog->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(window->isEnabled());
+    dialog->setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(window->isEnabled());
+    dialog->btnZrusit->click();
+    EXPECT_TRUE(window->isEnabled());
+
+    for (QWidget *w :
+         {static_cast<QWidget *>(dialog), static_cast<QWidget *>(window->templatesDialog())}) {
+        const Qt::WindowFlags flags = w->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << w->objectName().toStdString();
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << w->objectName().toStdString();
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(InsertCommands, TheInsertDialogOpensWithTheFocusOnInsert)
+{
+    window->show();
+    window->action("mnVlozitTabulku")->trigger();
+    TfmVkladat *dialog = window->insertDialog();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_EQ(dialog->focusWidget(), dialog->btnVlozit);
+    dialog->btnZrusit->click();
+    window->action("mnVlozitOdkaz")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_EQ(dialog->focusWidget(), dialog->btnVlozit) << "every time it opens";
+    dialog->btnZrusit->click();
+}
+
 TEST_F(InsertCommands, InsertedMarkupIsAnEditOfTheDocument)
 {
     window->action("mnVlozitOdkaz")->trigger();
