@@ -44,7 +44,7 @@ void TF::mnNovyPredlClick()
 void TF::mnVlozitTextZoSuboruClick()
 {
     QCoreApplication::processEvents();
-    InsertTextFromFile(*m_context.prompts, m_files->dialogSpec("dlgOtvorit"),
+    InsertTextFromFile(*m_context.prompts, m_messages, m_files->dialogSpec("dlgOtvorit"),
                        [this](const QString &text) { InsertAtCursor(text); });
 }
 

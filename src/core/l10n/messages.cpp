@@ -139,8 +139,11 @@ constexpr std::array<MessageEntry, MessageCount> kMessages{{
      "Program bol zastavený počas zápisu tohto súboru, ktorý teraz môže byť poškodený; jeho "
      "predchádzajúci obsah bol odložený. Áno vráti predchádzajúci obsah, Nie ponechá súbor, aký "
      "je teraz, a odloženú kópiu vymaže, Zrušiť sa opýta znova pri ďalšom spustení:"},
-    {Msg::NeotvoreneNadLimit, "NeotvoreneNadLimit", "These files were not opened:",
-     "Tieto súbory neboli otvorené:"},
+    {Msg::NeotvoreneNadLimit, "NeotvoreneNadLimit",
+     "These files were not opened:", "Tieto súbory neboli otvorené:"},
+    {Msg::NulovyZnakVlozit, "NulovyZnakVlozit",
+     "The file holds NUL characters, so it is most likely not a text file. Insert it anyway?",
+     "Súbor obsahuje znaky NUL, takže to asi nie je textový súbor. Vložiť ho napriek tomu?"},
 }};
 
 QString fromUtf8(std::string_view s)

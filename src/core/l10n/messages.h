@@ -71,9 +71,11 @@ enum class Msg {
     ObnovitStarySubor,
     // After the document limit message: the files that were not opened.
     NeotvoreneNadLimit,
+    // Before inserting a file's text: the file holds NUL characters.
+    NulovyZnakVlozit,
 };
 
-inline constexpr int MessageCount = 54;
+inline constexpr int MessageCount = 55;
 
 // One row of the message table: key, English default and built-in (Slovak) text, all UTF-8.
 struct MessageEntry

@@ -16,9 +16,13 @@ QString fileInsertText(QByteArrayView editorText)
     return out + text + QLatin1String("\r\n");
 }
 
-QString readFileInsertText(const QString &path)
+QString readFileInsertText(const QString &path, bool *holdsNul)
 {
-    return fileInsertText(loadDocumentFile(path).editorText);
+    const DocumentFileText file = loadDocumentFile(path);
+    if (holdsNul) {
+        *holdsNul = file.holdsNul;
+    }
+    return fileInsertText(file.editorText);
 }
 
 } // namespace korvane

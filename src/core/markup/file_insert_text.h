@@ -12,7 +12,7 @@ namespace korvane {
 QString fileInsertText(QByteArrayView editorText);
 
 // Reads the file at `path` as the open command does (see loadDocumentFile for the errors) and
-// gives the text above.
-QString readFileInsertText(const QString &path);
+// gives the text above; `holdsNul`, when given, tells whether the file held NUL characters.
+QString readFileInsertText(const QString &path, bool *holdsNul = nullptr);
 
 } // namespace korvane

@@ -34,9 +34,12 @@ protected:
     }
     void run()
     {
-        InsertTextFromFile(prompts, FileDialogSpec{QStringLiteral("Open"), {}, {}, {}, {}},
+        InsertTextFromFile(prompts, messages,
+                           FileDialogSpec{QStringLiteral("Open"), {}, {}, {}, {}},
                            [this](const QString &t) { insert(t); });
     }
+
+    Messages messages;
 };
 
 TEST_P(InsertTextFromFileTest, PutsTheFileOnItsOwnLines)
@@ -81,6 +84,29 @@ TEST_F(InsertTextFromFileTest, CancelOrAMissingFileInsertsNothing)
     EXPECT_THROW(run(), EFOpenError);
     EXPECT_EQ(editor->bytes(), "x");
     EXPECT_FALSE(editor->hasChanges());
+}
+
+// A file with NUL characters is most likely not text: it goes in only when the user says so.
+TEST_F(InsertTextFromFileTest, AFileWithNulCharactersIsAskedAbout)
+{
+    const QString binary = put(QStringLiteral("picture.png"), QByteArray("ab\0cd", 5));
+    for (const BoxResult answer : {BoxResult::No, BoxResult::Closed, BoxResult::Yes}) {
+        editor->loadBytes("x");
+        editor->setCaret({1, 2});
+        prompts.openAnswers.enqueue(QStringList{binary});
+        prompts.boxAnswers.enqueue(answer);
+        run();
+        ASSERT_EQ(prompts.boxes().size(), 1);
+        const MessageBoxSpec box = prompts.boxes().first();
+        prompts.asked.clear();
+        EXPECT_EQ(box.kind, BoxKind::Warning);
+        EXPECT_EQ(box.text, messages.text(Msg::NulovyZnakVlozit) + "\n" + binary);
+        EXPECT_EQ(editor->bytes().size(), answer == BoxResult::Yes ? 8 : 1);
+    }
+    // A text file is taken without a word.
+    prompts.openAnswers.enqueue(QStringList{put(QStringLiteral("text.html"), "ab")});
+    run();
+    EXPECT_TRUE(prompts.boxes().isEmpty());
 }
 
 } // namespace
