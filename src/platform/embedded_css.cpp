@@ -16,6 +16,9 @@ using B = QsciScintillaBase;
 
 // How far above the view a <style> element may begin and still colour the view.
 constexpr long kLookBack = 256 * 1024;
+// The most text in view that is restyled: the lines of a minified page run for megabytes, and
+// restyling all of one at every key would cost in proportion to the page.
+constexpr long kMostInView = 256 * 1024;
 
 // The lexer's styles of a page that may hold a sheet's text: plain text and markup.
 constexpr int kLastMarkupStyle = 31;
@@ -69,7 +72,7 @@ void EmbeddedCss::restyle(long start, long end)
     const long styled = send(B::SCI_GETENDSTYLED);
     // The character before where the lexer resumes stays the lexer's.
     const long limit = std::min(end, styled - 1);
-    if (limit <= start) {
+    if (limit <= start || limit - start > kMostInView) {
         return;
     }
     restyleBlocks(std::max(0L, start - kLookBack), start, limit);

@@ -7,7 +7,8 @@ namespace korvane {
 // Colours the style sheets of a page that the component's HTML lexer leaves plain: the body of
 // every <style> element and the value of every style attribute. It restyles, after the lexer, the
 // range in view (plus what it needs above it to know where a sheet starts), so its work follows
-// the size of the view; the lexer keeps its own styles everywhere else.
+// the size of the view; the lexer keeps its own styles everywhere else. A view that holds more than
+// a few hundred kilobytes (a minified page on one line) is left as the lexer styled it.
 //
 // The lexer reads back the style of the character before the place it resumes from, which is
 // always a line end; line ends keep the lexer's styles, so it never meets one of these.

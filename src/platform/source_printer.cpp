@@ -3,6 +3,7 @@
 #include "core/errors/errors.h"
 #include "platform/editor_component.h"
 #include "platform/source_editor.h"
+#include "platform/syntax_highlighting.h"
 
 #include <Qsci/qsciprinter.h>
 
@@ -36,6 +37,41 @@ public:
 private:
     QsciScintilla &m_component;
     QsciScintilla::EdgeMode m_mode;
+};
+
+// Paper is white: while a page drawn for a dark screen prints, it takes the light colours, and
+// gets its own back afterwards, whatever happens.
+class LightForPaper
+{
+public:
+    explicit LightForPaper(SyntaxHighlighting &colouring)
+        : m_colouring(colouring)
+        , m_schemes(colouring.schemes())
+        , m_text(colouring.editorTextColor())
+        , m_paper(colouring.editorPaper())
+        , m_dark(m_paper.lightness() < 128)
+    {
+        if (m_dark) {
+            m_colouring.setEditorColors(Qt::black, Qt::white);
+            m_colouring.apply(m_colouring.highlighter(), ColorSchemes(SchemeSet::Light));
+        }
+    }
+    ~LightForPaper()
+    {
+        if (m_dark) {
+            m_colouring.setEditorColors(m_text, m_paper);
+            m_colouring.apply(m_colouring.highlighter(), m_schemes);
+        }
+    }
+    LightForPaper(const LightForPaper &) = delete;
+    LightForPaper &operator=(const LightForPaper &) = delete;
+
+private:
+    SyntaxHighlighting &m_colouring;
+    ColorSchemes m_schemes;
+    QColor m_text;
+    QColor m_paper;
+    bool m_dark;
 };
 
 } // namespace
@@ -100,6 +136,7 @@ void SourcePrinter::print(SourceEditor &editor)
     bool printed = editor.byteLength() == 0;
     if (!printed) {
         const EdgeHiddenForPrinting noEdge(editorComponent(editor));
+        const LightForPaper light(editorHighlighting(editor));
         printed = m_printer->printRange(&editorComponent(editor), painter) != 0;
     }
     if (printed && m_printer->pages() == 0) {

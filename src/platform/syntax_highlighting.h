@@ -49,6 +49,7 @@ public:
     // parts, a page the JavaScript scheme for its scripts).
     void apply(Highlighter highlighter, const ColorSchemes &schemes);
     Highlighter highlighter() const { return m_highlighter; }
+    const ColorSchemes &schemes() const { return m_schemes; }
     // The lexer in use, or nullptr.
     QsciLexer *lexer() const;
     // The font a style is drawn in, bold and italic included (the component keeps bold in a

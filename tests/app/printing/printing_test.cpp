@@ -1,3 +1,4 @@
+#include "core/settings/color_scheme.h"
 #include "dialogs/document_printing.h"
 
 #include "core/errors/errors.h"
@@ -167,6 +168,28 @@ TEST_F(Printing, TheRightEdgeGuideStaysOnTheScreen)
     EXPECT_EQ(red, 0) << "no guide line on paper";
     EXPECT_EQ(m_editor.rightEdgeColumn(), 10) << "the screen keeps its guide";
     EXPECT_EQ(m_editor.rightEdgeColor(), QColor(255, 0, 0));
+}
+
+TEST_F(Printing, APageColouredForADarkScreenPrintsLightAndKeepsItsScreenColours)
+{
+    m_editor.setPaper(QColor(30, 30, 30));
+    m_editor.setColor(QColor(220, 220, 220));
+    m_editor.setHighlighter(Highlighter::Html, ColorSchemes(SchemeSet::Dark));
+    QByteArray text;
+    for (int i = 0; i < 20; ++i) {
+        text += "<p class=\"dark\">a paragraph of text on a dark screen</p>\n";
+    }
+    m_editor.loadBytes(text);
+    printToPdf(pdf());
+    m_printing.Print(m_editor);
+
+    run("pdftoppm", {"-r", "20", "-png", "-singlefile", pdf(), m_folder.filePath("page")});
+    const QImage page(m_folder.filePath("page.png"));
+    ASSERT_FALSE(page.isNull());
+    const int dark = countPixels(page, [](const QColor &c) { return c.lightness() < 60; });
+    EXPECT_LT(dark, page.width() * page.height() / 20) << "no dark background on paper";
+    EXPECT_EQ(m_editor.paper(), QColor(30, 30, 30));
+    EXPECT_EQ(m_editor.color(), QColor(220, 220, 220));
 }
 
 TEST_F(Printing, CancellingThePrintDialogPrintsNothing)
