@@ -14,16 +14,23 @@ namespace {
 // A switch of the View menu kept in the settings, and what it does to the editor.
 struct ViewSwitch
 {
+    const char *menu;
+    int group;
     const char *name;
     bool SettingsModel::*field;
     void (SourceEditor::*apply)(bool);
 };
 constexpr ViewSwitch kSwitches[] = {
-    {"mnZalamovatRiadky", &SettingsModel::cbZalamovatRiadky, &SourceEditor::setWordWrap},
-    {"mnZobrazitMedzery", &SettingsModel::cbZobrazitMedzery, &SourceEditor::setBlanksShown},
-    {"mnZobrazitKonceRiadkov", &SettingsModel::cbZobrazitKonceRiadkov,
+    {"mnZobrazit", 2, "mnZalamovatRiadky", &SettingsModel::cbZalamovatRiadky,
+     &SourceEditor::setWordWrap},
+    {"mnZobrazit", 2, "mnZobrazitMedzery", &SettingsModel::cbZobrazitMedzery,
+     &SourceEditor::setBlanksShown},
+    {"mnZobrazit", 2, "mnZobrazitKonceRiadkov", &SettingsModel::cbZobrazitKonceRiadkov,
      &SourceEditor::setLineEndsShown},
-    {"mnOkrajSkladania", &SettingsModel::cbOkrajSkladania, &SourceEditor::setFoldMarginShown},
+    {"mnZobrazit", 2, "mnOkrajSkladania", &SettingsModel::cbOkrajSkladania,
+     &SourceEditor::setFoldMarginShown},
+    {"mnUpravy", 5, "mnUzatvaratTagy", &SettingsModel::cbUzatvaratTagy,
+     &SourceEditor::setTagsClosed},
 };
 
 void toggleFullScreen(QWidget &window)
@@ -47,9 +54,11 @@ std::vector<CommandRow> editingAidCommandRows(QWidget &window, SourceEditor &edi
         {"mnUpravy", "mnZmazatRiadok", Qt::CTRL | Qt::SHIFT | Qt::Key_L,
          [kod] { kod->deleteLines(); }, 4},
         {"mnUpravy", "mnSpojitRiadky", Qt::CTRL | Qt::Key_J, [kod] { kod->joinLines(); }, 4},
+        {"mnUpravy", "mnPrepnutKomentar", Qt::CTRL | Qt::Key_Slash, [kod] { kod->toggleComment(); },
+         5},
     };
     for (const ViewSwitch &s : kSwitches) {
-        rows.push_back({"mnZobrazit",
+        rows.push_back({s.menu,
                         s.name,
                         {},
                         [kod, &settings, s] {
@@ -57,7 +66,7 @@ std::vector<CommandRow> editingAidCommandRows(QWidget &window, SourceEditor &edi
                             on = !on;
                             (kod->*s.apply)(on);
                         },
-                        2});
+                        s.group});
     }
     rows.push_back(
         {"mnZobrazit", "mnPriblizit", Qt::CTRL | Qt::Key_Plus, [kod] { kod->zoomIn(); }, 3});

@@ -70,6 +70,7 @@ void applyEditorSettings(SourceEditor &editor, const SettingsModel &settings, Hi
     editor.setBlanksShown(settings.cbZobrazitMedzery);
     editor.setLineEndsShown(settings.cbZobrazitKonceRiadkov);
     editor.setFoldMarginShown(settings.cbOkrajSkladania);
+    editor.setTagsClosed(settings.cbUzatvaratTagy);
 }
 
 } // namespace korvane

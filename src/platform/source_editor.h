@@ -117,6 +117,9 @@ public:
     // Joins the touched lines (at least the caret's line and the next) into one, a blank between
     // each, the indent of the lines joined on dropped.
     void joinLines();
+    // Comments out the touched lines in the language at their place (markup, a style sheet, a
+    // script, PHP), or uncomments them when they are such a comment already; one edit.
+    void toggleComment();
 
     QString selectionText() const;
     // A column selection, or more than one selected range.
@@ -168,6 +171,10 @@ public:
     // A margin with the folding points of elements and braces.
     void setFoldMarginShown(bool shown);
     bool foldMarginShown() const;
+    // Typing the ">" of an opening tag puts its closing tag after the caret, and "</" is
+    // completed with the innermost open element's name; in the HTML and PHP colourings only.
+    void setTagsClosed(bool closed) { m_tagsClosed = closed; }
+    bool tagsClosed() const { return m_tagsClosed; }
     // The text's size in points above or below the font's own, 0 for the font's own.
     void zoomIn();
     void zoomOut();
@@ -250,6 +257,9 @@ private:
     // Sets the properties that make the lexer in force mark its folding points.
     void applyFolding();
     bool m_foldMargin = false;
+    // After `typed` went in at the caret: the closing tag or the name after "</".
+    void closeTag(QChar typed);
+    bool m_tagsClosed = true;
     // Ends one user action: trims the line the caret left, then reports collected edits and
     // where the caret went.
     void endAction();

@@ -1,5 +1,8 @@
 #include "platform/source_editor.h"
 
+#include "core/documents/document.h"
+#include "core/markup/comment_toggle.h"
+#include "core/markup/tag_closing.h"
 #include "platform/editor_component.h"
 #include "platform/line_number_gutter.h"
 
@@ -12,6 +15,10 @@ namespace {
 using B = QsciScintillaBase;
 
 constexpr int kFoldMargin = 2;
+// How far back typing looks for the tag being closed and the elements open: enough for any page
+// written by hand, and a key on a huge page stays cheap.
+constexpr long kTagWindow = 1 << 20;
+constexpr long kFollowingLook = 256;
 constexpr int kZoomMost = 20;
 constexpr int kZoomLeast = -10;
 
@@ -99,6 +106,103 @@ void SourceEditor::joinLines()
     send(B::SCI_REPLACETARGET, joined.size(), reinterpret_cast<long>(joined.constData()));
     send(B::SCI_GOTOPOS, start + caretAt);
     endAction();
+}
+
+void SourceEditor::toggleComment()
+{
+    const auto [first, last] = selectedLines();
+    const long start = send(B::SCI_POSITIONFROMLINE, first);
+    const long end = send(B::SCI_GETLINEENDPOSITION, last);
+    const long from = std::max(0L, start - kTagWindow);
+    const QByteArrayView before(
+        reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, from, start - from)),
+        start - from);
+    CommentKind kind = CommentKind::Html;
+    switch (highlighter()) {
+    case Highlighter::Css:
+        kind = CommentKind::Css;
+        break;
+    case Highlighter::JavaScript:
+        kind = CommentKind::Line;
+        break;
+    case Highlighter::Html:
+    case Highlighter::Php:
+    case Highlighter::None:
+        switch (embeddedCodeAt(before)) {
+        case EmbeddedCode::Style:
+            kind = CommentKind::Css;
+            break;
+        case EmbeddedCode::Script:
+        case EmbeddedCode::Php:
+            kind = CommentKind::Line;
+            break;
+        case EmbeddedCode::None:
+            break;
+        }
+        break;
+    }
+    const auto *raw =
+        reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, start, end - start));
+    const QByteArray old(raw, end - start);
+    const QByteArray toggled = toggledComment(old, kind);
+    if (toggled == old) {
+        return;
+    }
+    const bool selected = hasSelection();
+    const long caretPos = send(B::SCI_GETCURRENTPOS);
+    send(B::SCI_SETTARGETRANGE, start, end);
+    send(B::SCI_REPLACETARGET, toggled.size(), reinterpret_cast<long>(toggled.constData()));
+    const long newEnd = start + long(toggled.size());
+    if (selected) {
+        send(B::SCI_SETSEL, start, newEnd);
+    } else {
+        const long moved = caretPos + long(toggled.size()) - long(old.size());
+        send(B::SCI_GOTOPOS, std::clamp(moved, start, newEnd));
+    }
+    endAction();
+}
+
+void SourceEditor::closeTag(QChar typed)
+{
+    if ((typed != QLatin1Char('>') && typed != QLatin1Char('/')) || !singleCaret() ||
+        isReadOnly() || (highlighter() != Highlighter::Html && highlighter() != Highlighter::Php)) {
+        return;
+    }
+    const long pos = send(B::SCI_GETCURRENTPOS);
+    const long from = std::max(0L, pos - kTagWindow);
+    // Ending at the caret, the range leaves the component's gap where it is: no text moves.
+    const QByteArrayView before(
+        reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, from, pos - from)), pos - from);
+    const long length = std::min(kFollowingLook, long(byteLength()) - pos);
+    const QByteArrayView after(
+        reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, pos, length)), length);
+    if (typed == QLatin1Char('>')) {
+        const QByteArray closing = closingTagFor(before, after);
+        if (!closing.isEmpty()) {
+            // The caret stays between the tags.
+            send(B::SCI_INSERTTEXT, pos, reinterpret_cast<long>(closing.constData()));
+            send(B::SCI_GOTOPOS, pos);
+        }
+        return;
+    }
+    if (!before.endsWith("</")) {
+        return;
+    }
+    const QByteArrayView outer = before.first(before.size() - 2);
+    const QByteArray name = insideEmbeddedCode(outer) ? QByteArray() : innermostOpenElement(outer);
+    if (name.isEmpty()) {
+        return;
+    }
+    const QByteArray closing = "</" + name + '>';
+    if (after.startsWith(closing)) {
+        // The closing tag typed is the one put in when the element was opened: step over it.
+        send(B::SCI_DELETERANGE, pos - 2, 2);
+        send(B::SCI_GOTOPOS, pos - 2 + long(closing.size()));
+        return;
+    }
+    const QByteArray rest = name + '>';
+    send(B::SCI_INSERTTEXT, pos, reinterpret_cast<long>(rest.constData()));
+    send(B::SCI_GOTOPOS, pos + long(rest.size()));
 }
 
 void SourceEditor::setWordWrap(bool wrap)

@@ -114,6 +114,9 @@ void SourceEditor::handleKey(QKeyEvent *event)
         event->setAccepted(keyOnly.isAccepted());
     } else {
         m_component->keyPressDefault(event);
+        if (event->text().size() == 1 && m_tagsClosed) {
+            closeTag(event->text().front());
+        }
     }
 }
 

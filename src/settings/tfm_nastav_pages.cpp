@@ -177,8 +177,8 @@ void TfmNastav::buildMarginsPage(QTabWidget *pgcEditor)
 
     auto *gpbPomocky = named<QGroupBox>(nullptr, "gpbPomocky");
     auto *aids = new QVBoxLayout(gpbPomocky);
-    for (const char *aid :
-         {"cbZalamovatRiadky", "cbZobrazitMedzery", "cbZobrazitKonceRiadkov", "cbOkrajSkladania"}) {
+    for (const char *aid : {"cbZalamovatRiadky", "cbZobrazitMedzery", "cbZobrazitKonceRiadkov",
+                            "cbOkrajSkladania", "cbUzatvaratTagy"}) {
         aids->addWidget(b.control<QCheckBox>(gpbPomocky, aid));
     }
 

@@ -255,6 +255,8 @@ constexpr std::array<ElementEntry, ElementEntryCount> kElements{{
      "Show Line Ends", "Zobraziť konce riadkov"},
     {"OkrajSkladania", caption(ElementWindow::Settings, "cbOkrajSkladania"), "Folding Margin",
      "Okraj skladania"},
+    {"UzatvaratTagy", caption(ElementWindow::Settings, "cbUzatvaratTagy"), "Close Tags as You Type",
+     "Uzatvárať tagy pri písaní"},
     {"MedzeryMedziRiadkami", caption(ElementWindow::Settings, "lblMedzeryMedziRiadkami"),
      "Extra Line Spacing:", "Medzi riadkami:"},
     {"Zvyraznovanie", caption(ElementWindow::Settings, "tbsZvyraznovanie"), "Highlighting",

@@ -46,6 +46,8 @@ constexpr std::array<MenuEntry, MenuEntryCount> kMenu{{
     {"mnPresunutRiadokDole", "Move Line Do&wn", "Presunúť riadok &dole"},
     {"mnZmazatRiadok", "Delete &Line", "Zmazať r&iadok"},
     {"mnSpojitRiadky", "&Join Lines", "&Spojiť riadky"},
+    {"mnPrepnutKomentar", "Comment/Uncomment", "Zapoznámkovať/odpoznámkovať"},
+    {"mnUzatvaratTagy", "Close &Tags as You Type", "Uzatvárať &tagy pri písaní"},
     {"mnZobrazit", "&View", "&Zobraziť"},
     {"mnHlavnyPanelSNastrojmi", "Main Toolbar", "Hlavný panel s nástrojmi"},
     {"mnPravyPanel", "Right Toolbar", "Pravý panel"},

@@ -157,6 +157,8 @@ std::vector<SettingKey> makeKeys()
          .pass = S, .rule = R::Plain, .access = field<&M::cbZobrazitKonceRiadkov>()},
         {.section = editor, .key = "OkrajSkladania", .field = "cbOkrajSkladania", .kind = K::Boolean,
          .pass = S, .rule = R::Plain, .access = field<&M::cbOkrajSkladania>()},
+        {.section = editor, .key = "UzatvaratTagy", .field = "cbUzatvaratTagy", .kind = K::Boolean,
+         .pass = S, .rule = R::Plain, .access = field<&M::cbUzatvaratTagy>()},
 
         // Before the scheme files: it says which files they are.
         {.section = zvyraznovanie, .key = "SadaFarieb", .field = "cmbSadaFarieb", .kind = K::Integer,

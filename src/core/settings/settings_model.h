@@ -96,6 +96,7 @@ struct SettingsModel
     bool cbZobrazitMedzery = false;
     bool cbZobrazitKonceRiadkov = false;
     bool cbOkrajSkladania = true;
+    bool cbUzatvaratTagy = true;
 
     // [Zvyraznovanie] and the scheme files.
     // The colours of the schemes: 0 light, 1 dark, 2 as light or dark as the desktop, 3 classic.

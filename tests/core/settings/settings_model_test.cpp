@@ -87,6 +87,7 @@ TEST_F(Settings, TheFirstSaveWritesEveryKeyAndTheFourSchemeFiles)
                              "ZobrazitMedzery=0\n"
                              "ZobrazitKonceRiadkov=0\n"
                              "OkrajSkladania=1\n"
+                             "UzatvaratTagy=1\n"
                              "\n"
                              "[Zvyraznovanie]\n"
                              "SadaFarieb=0\n"

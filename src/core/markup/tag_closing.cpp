@@ -1,0 +1,194 @@
+#include "core/markup/tag_closing.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+namespace {
+
+bool isNameStart(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isNameChar(char c)
+{
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == ':' || c == '_' || c == '.';
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+char lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool equalsFolded(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool startsWithFolded(QByteArrayView text, QByteArrayView prefix)
+{
+    return text.size() >= prefix.size() && equalsFolded(text.first(prefix.size()), prefix);
+}
+
+// The element name at the start of `tag` (the text after "<" or "</").
+QByteArrayView nameAt(QByteArrayView tag)
+{
+    if (tag.isEmpty() || !isNameStart(tag[0])) {
+        return {};
+    }
+    qsizetype n = 1;
+    while (n < tag.size() && isNameChar(tag[n])) {
+        ++n;
+    }
+    return tag.first(n);
+}
+
+// An element whose content is code, by the text after its tags' "<".
+struct Embedded
+{
+    QByteArrayView opening;
+    QByteArrayView closing;
+    EmbeddedCode code;
+};
+constexpr std::array<Embedded, 2> kEmbeddedElements{
+    {{"script", "/script", EmbeddedCode::Script}, {"style", "/style", EmbeddedCode::Style}}};
+
+} // namespace
+
+bool isVoidElement(QByteArrayView name)
+{
+    static constexpr std::string_view kVoid[] = {
+        "area",   "base",  "basefont", "bgsound", "br",     "col",   "command",
+        "embed",  "frame", "hr",       "image",   "img",    "input", "isindex",
+        "keygen", "link",  "meta",     "param",   "source", "track", "wbr"};
+    for (std::string_view v : kVoid) {
+        if (equalsFolded(name, QByteArrayView(v.data(), qsizetype(v.size())))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+EmbeddedCode embeddedCodeAt(QByteArrayView before)
+{
+    bool phpDecided = false;
+    bool elementDecided = false;
+    for (qsizetype i = before.size() - 1; i >= 0 && !(phpDecided && elementDecided); --i) {
+        const char c = before[i];
+        if (!phpDecided && c == '>' && i > 0 && before[i - 1] == '?') {
+            phpDecided = true; // a PHP block closed last
+        } else if (c == '<') {
+            const QByteArrayView rest = before.sliced(i + 1);
+            if (!phpDecided && rest.startsWith('?')) {
+                return EmbeddedCode::Php;
+            }
+            for (const Embedded &e : kEmbeddedElements) {
+                if (elementDecided) {
+                    break;
+                }
+                if (startsWithFolded(rest, e.closing)) {
+                    elementDecided = true;
+                } else if (startsWithFolded(rest, e.opening) &&
+                           nameAt(rest).size() == e.opening.size()) {
+                    // Its own tag still being written is not yet inside it.
+                    if (rest.indexOf('>') >= 0) {
+                        return e.code;
+                    }
+                    elementDecided = true;
+                }
+            }
+        }
+    }
+    return EmbeddedCode::None;
+}
+
+QByteArray closingTagFor(QByteArrayView before, QByteArrayView after)
+{
+    if (!before.endsWith('>')) {
+        return {};
+    }
+    const qsizetype open = before.lastIndexOf('<');
+    if (open < 0 || before.sliced(open, before.size() - open - 1).contains('>')) {
+        return {};
+    }
+    const QByteArrayView tag = before.sliced(open + 1, before.size() - open - 2);
+    const QByteArrayView name = nameAt(tag);
+    if (name.isEmpty() || tag.endsWith('/') || isVoidElement(name) ||
+        insideEmbeddedCode(before.first(open))) {
+        return {};
+    }
+    const QByteArray closing = "</" + name.toByteArray() + '>';
+    qsizetype next = 0;
+    while (next < after.size() && isBlank(after[next])) {
+        ++next;
+    }
+    if (startsWithFolded(after.sliced(next), closing)) {
+        return {};
+    }
+    return closing;
+}
+
+QByteArray innermostOpenElement(QByteArrayView before)
+{
+    // Walking back, each closing tag waits for its opening tag; the first opening tag that no
+    // closing tag waits for is the open element. A comment is passed over whole.
+    std::vector<QByteArray> waiting;
+    qsizetype tagEnd = before.size(); // the ">" after the "<" being looked at
+    for (qsizetype i = before.size() - 1; i >= 0; --i) {
+        const char c = before[i];
+        if (c == '>') {
+            if (i >= 2 && before[i - 1] == '-' && before[i - 2] == '-') {
+                i = before.first(i).lastIndexOf("<!--");
+                if (i < 0) {
+                    break;
+                }
+                tagEnd = before.size();
+                continue;
+            }
+            tagEnd = i;
+            continue;
+        }
+        if (c != '<') {
+            continue;
+        }
+        const QByteArrayView tag = before.sliced(i + 1, tagEnd - i - 1);
+        tagEnd = before.size();
+        if (tag.startsWith('/')) {
+            const QByteArrayView name = nameAt(tag.sliced(1));
+            if (!name.isEmpty()) {
+                waiting.push_back(name.toByteArray().toLower());
+            }
+            continue;
+        }
+        const QByteArrayView name = nameAt(tag);
+        if (name.isEmpty() || tag.endsWith('/') || isVoidElement(name)) {
+            continue;
+        }
+        const QByteArray folded = name.toByteArray().toLower();
+        if (!waiting.empty() && waiting.back() == folded) {
+            waiting.pop_back();
+        } else if (waiting.empty()) {
+            return name.toByteArray();
+        }
+        // Otherwise an element left open inside one that was closed (<li> in a list): skipped.
+    }
+    return {};
+}
+
+} // namespace korvane
