@@ -56,6 +56,10 @@ std::vector<CommandRow> editingAidCommandRows(QWidget &window, SourceEditor &edi
         {"mnUpravy", "mnSpojitRiadky", Qt::CTRL | Qt::Key_J, [kod] { kod->joinLines(); }, 4},
         {"mnUpravy", "mnPrepnutKomentar", Qt::CTRL | Qt::Key_Slash, [kod] { kod->toggleComment(); },
          5},
+        {"mnUpravy", "mnIstNaParovyTag", Qt::CTRL | Qt::SHIFT | Qt::Key_M,
+         [kod] { kod->goToMatchingTag(); }, 5},
+        {"mnUpravy", "mnOznacitElement", Qt::CTRL | Qt::SHIFT | Qt::Key_E,
+         [kod] { kod->selectElement(); }, 5},
     };
     for (const ViewSwitch &s : kSwitches) {
         rows.push_back({s.menu,

@@ -134,6 +134,9 @@ void SourceEditor::setUpComponent()
         }
     }
 
+    m_tagIndicator = c.indicatorDefine(QsciScintilla::StraightBoxIndicator);
+    c.setIndicatorForegroundColor(QColor(0, 120, 215, 90), m_tagIndicator);
+
     // Only the before-change notifications: the after-change ones make the component do work in
     // proportion to the caret's position on every edit.
     send(B::SCI_SETMODEVENTMASK, B::SC_MOD_BEFOREINSERT | B::SC_MOD_BEFOREDELETE);
@@ -630,6 +633,7 @@ void SourceEditor::reportCaret()
                          send(B::SCI_GETSELECTIONNANCHORVIRTUALSPACE, main), m_revision};
     if (now != m_reported) {
         m_reported = now;
+        markMatchingTags();
         Q_EMIT caretMoved();
     }
 }

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QContextMenuEvent;
 class QDragEnterEvent;
@@ -120,6 +121,10 @@ public:
     // Comments out the touched lines in the language at their place (markup, a style sheet, a
     // script, PHP), or uncomments them when they are such a comment already; one edit.
     void toggleComment();
+    // With the caret on a tag's name: the caret goes to its partner's name, or the whole element
+    // is selected, caret at its end. False when the caret is on no tag with a partner.
+    bool goToMatchingTag();
+    bool selectElement();
 
     QString selectionText() const;
     // A column selection, or more than one selected range.
@@ -260,6 +265,28 @@ private:
     // After `typed` went in at the caret: the closing tag or the name after "</".
     void closeTag(QChar typed);
     bool m_tagsClosed = true;
+    // The tag at the caret and its partner, offsets into the whole text.
+    struct TagPair
+    {
+        qsizetype tagStart = 0;
+        qsizetype tagEnd = 0;
+        qsizetype tagName = 0;
+        qsizetype partnerStart = 0;
+        qsizetype partnerEnd = 0;
+        qsizetype partnerName = 0;
+        qsizetype nameLength = 0;
+    };
+    std::optional<TagPair> tagPairAtCaret() const;
+    // Marks the names of the tag at the caret and of its partner.
+    void markMatchingTags();
+    // What "</" completed, still to come if the user types the tag on by hand: typed at the
+    // place the completion left the caret, with no edit in between, those characters go nowhere.
+    bool typeThrough(QKeyEvent *event);
+    QByteArray m_typeThrough;
+    long m_typeThroughAt = -1;
+    quint64 m_typeThroughRevision = 0;
+    int m_tagIndicator = -1;
+    std::pair<qsizetype, qsizetype> m_markedTags{-1, -1};
     // Ends one user action: trims the line the caret left, then reports collected edits and
     // where the caret went.
     void endAction();

@@ -3,8 +3,11 @@
 #include "core/documents/document.h"
 #include "core/markup/comment_toggle.h"
 #include "core/markup/tag_closing.h"
+#include "core/markup/tag_matching.h"
 #include "platform/editor_component.h"
 #include "platform/line_number_gutter.h"
+
+#include <QKeyEvent>
 
 // The editor's line commands and the view's switches: wrap, visible blanks, folding, zoom.
 
@@ -19,6 +22,8 @@ constexpr int kFoldMargin = 2;
 // written by hand, and a key on a huge page stays cheap.
 constexpr long kTagWindow = 1 << 20;
 constexpr long kFollowingLook = 256;
+// How far a tag's partner is looked for on either side of the caret.
+constexpr long kMatchWindow = 4L << 20;
 constexpr int kZoomMost = 20;
 constexpr int kZoomLeast = -10;
 
@@ -194,15 +199,113 @@ void SourceEditor::closeTag(QChar typed)
         return;
     }
     const QByteArray closing = "</" + name + '>';
+    const QByteArray rest = name + '>';
+    long end = pos + long(rest.size());
     if (after.startsWith(closing)) {
         // The closing tag typed is the one put in when the element was opened: step over it.
         send(B::SCI_DELETERANGE, pos - 2, 2);
-        send(B::SCI_GOTOPOS, pos - 2 + long(closing.size()));
+        end = pos - 2 + long(closing.size());
+    } else {
+        send(B::SCI_INSERTTEXT, pos, reinterpret_cast<long>(rest.constData()));
+    }
+    send(B::SCI_GOTOPOS, end);
+    m_typeThrough = rest;
+    m_typeThroughAt = end;
+    m_typeThroughRevision = m_revision;
+}
+
+bool SourceEditor::typeThrough(QKeyEvent *event)
+{
+    const bool pending = !m_typeThrough.isEmpty() && m_typeThroughRevision == m_revision &&
+                         singleCaret() && send(B::SCI_GETCURRENTPOS) == m_typeThroughAt;
+    const int key = event->key();
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+        key == Qt::Key_Meta || key == Qt::Key_AltGr) {
+        return false; // the Shift of a ">" on its way
+    }
+    const QByteArray typed = event->text().toUtf8();
+    if (!pending || typed.isEmpty() || !m_typeThrough.startsWith(typed)) {
+        m_typeThrough.clear();
+        return false;
+    }
+    m_typeThrough.remove(0, typed.size());
+    return true;
+}
+
+std::optional<SourceEditor::TagPair> SourceEditor::tagPairAtCaret() const
+{
+    const Highlighter h = highlighter();
+    if ((h != Highlighter::Html && h != Highlighter::Php) || !singleCaret()) {
+        return std::nullopt;
+    }
+    const long pos = send(B::SCI_GETCURRENTPOS);
+    const long length = byteLength();
+    // A short look first: most carets stand on no tag, and that costs no more than this.
+    for (const long window : {4096L, kMatchWindow}) {
+        const long from = std::max(0L, pos - window);
+        const long to = std::min(length, pos + window);
+        const QByteArrayView text(
+            reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, from, to - from)),
+            to - from);
+        const std::optional<TagSpan> tag = tagAt(text, pos - from);
+        if (!tag) {
+            return std::nullopt;
+        }
+        if (window != kMatchWindow) {
+            continue;
+        }
+        const std::optional<TagSpan> partner = partnerOf(text, *tag);
+        if (!partner) {
+            return std::nullopt;
+        }
+        return TagPair{from + tag->start,     from + tag->end,     from + tag->nameStart,
+                       from + partner->start, from + partner->end, from + partner->nameStart,
+                       tag->nameLength};
+    }
+    return std::nullopt;
+}
+
+void SourceEditor::markMatchingTags()
+{
+    const std::optional<TagPair> pair = tagPairAtCaret();
+    const std::pair<qsizetype, qsizetype> marked = pair
+                                                       ? std::pair{pair->tagName, pair->partnerName}
+                                                       : std::pair<qsizetype, qsizetype>{-1, -1};
+    if (marked == m_markedTags) {
         return;
     }
-    const QByteArray rest = name + '>';
-    send(B::SCI_INSERTTEXT, pos, reinterpret_cast<long>(rest.constData()));
-    send(B::SCI_GOTOPOS, pos + long(rest.size()));
+    send(B::SCI_SETINDICATORCURRENT, m_tagIndicator);
+    for (const qsizetype at : {m_markedTags.first, m_markedTags.second}) {
+        if (at >= 0 && at < byteLength()) {
+            send(B::SCI_INDICATORCLEARRANGE, at, std::min<qsizetype>(256, byteLength() - at));
+        }
+    }
+    m_markedTags = marked;
+    if (pair) {
+        send(B::SCI_INDICATORFILLRANGE, pair->tagName, pair->nameLength);
+        send(B::SCI_INDICATORFILLRANGE, pair->partnerName, pair->nameLength);
+    }
+}
+
+bool SourceEditor::goToMatchingTag()
+{
+    const std::optional<TagPair> pair = tagPairAtCaret();
+    if (!pair) {
+        return false;
+    }
+    selectBytes(pair->partnerName, pair->partnerName);
+    return true;
+}
+
+bool SourceEditor::selectElement()
+{
+    const std::optional<TagPair> pair = tagPairAtCaret();
+    if (!pair) {
+        return false;
+    }
+    selectBytes(std::min(pair->tagStart, pair->partnerStart),
+                std::max(pair->tagEnd, pair->partnerEnd));
+    return true;
 }
 
 void SourceEditor::setWordWrap(bool wrap)

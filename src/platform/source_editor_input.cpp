@@ -99,8 +99,9 @@ void SourceEditor::handleKey(QKeyEvent *event)
         leftIntoLineAbove();
     }
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    const bool handled = plain && ((event->key() == Qt::Key_Tab && smartTab()) ||
-                                   (event->key() == Qt::Key_Backspace && smartTabDelete()));
+    const bool handled =
+        typeThrough(event) || (plain && ((event->key() == Qt::Key_Tab && smartTab()) ||
+                                         (event->key() == Qt::Key_Backspace && smartTabDelete())));
     if (handled) {
         event->accept();
     } else if ((event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) &&

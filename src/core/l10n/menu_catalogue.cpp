@@ -47,6 +47,8 @@ constexpr std::array<MenuEntry, MenuEntryCount> kMenu{{
     {"mnZmazatRiadok", "Delete &Line", "Zmazať r&iadok"},
     {"mnSpojitRiadky", "&Join Lines", "&Spojiť riadky"},
     {"mnPrepnutKomentar", "Comment/Uncomment", "Zapoznámkovať/odpoznámkovať"},
+    {"mnIstNaParovyTag", "Go to &Matching Tag", "Ísť na &párový tag"},
+    {"mnOznacitElement", "Select &Element", "Označiť &element"},
     {"mnUzatvaratTagy", "Close &Tags as You Type", "Uzatvárať &tagy pri písaní"},
     {"mnZobrazit", "&View", "&Zobraziť"},
     {"mnHlavnyPanelSNastrojmi", "Main Toolbar", "Hlavný panel s nástrojmi"},

@@ -26,7 +26,7 @@ std::map<std::string_view, int> keyCounts(const Table &table)
 TEST(Catalogue, TablesAreCompleteAndKeysRepeatOnlyWhereShared)
 {
     EXPECT_EQ(messageTable().size(), std::size_t(MessageCount));
-    EXPECT_EQ(menuCatalogue().size(), 90u);
+    EXPECT_EQ(menuCatalogue().size(), 92u);
     EXPECT_EQ(elementCatalogue().size(), 202u);
 
     for (const auto &[key, count] : keyCounts(messageTable())) {

@@ -449,7 +449,7 @@ TEST(SettingKeys, EachKeyOnceWithItsPartnerAndARange)
             EXPECT_EQ(k.range.clamp(v), v) << name.toStdString();
         }
     }
-    EXPECT_EQ(seen.size(), 57);
+    EXPECT_EQ(seen.size(), 58);
     EXPECT_EQ(findSettingField("sedPocetCislicNaOkraji")->range.max, 9);
     EXPECT_EQ(findSettingKey("Editor", "nothing"), nullptr);
 }

@@ -51,6 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "<ul><li>a</",
                   "<ul><li>a</li></ul>",
                   {1, 15}},
+        TypedCase{
+            "closingTypedByHandStaysOne", Highlighter::Html, "<p>hi</p>", "<p>hi</p>", {1, 10}},
+        TypedCase{"closingTypedByHandAfterCompletion",
+                  Highlighter::Html,
+                  "<b>x</b>y",
+                  "<b>x</b>y",
+                  {1, 10}},
+        TypedCase{"otherTextAfterCompletionStays", Highlighter::Html, "<i></a", "<i></i>a", {1, 9}},
         TypedCase{"php", Highlighter::Php, "<b>", "<b></b>", {1, 4}},
         TypedCase{"notInCss", Highlighter::Css, "<b>", "<b>", {1, 4}},
         TypedCase{"notInScriptFiles", Highlighter::JavaScript, "x = '<b>", "x = '<b>", {1, 9}},
@@ -157,5 +165,30 @@ INSTANTIATE_TEST_SUITE_P(
                                      {2, 3},
                                      "// a();\n// b();"}),
     ParamName());
+
+} // namespace
+
+namespace {
+
+TEST(MatchingTags, JumpSelectAndMarkThePartner)
+{
+    SourceEditor editor;
+    editor.setHighlighter(Highlighter::Html, ColorSchemes{});
+    editor.loadBytes("<div>\n  <div>x</div>\n</DIV>\n<p>");
+    editor.setCaret({1, 3});
+    ASSERT_TRUE(editor.goToMatchingTag());
+    EXPECT_EQ(editor.caret(), (TextPosition{3, 3}));
+    ASSERT_TRUE(editor.goToMatchingTag());
+    EXPECT_EQ(editor.caret(), (TextPosition{1, 2}));
+    editor.setCaret({2, 5});
+    ASSERT_TRUE(editor.selectElement());
+    EXPECT_EQ(editor.selectionText(), "<div>x</div>");
+    // An element never closed has no partner; the caret stays.
+    editor.setCaret({4, 2});
+    EXPECT_FALSE(editor.goToMatchingTag());
+    EXPECT_FALSE(editor.selectElement());
+    EXPECT_EQ(editor.caret(), (TextPosition{4, 2}));
+    EXPECT_FALSE(editor.hasChanges());
+}
 
 } // namespace
