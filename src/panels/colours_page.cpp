@@ -174,6 +174,14 @@ void ColoursPage::setCurrentColour(const QColor &colour)
 void ColoursPage::PickPaletteColour(QPoint point)
 {
     setCurrentColour(imgFarby->colourAt(point));
+    // The name box shows the picked colour's name, or none: never the name of an older pick.
+    int named = -1;
+    for (int i = 0; i < clxFarba->count() && named < 0; ++i) {
+        if (namedColour(i).rgb() == m_colour.rgb()) {
+            named = i;
+        }
+    }
+    clxFarba->setCurrentIndex(named);
 }
 
 void ColoursPage::LoadPalette()

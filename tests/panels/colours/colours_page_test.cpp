@@ -125,6 +125,21 @@ TEST_F(ColoursPageTest, PaletteClicksPickThePixelOrWhiteBeyondThePicture)
     EXPECT_EQ(inserted(), "#FF0000");
 }
 
+TEST_F(ColoursPageTest, TheNameBoxFollowsAPaletteClick)
+{
+    pick("clCream");
+    press({5, 5});
+    EXPECT_EQ(page->clxFarba->currentText(), "clRed");
+    press({20, 5}); // beyond the picture: white
+    EXPECT_EQ(page->clxFarba->currentText(), "clWhite");
+    const QString unnamed = savePicture(host, "odd.png", {150, 150}, QColor(0x12, 0x34, 0x56));
+    host.prompts.openAnswers.enqueue(QStringList{unnamed});
+    QTest::mouseClick(page->btnNacitatPaletu, Qt::LeftButton);
+    press({50, 50});
+    EXPECT_EQ(page->clxFarba->currentIndex(), -1) << "a colour without a name shows none";
+    EXPECT_EQ(inserted(), "#123456");
+}
+
 TEST_F(ColoursPageTest, LoadingAPaletteKeepsTheColourUntilTheNextPick)
 {
     pick("clNavy");
