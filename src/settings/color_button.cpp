@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 
@@ -38,9 +39,25 @@ void ColorButton::chooseColor()
     if (!m_chooser) {
         return;
     }
-    if (const std::optional<ColorValue> chosen = m_chooser(m_color)) {
+    if (const std::optional<ColorValue> chosen = m_chooser(m_color, title())) {
         setColor(*chosen);
     }
+}
+
+QString ColorButton::title() const
+{
+    if (!accessibleName().isEmpty()) {
+        return accessibleName();
+    }
+    for (const QLabel *label : window()->findChildren<QLabel *>()) {
+        if (label->buddy() == this) {
+            QString text = label->text();
+            // The label's shortcut mark is no part of a title.
+            text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'));
+            return text.replace(QLatin1Char('\x01'), QLatin1Char('&')).trimmed();
+        }
+    }
+    return {};
 }
 
 void ColorButton::showColor()

@@ -17,8 +17,9 @@ class ColorButton : public QPushButton
     Q_OBJECT
 
 public:
-    // Asks the user for a colour, starting at the given one; nullopt when cancelled.
-    using Chooser = std::function<std::optional<ColorValue>(ColorValue)>;
+    // Asks the user for a colour, starting at the given one, in a dialog titled with what the
+    // colour is for; nullopt when cancelled.
+    using Chooser = std::function<std::optional<ColorValue>(ColorValue, const QString &title)>;
 
     explicit ColorButton(QWidget *parent = nullptr);
 
@@ -29,6 +30,8 @@ public:
 
     // What a click does: asks through the chooser and takes the answer.
     void chooseColor();
+    // What the colour is for: the button's accessible name, else the text of its label.
+    QString title() const;
 
 Q_SIGNALS:
     void colorChanged(ColorValue color);

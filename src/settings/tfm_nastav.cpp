@@ -96,7 +96,9 @@ TfmNastav::TfmNastav(QWidget *mainWindow, SettingsDialogServices services)
     courier.setPixelSize(16);
     snmNahlad1->setFont(courier);
 
-    const ColorButton::Chooser chooser = [this](ColorValue c) { return askColor(c); };
+    const ColorButton::Chooser chooser = [this](ColorValue c, const QString &title) {
+        return askColor(c, title);
+    };
     for (ColorButton *b : findChildren<ColorButton *>()) {
         b->setChooser(chooser);
     }
@@ -293,10 +295,10 @@ void TfmNastav::refreshPreview()
     applyEditorLook(*snmNahlad1, look);
 }
 
-std::optional<ColorValue> TfmNastav::askColor(ColorValue current) const
+std::optional<ColorValue> TfmNastav::askColor(ColorValue current, const QString &title) const
 {
     const std::optional<QColor> chosen =
-        m_services.dialog.prompts->chooseColor(colorFromValue(current), QString());
+        m_services.dialog.prompts->chooseColor(colorFromValue(current), title);
     if (!chosen) {
         return std::nullopt;
     }

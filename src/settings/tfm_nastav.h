@@ -116,7 +116,7 @@ private:
     // The preview shows the working font and the four colours as the controls hold them.
     void refreshPreview();
     void run(const std::function<void()> &handler) const { m_services.dialog.run(handler); }
-    std::optional<ColorValue> askColor(ColorValue current) const;
+    std::optional<ColorValue> askColor(ColorValue current, const QString &title) const;
     void browseForProgram(QLineEdit *edit, const QString &title);
 
     SettingsDialogServices m_services;

@@ -228,7 +228,9 @@ QWidget *TfmNastav::buildSchemePages()
         {Highlighter::JavaScript, "JavaScript"},
         {Highlighter::Php, "PHP"},
     };
-    const ColorButton::Chooser chooser = [this](ColorValue c) { return askColor(c); };
+    const ColorButton::Chooser chooser = [this](ColorValue c, const QString &title) {
+        return askColor(c, title);
+    };
     for (std::size_t i = 0; i < std::size(kPages); ++i) {
         const QString word = QLatin1String(kPages[i].second);
         auto *p = new SchemePage(kPages[i].first, word, chooser, pgcZvyraznovanie);

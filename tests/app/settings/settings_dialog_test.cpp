@@ -68,6 +68,26 @@ TEST(SettingsDialog, ApplyKeepsWhatItStoredWhenCancelDropsTheLaterChange)
     EXPECT_EQ(stored(program, "Editor", "FarbaPozadiaEditora"), "clWindow");
 }
 
+TEST(SettingsDialog, TheColourDialogSaysWhichColourIsChosen)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    TfmNastav &dialog = openSettings(window);
+    QStringList titles;
+    for (const char *name : {"clbFarbaTextu", "clbFarbaPozadiaEditora"}) {
+        program.prompts.asked.clear();
+        child<ColorButton>(dialog, name).click();
+        ASSERT_EQ(program.prompts.asked.size(), 1);
+        titles.append(program.prompts.asked.first().caption);
+    }
+    // The label beside each button, without its shortcut mark.
+    QString label = child<QLabel>(dialog, "lblFarbaTextu").text();
+    EXPECT_EQ(titles[0], label.remove('&').trimmed());
+    EXPECT_FALSE(titles[0].isEmpty());
+    EXPECT_NE(titles[0], titles[1]);
+    dialog.close();
+}
+
 TEST(SettingsDialog, AColourShowsInThePreviewAtOnceAndCancelTakesItBack)
 {
     Program program;
