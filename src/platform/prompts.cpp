@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
-#include <QFontDialog>
-#include <QFileDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -78,13 +78,13 @@ BoxResult QtPrompts::messageBox(const MessageBoxSpec &box)
 
 QString completedFileName(const QString &folder, const QString &typed, const QString &suffix)
 {
-    if (suffix.isEmpty() || typed.isEmpty() || typed.contains(QLatin1Char('.'))
-        || typed.contains(QLatin1Char('"'))) {
+    if (suffix.isEmpty() || typed.isEmpty() || typed.contains(QLatin1Char('.')) ||
+        typed.contains(QLatin1Char('"'))) {
         return typed;
     }
     const QDir dir(folder);
-    if (QFileInfo::exists(dir.filePath(typed))
-        || !QFileInfo::exists(dir.filePath(typed + QLatin1Char('.') + suffix))) {
+    if (QFileInfo::exists(dir.filePath(typed)) ||
+        !QFileInfo::exists(dir.filePath(typed + QLatin1Char('.') + suffix))) {
         return typed;
     }
     return typed + QLatin1Char('.') + suffix;
@@ -220,7 +220,10 @@ std::optional<QFont> QtPrompts::chooseFont(const QFont &initial, const QString &
     QFontDialog dialog(initial, m_parent);
     dialog.setWindowTitle(title);
     if (fixedPitchOnly) {
+        // The family list is filled when the dialog is made; the option alone does not filter
+        // it again, setting the font does.
         dialog.setOption(QFontDialog::MonospacedFonts);
+        dialog.setCurrentFont(initial);
     }
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +107,29 @@ TEST(QtPrompts, TheColourAndFontDialogsStartAtTheGivenValueAndCancelGivesNothing
     });
     EXPECT_FALSE(prompts.chooseFont(QFont(), QStringLiteral("Select a font"), true).has_value());
     EXPECT_TRUE(monospacedOnly);
+}
+
+TEST(QtPrompts, AFixedPitchFontDialogOffersMonospacedFamiliesOnly)
+{
+    QtPrompts prompts;
+    QStringList offered;
+    whenShown([&](QWidget *dialog) {
+        // The first list of the dialog is its families.
+        if (auto *families = dialog->findChild<QListView *>()) {
+            for (int r = 0; r < families->model()->rowCount(); ++r) {
+                offered.append(families->model()->index(r, 0).data().toString());
+            }
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    prompts.chooseFont(QFont(QStringLiteral("DejaVu Sans Mono")), QStringLiteral("Font"), true);
+    ASSERT_FALSE(offered.isEmpty());
+    for (const QString &family : offered) {
+        EXPECT_TRUE(QFontDatabase::isFixedPitch(family)) << family.toStdString();
+    }
+    if (QFontDatabase::families().contains(QStringLiteral("DejaVu Serif"))) {
+        EXPECT_FALSE(offered.contains(QStringLiteral("DejaVu Serif")));
+    }
 }
 
 } // namespace
