@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Types tags into a page with real key events under a virtual display: the ">" of an opening tag
+# puts in its closing tag, a void element gets none, "</" completes the open element, and Ctrl
+# chords type nothing. Saves with Ctrl+S and checks the bytes on disk.
+# Usage: editing_aids.sh BUILD_DIR
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+portable_work "$1"
+mkdir -p "$work/site"
+: > "$work/site/page.html"
+
+cat > "$work/drive.sh" <<'DRIVE'
+#!/usr/bin/env bash
+set -euo pipefail
+source "$1/lib.sh"
+cd "$1/site"
+QT_QPA_PLATFORM=xcb "$1/program/korvane" "page.html" &
+pid=$!
+# The main window is the one shown whose title ends in the program's name.
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Korvane$' | head -n 1)
+wait_for_file "$1/program/settings/html.kvh"
+focus "$window"
+xdotool type --delay 50 '<div class="x">'
+xdotool type --delay 50 '<br>'
+xdotool key --delay 50 ctrl+1 ctrl+period ctrl+comma ctrl+semicolon ctrl+apostrophe ctrl+l
+xdotool key --delay 50 End Return
+xdotool type --delay 50 '<ul><li>a</'
+xdotool type --delay 50 '</'
+xdotool key --delay 50 ctrl+s
+for _ in $(seq 200); do
+  [ -s "$1/site/page.html" ] && break
+  sleep 0.1
+done
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+DRIVE
+chmod +x "$work/drive.sh"
+"$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work"
+
+expected='<div class="x"><br></div>|<ul><li>a</li></ul>'
+actual=$(tr -d '\r' < "$work/site/page.html" | sed -e ':a' -e 'N' -e '$!ba' -e 's/\n/|/g')
+if [ "$expected" != "$actual" ]; then
+  echo "typed text differs"; echo "expected: $expected"; echo "actual:   $actual"
+  exit 1
+fi
+echo "typed as expected"
