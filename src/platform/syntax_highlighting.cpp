@@ -315,6 +315,14 @@ void SyntaxHighlighting::setEditorColors(const QColor &text, const QColor &paper
     // The caret is drawn in one plain colour, black unless told otherwise; on a dark background
     // it would vanish. The text colour is readable on the paper by the user's own choice.
     m_editor->setCaretForegroundColor(text);
+    // The brackets matched at the caret are marked by a background a quarter of the way from
+    // the paper to the text, which stands out on a dark paper as on a light one (the
+    // component's own is white).
+    const auto mix = [](int p, int t) { return (3 * p + t) / 4; };
+    const QColor mark(mix(paper.red(), text.red()), mix(paper.green(), text.green()),
+                      mix(paper.blue(), text.blue()));
+    send(QsciScintillaBase::SCI_STYLESETBACK, QsciScintillaBase::STYLE_BRACELIGHT, bgr(mark));
+    send(QsciScintillaBase::SCI_STYLESETFORE, QsciScintillaBase::STYLE_BRACELIGHT, bgr(text));
     m_applied = false;
     reapply();
 }

@@ -253,6 +253,17 @@ TEST(SyntaxHighlighting, TheCaretTakesTheTextColourSoADarkBackgroundKeepsItVisib
     }
 }
 
+TEST(SyntaxHighlighting, TheMatchedBracketsStandOutOnADarkPaper)
+{
+    Highlighted h;
+    h.load(H::Html, kPage, ColorSchemes(SchemeSet::Dark));
+    h.highlighting.setEditorColors(QColor(220, 220, 220), QColor(30, 30, 30));
+    const QColor mark =
+        editorColor(h.component.SendScintilla(B::SCI_STYLEGETBACK, B::STYLE_BRACELIGHT));
+    EXPECT_LT(mark.lightness(), 128) << "no bright box on a dark screen";
+    EXPECT_NE(mark, QColor(30, 30, 30)) << "but a mark all the same";
+}
+
 TEST(SyntaxHighlighting, NewEditorColoursReachTheStylesWithoutAColourOfTheirOwn)
 {
     Highlighted h;
