@@ -90,6 +90,14 @@ void applyElementTexts(QWidget *window, ElementWindow which, const InterfaceText
         case ElementTextKind::Hint:
             if (auto *action = qobject_cast<QAction *>(element)) {
                 action->setToolTip(text);
+                // A picture-only tool bar button has no text: its hint is what a screen reader
+                // names it by.
+                for (QObject *shown : action->associatedObjects()) {
+                    if (auto *button = qobject_cast<QAbstractButton *>(shown);
+                        button && action->text().isEmpty()) {
+                        button->setAccessibleName(text);
+                    }
+                }
             } else if (auto *widget = qobject_cast<QWidget *>(element)) {
                 widget->setToolTip(text);
             }

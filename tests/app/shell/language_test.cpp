@@ -2,11 +2,13 @@
 #include "support/param_name.h"
 #include "support/test_support.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -62,6 +64,20 @@ TEST_P(LanguageTest, MenusTabsAndStatusFollowTheChosenLanguage)
     // Pages of the tool panel keep their captions in every language.
     EXPECT_EQ(window.toolPanel()->tabText(1), QStringLiteral("Nájsť"));
     EXPECT_EQ(window.windowTitle(), c.tab + QStringLiteral(" — Korvane"));
+    // Every picture-only tool bar button is named by its hint in the language in force.
+    const QList<QToolButton *> buttons =
+        window.findChild<QToolBar *>(QStringLiteral("tbrHlavnaLista"))
+            ->findChildren<QToolButton *>();
+    int named = 0;
+    for (QToolButton *button : buttons) {
+        if (QAction *action = button->defaultAction(); action && !action->toolTip().isEmpty()) {
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                      action->toolTip())
+                << action->objectName().toStdString();
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 10);
     window.documents().NewDocument();
     EXPECT_EQ(window.documents().caption(1), c.newTab);
 }
