@@ -39,7 +39,7 @@ InterfaceLanguage InterfaceLanguage::open(const QString &programFolder, const QS
 InterfaceLanguage InterfaceLanguage::openFromSettings(const QString &programFolder,
                                                       Messages &messages)
 {
-    QString fileName = QString::fromUtf16(DefaultLanguageFileName);
+    QString fileName = desktopLanguageFile();
     std::optional<EFOpenError> settingsError;
     try {
         fileName = languageFileSetting(programFolder);
@@ -58,8 +58,25 @@ QString languageFileSetting(const QString &programFolder)
     // The settings file follows the same reading conventions as a language file.
     const LanguageFile settings =
         LanguageFile::open(QDir(programFolder).filePath(QStringLiteral("settings/settings.ini")));
-    return settings.value(u"Hlavne", u"JazykProgramu")
-        .value_or(QString::fromUtf16(DefaultLanguageFileName));
+    return settings.value(u"Hlavne", u"JazykProgramu").value_or(desktopLanguageFile());
+}
+
+QString languageFileForLocale(QStringView locale)
+{
+    const bool slovak = locale.startsWith(u"sk") && (locale.size() == 2 || !locale[2].isLetter());
+    return slovak ? QString::fromUtf16(BuiltInLanguageFileName)
+                  : QString::fromUtf16(DefaultLanguageFileName);
+}
+
+QString desktopLanguageFile()
+{
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty()) {
+            return languageFileForLocale(value);
+        }
+    }
+    return QString::fromUtf16(DefaultLanguageFileName);
 }
 
 } // namespace korvane

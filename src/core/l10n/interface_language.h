@@ -35,9 +35,15 @@ struct InterfaceLanguage
 };
 
 // The language file name chosen in settings/settings.ini under the program folder: the value
-// JazykProgramu of section Hlavne, or "english.kvl" when the file or the key is missing. Throws
-// EFOpenError when the settings file exists but cannot be read.
+// JazykProgramu of section Hlavne, or the desktop's language (desktopLanguageFile) when the file or
+// the key is missing. Throws EFOpenError when the settings file exists but cannot be read.
 QString languageFileSetting(const QString &programFolder);
+
+// The language file of a first start: the built-in Slovak for a locale name of Slovak ("sk",
+// "sk_SK.UTF-8"), English for any other or none.
+QString languageFileForLocale(QStringView locale);
+// The same for the locale the desktop asks for messages in: LC_ALL, else LC_MESSAGES, else LANG.
+QString desktopLanguageFile();
 
 inline constexpr char16_t DefaultLanguageFileName[] = u"english.kvl";
 

@@ -79,7 +79,7 @@ std::vector<SettingKey> makeKeys()
     // clang-format off
     return {
         {.section = hlavne, .key = "JazykProgramu", .field = "lbxJazyky", .kind = K::Text, .pass = S,
-         .rule = R::SkipWhenEmpty, .access = field<&M::lbxJazyky>(), .fixedDefault = "english.kvl"},
+         .rule = R::SkipWhenEmpty, .access = field<&M::lbxJazyky>()},
         {.section = hlavne, .key = "ZapamatatVelkost", .field = "rbZapamatatVelkost", .kind = K::Boolean,
          .pass = S, .rule = R::Option, .access = field<&M::rbZapamatatVelkost>(),
          .partner = "VzdySpustatMaximalizovane"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/l10n/interface_language.h"
 #include "core/preview/browser_defaults.h"
 #include "core/settings/color_scheme.h"
 #include "core/settings/highlighter_choice.h"
@@ -62,7 +63,8 @@ inline constexpr int kToolPageCount = 8;
 struct SettingsModel
 {
     // [Hlavne]
-    QString lbxJazyky = QStringLiteral("english.kvl"); // empty: no language line selected
+    // The desktop's language until one is chosen; empty: no language line selected.
+    QString lbxJazyky = desktopLanguageFile();
     bool rbZapamatatVelkost = true;
     bool rbVzdySpustatMaximalizovane = false;
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -155,6 +156,38 @@ TEST(Language, ToolButtonHintsComeFromTheCatalogue)
     Program english;
     TF &englishWindow = english.createAndShow();
     EXPECT_EQ(englishWindow.findChild<QAction *>("tbtNovySubor")->toolTip(), "New File");
+}
+
+} // namespace
+
+namespace {
+
+// A first start speaks the desktop's language; a language once stored is kept whatever it says.
+TEST(FirstStartLanguage, FollowsTheDesktopUntilALanguageIsStored)
+{
+    QList<QByteArray> saved;
+    for (const char *n : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        saved.append(qgetenv(n));
+    }
+    const auto restore = qScopeGuard([&saved] {
+        qputenv("LC_ALL", saved[0]);
+        qputenv("LC_MESSAGES", saved[1]);
+        qputenv("LANG", saved[2]);
+    });
+    qputenv("LC_ALL", "");
+    qputenv("LC_MESSAGES", "");
+    qputenv("LANG", "sk_SK.UTF-8");
+
+    Program first;
+    TF &window = first.createAndShow();
+    EXPECT_EQ(menuCaption(window, "mnSubor"), QStringLiteral("&Súbor"));
+    QFile ini(first.path("settings/settings.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("JazykProgramu=slovencina.kvl"));
+
+    Program stored;
+    stored.writeFile("settings/settings.ini", "[Hlavne]\r\nJazykProgramu=english.kvl\r\n");
+    EXPECT_EQ(menuCaption(stored.createAndShow(), "mnSubor"), QStringLiteral("&File"));
 }
 
 } // namespace
