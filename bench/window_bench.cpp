@@ -84,6 +84,19 @@ void settle(TF &window)
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// After a jump the colours up to the view arrive in idle pieces while the window answers; a key
+// is timed once they are all there, so that its figure is the key's own and not the rest of that
+// colouring. The event loop runs this long, which covers the largest page a key is timed on.
+void settleColouring(TF &window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    settle(window);
+}
+
 // The median wall time of sed expanding the tabs of `path`, in seconds.
 double sedSeconds(const QString &path)
 {
@@ -193,7 +206,7 @@ void BM_KeyInSingleLinePage(benchmark::State &state)
     p.window->files().OpenDocument(singleLinePage(state.range(0) << 20));
     SourceEditor *editor = p.window->editor();
     toEnd(*editor);
-    settle(*p.window);
+    settleColouring(*p.window);
     int i = 0;
     for (auto _ : state) {
         QTest::keyClick(editor, i++ % 2 ? Qt::Key_X : Qt::Key_Left);
@@ -245,7 +258,7 @@ void BM_KeyAtEndOfPage(benchmark::State &state)
     p.window->files().OpenDocument(page(bytes));
     SourceEditor *editor = p.window->editor();
     toEnd(*editor);
-    settle(*p.window);
+    settleColouring(*p.window);
     int i = 0;
     for (auto _ : state) {
         QTest::keyClick(editor, char('a' + i++ % 26));
