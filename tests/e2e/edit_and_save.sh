@@ -42,15 +42,10 @@ done
 focus "$window"
 original=$(od -c "$1/site/page one.html")
 xdotool key --delay 50 ctrl+s
-for _ in $(seq 200); do
-  [ "$(od -c "$1/site/page one.html")" != "$original" ] && break
-  sleep 0.1
-done
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+wait_changed "$1/site/page one.html" "$original"
+stop_program "$pid"
 DRIVE
-chmod +x "$work/drive.sh"
-"$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work"
+run_drive
 
 expected=$(printf 'Ya\tb\r\nsecondX\r\n' | od -c)
 actual=$(od -c < "$work/site/page one.html")

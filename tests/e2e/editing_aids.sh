@@ -31,11 +31,9 @@ for _ in $(seq 200); do
   [ -s "$1/site/page.html" ] && break
   sleep 0.1
 done
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+stop_program "$pid"
 DRIVE
-chmod +x "$work/drive.sh"
-"$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work"
+run_drive
 
 expected='<div class="x"><br></div>|<ul><li>a</li></ul>'
 actual=$(tr -d '\r' < "$work/site/page.html" | sed -e ':a' -e 'N' -e '$!ba' -e 's/\n/|/g')

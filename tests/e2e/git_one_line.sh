@@ -35,15 +35,10 @@ xdotool key --delay 50 ctrl+Home Down Down End
 xdotool type --delay 50 ' // x'
 original=$(od -c "$1/site/page.js")
 xdotool key --delay 50 ctrl+s
-for _ in $(seq 200); do
-  [ "$(od -c "$1/site/page.js")" != "$original" ] && break
-  sleep 0.1
-done
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+wait_changed "$1/site/page.js" "$original"
+stop_program "$pid"
 DRIVE
-chmod +x "$work/drive.sh"
-"$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work"
+run_drive
 
 numstat=$(git -C "$work/site" diff --numstat)
 if [ "$numstat" != "$(printf '1\t1\tpage.js')" ]; then

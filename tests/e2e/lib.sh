@@ -35,3 +35,25 @@ wait_for_file() {
     sleep 0.1
   done
 }
+
+# wait_changed PATH BYTES: waits up to 20 s for the file's bytes, as `od -c` shows them, to be
+# no longer BYTES.
+wait_changed() {
+  for _ in $(seq 200); do
+    [ "$(od -c "$1")" != "$2" ] && return
+    sleep 0.1
+  done
+}
+
+# stop_program PID: ends the program and waits until it has gone.
+stop_program() {
+  kill "$1"
+  wait "$1" 2>/dev/null || true
+}
+
+# run_drive [ARGUMENTS...]: runs $work/drive.sh with $work and the arguments on a virtual display
+# of its own.
+run_drive() {
+  chmod +x "$work/drive.sh"
+  "$(dirname "${BASH_SOURCE[0]}")/with_display.sh" "$work/drive.sh" "$work" "$@"
+}

@@ -18,12 +18,6 @@ using namespace korvane::testing_support;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
 // The file commands of the files' owner, with the documents and an editor but no main window, as
 // the program always had them: every file in the Windows form.
 class FileCommands : public testing::Test
@@ -88,10 +82,10 @@ TEST_F(FileCommands, SavingUnchangedKeepsTheBytesApartFromTabsAndLineEnds)
                                              "aj\r\n\tx\r\n");
     window->files().OpenDocument(utf8);
     window->files().SaveDocument();
-    EXPECT_EQ(readAll(utf8), "<p>\tčaj</p>\r\nlast\r\n");
+    EXPECT_EQ(fileBytes(utf8), "<p>\tčaj</p>\r\nlast\r\n");
     window->files().OpenDocument(single);
     window->files().SaveDocument();
-    EXPECT_EQ(readAll(single), "\xE8"
+    EXPECT_EQ(fileBytes(single), "\xE8"
                                "aj\r\n\tx\r\n");
 }
 
@@ -164,7 +158,7 @@ TEST_F(FileCommands, FailedSaveLeavesTheOldFileAndTheDocumentAsTheyWere)
         << text.toStdString();
     EXPECT_TRUE(window->documents().current().modified);
     EXPECT_EQ(window->documents().caption(1), "*keep.html");
-    EXPECT_EQ(readAll(path + "/inside"), "x");
+    EXPECT_EQ(fileBytes(path + "/inside"), "x");
 }
 
 // A save under a new name that fails must not count as a save: with a full recent list even the
@@ -196,7 +190,7 @@ TEST(SaveFailure, NewDocumentThatCannotBeWrittenChangesNothing)
     EXPECT_FALSE(d.hasFile);
     EXPECT_TRUE(d.modified);
     EXPECT_EQ(window.documents().caption(0), "*NewFile");
-    EXPECT_EQ(readAll(program.path("settings/recent.ini")), recent);
+    EXPECT_EQ(fileBytes(program.path("settings/recent.ini")), recent);
     EXPECT_EQ(window.files().recent().menuItem(1).caption, "/p/1");
     EXPECT_FALSE(QFileInfo::exists(program.path("missing")));
 }
@@ -211,7 +205,7 @@ TEST_F(FileCommands, SaveAsWritesTheNewNameAndCancelChangesNothing)
 
     program.prompts.saveAnswers.enqueue(program.path("out.html"));
     window->guarded([&] { window->files().SaveDocument(); });
-    EXPECT_EQ(readAll(program.path("out.html")), "<b>\r\n\tx</b>\r\n");
+    EXPECT_EQ(fileBytes(program.path("out.html")), "<b>\r\n\tx</b>\r\n");
     EXPECT_EQ(window->documents().caption(0), "out.html");
     EXPECT_TRUE(window->documents().current().hasFile);
     const auto asked = program.prompts.asked;
@@ -293,7 +287,7 @@ TEST_P(AskSaveCurrentTest, ClosingAModifiedDocumentAsksOnce)
     EXPECT_EQ(box.text, "Do you want to save the file?\n\n" + QDir::toNativeSeparators(path));
     EXPECT_EQ(box.kind, BoxKind::Plain);
     EXPECT_EQ(box.buttons.size(), 3);
-    EXPECT_EQ(readAll(path), c.saved ? QByteArray("yx\r\n") : QByteArray("x"));
+    EXPECT_EQ(fileBytes(path), c.saved ? QByteArray("yx\r\n") : QByteArray("x"));
     EXPECT_EQ(window->documents().count(), c.closed ? 1 : 2);
 }
 
@@ -347,7 +341,7 @@ TEST_F(FileCommands, CloseAllWithNoToAllLeavesOneFreshDocument)
     EXPECT_EQ(window->documents().count(), 1);
     EXPECT_EQ(window->documents().caption(0), "NewFile");
     EXPECT_EQ(window->editor()->bytes(), "");
-    EXPECT_EQ(readAll(path), "kept");
+    EXPECT_EQ(fileBytes(path), "kept");
 }
 
 // The questions over all documents. The window holds the untitled document and a.html, b.html
@@ -408,7 +402,7 @@ TEST_P(SeveralDocuments, AskInOrderAndKeepTheRightSelection)
     EXPECT_EQ(window->documents().caption(window->documents().currentIndex()), c.current);
     QString saved;
     for (int i = 0; i < 3; ++i) {
-        if (readAll(paths[i]) != "x") {
+        if (fileBytes(paths[i]) != "x") {
             saved += QLatin1Char('a' + i);
         }
     }
@@ -571,7 +565,7 @@ TEST_P(CodePageQuestion, AsksBeforeReplacingCharacters)
               QStringLiteral("The code page of this file cannot hold these characters: ñ→. Yes "
                              "saves the file as UTF-8, No saves it with these characters replaced "
                              "by \"?\", Cancel does not save it."));
-    EXPECT_EQ(readAll(path), c.file);
+    EXPECT_EQ(fileBytes(path), c.file);
     EXPECT_EQ(window->documents().current().modified, c.modified);
 
     // Text the code page holds is written without a question.
@@ -581,7 +575,7 @@ TEST_P(CodePageQuestion, AsksBeforeReplacingCharacters)
     window->InsertAtCursor(QStringLiteral("€"));
     window->guarded([&] { window->files().SaveDocument(); });
     EXPECT_EQ(program.prompts.boxes().size(), 1);
-    EXPECT_EQ(readAll(program.path("site/plain.html")), QByteArray("\x80\xE8"
+    EXPECT_EQ(fileBytes(program.path("site/plain.html")), QByteArray("\x80\xE8"
                                                                    "aj\r\n"));
 }
 
@@ -665,7 +659,7 @@ TEST_F(FileCommands, AFileWithLinesTooLongForTheEditorIsShownBrokenReadOnlyAndNe
     ASSERT_EQ(program.prompts.boxes().size(), 3);
     EXPECT_EQ(program.prompts.boxes().last().kind, BoxKind::Error);
     EXPECT_TRUE(program.prompts.boxes().last().text.startsWith("This document is shown with"));
-    EXPECT_EQ(readAll(path), file);
+    EXPECT_EQ(fileBytes(path), file);
     window->files().ReloadDocument();
     EXPECT_EQ(editor->bytes(), shown);
     EXPECT_FALSE(window->documents().current().modified);
@@ -701,19 +695,19 @@ TEST_F(FileCommands, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
     ASSERT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_TRUE(program.prompts.boxes().first().text.startsWith(
         "Another program has changed this file on disk since it was opened or saved."));
-    EXPECT_EQ(readAll(path), "theirs");
+    EXPECT_EQ(fileBytes(path), "theirs");
     EXPECT_TRUE(window->documents().current().modified);
 
     program.prompts.boxAnswers.enqueue(BoxResult::Yes);
     window->guarded([&] { window->files().SaveDocument(); });
-    EXPECT_EQ(readAll(path), "mine one\r\n");
+    EXPECT_EQ(fileBytes(path), "mine one\r\n");
     EXPECT_FALSE(window->documents().current().modified);
 
     // Our own save is no change of another program's.
     window->InsertAtCursor("again ");
     window->guarded([&] { window->files().SaveDocument(); });
     EXPECT_EQ(program.prompts.boxes().size(), 2);
-    EXPECT_EQ(readAll(path), "mine again one\r\n");
+    EXPECT_EQ(fileBytes(path), "mine again one\r\n");
 }
 
 TEST_F(FileCommands, ComingBackAsksOnceAboutEachFileChangedOnDisk)
@@ -770,7 +764,7 @@ TEST_F(FileCommands, SaveAfterReloadWritesTheReloadedText)
                                      "aj\r\n");
     window->guarded([&] { window->files().ReloadDocument(); });
     window->guarded([&] { window->files().SaveDocument(); });
-    EXPECT_EQ(readAll(path), QByteArray("\xE8"
+    EXPECT_EQ(fileBytes(path), QByteArray("\xE8"
                                         "aj\r\n"));
 }
 

@@ -16,12 +16,6 @@ using namespace korvane::testing_support;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
 QByteArray utf16(const QString &text)
 {
     return encodeText(text, TextEncoding::Utf16LE);
@@ -58,14 +52,14 @@ TEST_F(FileForms, OneEditedLineIsAllThatChanges)
     const QString path = open("page.php", page);
     typeAtLine(3, "// ");
     ASSERT_TRUE(program.files().SaveDocument());
-    EXPECT_EQ(readAll(path), "<?php\n"
+    EXPECT_EQ(fileBytes(path), "<?php\n"
                              "$s = \"a        b\";\n"
                              "// "
                              "        echo $s;\n"
                              "?>");
     // Saved once more without an edit, nothing moves.
     ASSERT_TRUE(program.files().SaveDocument());
-    EXPECT_EQ(readAll(path).size(), page.size() + 3);
+    EXPECT_EQ(fileBytes(path).size(), page.size() + 3);
 }
 
 TEST_F(FileForms, ReopenWithEncodingReadsTheFileSoAndKeepsIt)
@@ -78,7 +72,7 @@ TEST_F(FileForms, ReopenWithEncodingReadsTheFileSoAndKeepsIt)
     EXPECT_EQ(program.documents().current().form.encoding, TextEncoding::Iso8859_2);
     EXPECT_TRUE(program.documents().current().modified); // a change: undo takes it back
     ASSERT_TRUE(program.files().SaveDocument());
-    EXPECT_EQ(readAll(path), "\xB9\n");
+    EXPECT_EQ(fileBytes(path), "\xB9\n");
     // A reload reads it in the chosen encoding again.
     program.files().ReloadDocument();
     EXPECT_EQ(program.editor()->bytes(), "\xC5\xA1");
@@ -95,7 +89,7 @@ TEST_F(FileForms, SaveWithEncodingWritesEveryLineInIt)
 {
     const QString path = open("mixed.html", "a\r\nb\nc");
     ASSERT_TRUE(program.files().SaveWithEncoding(TextEncoding::Utf16LE));
-    EXPECT_EQ(readAll(path), utf16(QStringLiteral("a\r\nb\r\nc")));
+    EXPECT_EQ(fileBytes(path), utf16(QStringLiteral("a\r\nb\r\nc")));
     EXPECT_FALSE(program.documents().current().modified);
 
     // Without a save (the dialog of a new document cancelled), the document keeps its encoding.
@@ -112,7 +106,7 @@ TEST_F(FileForms, LineEndChoiceRewritesEveryLineAndMarksTheDocument)
     EXPECT_TRUE(program.documents().current().modified);
     EXPECT_EQ(program.documents().caption(program.documents().currentIndex()), "*lines.html");
     ASSERT_TRUE(program.files().SaveDocument());
-    EXPECT_EQ(readAll(path), "a\r\nb\r\nc\r\n");
+    EXPECT_EQ(fileBytes(path), "a\r\nb\r\nc\r\n");
 }
 
 // A file holding UTF-16 without a mark: the 0D byte of "č" is no line break, before or after a
@@ -126,7 +120,7 @@ TEST_F(FileForms, BareUtf16SurvivesAnEdit)
     EXPECT_TRUE(program.prompts.boxes().isEmpty()); // no NUL warning
     typeAtLine(1, "x");
     ASSERT_TRUE(program.files().SaveDocument());
-    EXPECT_EQ(readAll(path),
+    EXPECT_EQ(fileBytes(path),
               encodeText(QStringLiteral("x<p>\u010D</p>\n"), TextEncoding::Utf16LENoBom));
 }
 
@@ -153,7 +147,7 @@ TEST_P(NewDocuments, FollowTheSettings)
     window.InsertAtCursor(QStringLiteral("        x\ny"));
     program.prompts.saveAnswers.enqueue(program.path("new.html"));
     window.action("mnUlozit")->trigger();
-    EXPECT_EQ(readAll(program.path("new.html")), c.saved);
+    EXPECT_EQ(fileBytes(program.path("new.html")), c.saved);
 
     // The settings dialog shows the choice.
     const auto *choice = window.settingsDialog()->findChild<QComboBox *>("cmbKonceRiadkov");
@@ -187,7 +181,7 @@ TEST(FileFormWindow, StatusBarAndMenusFollowTheShownDocument)
     window.documents().GoToLastDocument();
     window.action("mnUlozitWindows1252")->trigger();
     EXPECT_EQ(window.statusText(2), "windows-1252  LF");
-    EXPECT_EQ(readAll(program.path("site/bom.html")), "x\n");
+    EXPECT_EQ(fileBytes(program.path("site/bom.html")), "x\n");
     window.action("mnZnovuOtvoritUtf16")->trigger(); // two bytes: "x" and LF as one unit
     EXPECT_EQ(window.statusText(2), "UTF-16 LE  LF");
     for (const char *name : {"mnZnovuOtvoritSKodovanim", "mnUlozitSKodovanim", "mnKonceRiadkov"}) {

@@ -6,6 +6,7 @@
 #include "platform/system_info.h"
 #include "support/file_size_limit.h"
 #include "support/param_name.h"
+#include "support/test_support.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -21,15 +22,10 @@
 #include <sys/stat.h>
 
 using namespace korvane;
+using korvane::testing_support::fileBytes;
 using korvane::testing_support::ParamName;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 class Preview : public testing::Test
 {
@@ -48,7 +44,7 @@ protected:
     QByteArray onlyPage() const
     {
         const QStringList found = pages();
-        return found.size() == 1 ? readAll(found[0]) : QByteArray("<not one page>");
+        return found.size() == 1 ? fileBytes(found[0]) : QByteArray("<not one page>");
     }
 
     QTemporaryDir m_program;
@@ -72,7 +68,7 @@ TEST_P(PreviewBrowsers, StartTheCommandOnTheNewPage)
         m_preview.PreviewInBrowser(GetParam().command, {"<p>a</p>\n<p>b</p>", {}, {}});
 
     EXPECT_EQ(pages(), QStringList{written});
-    EXPECT_EQ(readAll(written), "<p>a</p>\r\n<p>b</p>\r\n");
+    EXPECT_EQ(fileBytes(written), "<p>a</p>\r\n<p>b</p>\r\n");
     ASSERT_EQ(m_launcher.started.size(), 1);
     EXPECT_EQ(m_launcher.started[0].program, GetParam().command);
     EXPECT_EQ(m_launcher.started[0].arguments, QStringList{written});
@@ -97,8 +93,8 @@ TEST_F(Preview, TwoPreviewsInOneTickGetAPageEach)
 
     EXPECT_NE(first, second);
     EXPECT_EQ(pages().size(), 2);
-    EXPECT_EQ(readAll(first), "first\r\n");
-    EXPECT_EQ(readAll(second), "second\r\n");
+    EXPECT_EQ(fileBytes(first), "first\r\n");
+    EXPECT_EQ(fileBytes(second), "second\r\n");
     EXPECT_TRUE(QFileInfo(first).fileName().startsWith(m_preview.ownerTag() + "-"));
 }
 
@@ -139,14 +135,14 @@ TEST_F(Preview, APlantedLinkIsNeverWrittenThrough)
     const QString written =
         m_preview.PreviewInBrowser(BrowserPreview::systemBrowser(), {"page", {}, {}});
     EXPECT_FALSE(QFileInfo(written).isSymLink());
-    EXPECT_EQ(readAll(written), "page\r\n");
-    EXPECT_EQ(readAll(victim), "precious");
+    EXPECT_EQ(fileBytes(written), "page\r\n");
+    EXPECT_EQ(fileBytes(victim), "precious");
 }
 
 TEST_F(Preview, AnEmptyBrowserPathStartsNothingAndKeepsThePage)
 {
     for (const QString &empty : {QString(), QString("   ")}) {
-        EXPECT_EQ(readAll(m_preview.PreviewInBrowser(empty, {"x", {}, {}})), "x\r\n");
+        EXPECT_EQ(fileBytes(m_preview.PreviewInBrowser(empty, {"x", {}, {}})), "x\r\n");
     }
     EXPECT_TRUE(m_launcher.started.isEmpty());
     EXPECT_EQ(pages().size(), 2);
@@ -170,7 +166,7 @@ TEST_F(Preview, SavedDocumentsPageNamesItsFolderNeverSavedDoesNot)
 
     const QString never = m_preview.PreviewInBrowser(BrowserPreview::systemBrowser(),
                                                      {"<html><head><link href=style.css>", {}, {}});
-    EXPECT_EQ(readAll(never), "<html><head><link href=style.css>\r\n");
+    EXPECT_EQ(fileBytes(never), "<html><head><link href=style.css>\r\n");
 }
 
 TEST_F(Preview, AnUnwritableTempFolderIsReportedAndNoBrowserStarts)
@@ -281,7 +277,7 @@ TEST(PreviewInChromium, ShowsTheStyleSheetBesideTheDocument)
     while (!QFileInfo::exists(dom) && !deadline.hasExpired()) {
         QThread::msleep(100);
     }
-    const QByteArray shown = readAll(dom);
+    const QByteArray shown = fileBytes(dom);
     EXPECT_TRUE(shown.contains("<p id=\"out\">rgb(1, 2, 3)</p>")) << shown.toStdString();
 }
 

@@ -17,12 +17,6 @@ using namespace korvane::testing_support;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 class PreviewCommands : public testing::Test
 {
 protected:
@@ -57,7 +51,7 @@ TEST_F(PreviewCommands, F9ShowsTheEditorsTextInTheSystemBrowser)
     ASSERT_EQ(pages.size(), 1);
     const QString page = QDir::cleanPath(m_program.path("temp/" + pages[0]));
     EXPECT_EQ(m_program.launcher.started[0].arguments, QStringList{page});
-    EXPECT_EQ(readAll(page), "<p>hi</p>\r\nnext\r\n");
+    EXPECT_EQ(fileBytes(page), "<p>hi</p>\r\nnext\r\n");
     EXPECT_TRUE(window.documents().caption(0).startsWith('*')) << "the document is not touched";
 }
 
@@ -123,7 +117,7 @@ TEST_F(PreviewCommands, PrintingGoesToThePrinterAndReportsItsErrors)
         return true;
     });
     QTest::keyClick(window.editor(), Qt::Key_P, Qt::ControlModifier);
-    EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
+    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
 
     m_program.prompts.printAnswers.enqueue([this](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
