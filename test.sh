@@ -11,7 +11,8 @@ cd "$(dirname "$0")"
 # tells when the window manager is ready; the install test validates the metainfo, reads the
 # manual page and refreshes the icon cache.
 ./scripts/ensure-packages.sh xvfb xauth x11-utils xdotool openbox qt6-qpa-plugins \
-  desktop-file-utils xdg-utils appstream man-db gtk-update-icon-cache w3c-sgml-lib opensp libxml2-utils tidy php-cli nodejs chromium poppler-utils clang libclang-rt-14-dev
+  desktop-file-utils xdg-utils appstream man-db gtk-update-icon-cache w3c-sgml-lib opensp \
+  libxml2-utils tidy php-cli nodejs chromium poppler-utils clang libclang-rt-14-dev
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
