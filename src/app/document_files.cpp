@@ -160,6 +160,24 @@ void DocumentFiles::OpenNewFile(const QString &path)
     }
 }
 
+void DocumentFiles::OpenCommandLine(const QStringList &names, const Guard &guard)
+{
+    QStringList files;
+    QStringList newNames; // names to be written by their first save
+    for (const QString &name : names) {
+        const QFileInfo info(name);
+        if (info.isFile()) {
+            files.append(name);
+        } else if (!info.exists() && !info.isSymLink() && QFileInfo(info.absolutePath()).isDir()) {
+            newNames.append(name);
+        }
+    }
+    OpenFiles(files, guard);
+    for (const QString &name : std::as_const(newNames)) {
+        guard([this, &name] { OpenNewFile(name); });
+    }
+}
+
 void DocumentFiles::showOpenWarnings(const QString &path, bool brokenLines, bool holdsNul)
 {
     const auto warn = [this, &path](const QString &text) {

@@ -77,6 +77,10 @@ public:
     // A file that does not exist yet: a new document bound to `path`, written there by its first
     // save. One open already is selected.
     void OpenNewFile(const QString &path);
+    // The names given on the command line: the files open as OpenFiles opens them, and a name not
+    // there yet, in a folder that is, opens as OpenNewFile opens it. Other names are passed over
+    // (the start reports them).
+    void OpenCommandLine(const QStringList &names, const Guard &guard);
     void OpenWithDialog();
     void OpenRecent(int n);
     void AddToRecent(const QString &fileName);

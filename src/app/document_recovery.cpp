@@ -4,6 +4,8 @@
 #include "app/document_tabs.h"
 #include "app/error_reporter.h"
 #include "core/documents/recovery_copies.h"
+#include "core/preview/preview_page.h"
+#include "core/shell/instance_lock.h"
 #include "platform/prompts.h"
 
 #include <QSet>
@@ -23,6 +25,8 @@ DocumentRecovery::DocumentRecovery(const QString &folder, DocumentTabs &document
     , m_prompts(prompts)
     , m_messages(messages)
     , m_errors(errors)
+    , m_folder(folder)
+    , m_ownTag(randomName(12))
     , m_timer(new QTimer(this))
     , m_longest(new QTimer(this))
 {
@@ -158,7 +162,15 @@ void DocumentRecovery::KeepCopiesAndEnd()
 
 QString DocumentRecovery::instanceTag() const
 {
-    return m_copies ? m_copies->instanceTag() : QString();
+    const QString tag = m_copies ? m_copies->instanceTag() : QString();
+    return tag.isEmpty() ? m_ownTag : tag;
+}
+
+void DocumentRecovery::removePreviewPages(const QString &tempFolder) const
+{
+    korvane::removePreviewPages(tempFolder, instanceTag(), [this](const QString &tag) {
+        return InstanceLock::isRunning(m_folder, tag);
+    });
 }
 
 void DocumentRecovery::OfferRecovery()

@@ -56,8 +56,11 @@ public:
     void removeAllCopies();
     // An end by a signal: every changed document's copy written, and kept for the next start.
     void KeepCopiesAndEnd();
-    // The running program's tag (InstanceLock), empty when this run keeps no copies.
+    // The running program's tag (InstanceLock); a tag of its own while this run keeps no copies.
     QString instanceTag() const;
+    // Removes this run's preview pages in `tempFolder`, and those of runs that have ended: another
+    // window over the same program folder keeps its pages while it runs.
+    void removePreviewPages(const QString &tempFolder) const;
 
 private:
     // Removes the copies of documents that are no longer changed or open.
@@ -71,6 +74,8 @@ private:
     Prompts &m_prompts;
     const Messages &m_messages;
     const ErrorReporter &m_errors;
+    QString m_folder;
+    QString m_ownTag;                         // the tag while there is no recovery folder
     std::unique_ptr<RecoveryCopies> m_copies; // none when its folder cannot be made
     QHash<quint64, quint64> m_versions;       // document id -> history version of its copy
     QTimer *m_timer = nullptr;                // restarted by every change

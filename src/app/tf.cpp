@@ -1,10 +1,9 @@
 #include "app/tf.h"
 
 #include "app/caret_status.h"
-#include "core/documents/window_title.h"
+#include "app/start_notices.h"
+#include "app/window_title_follower.h"
 #include "core/l10n/menu_catalogue.h"
-#include "core/preview/preview_page.h"
-#include "core/shell/instance_lock.h"
 #include "panels/search_page.h"
 #include "panels/tool_panel.h"
 #include "platform/colors.h"
@@ -37,29 +36,12 @@
 
 namespace korvane {
 
-namespace {
-
-// A start-up notice naming files, one a line, shown once: the list is emptied.
-void tellNamesOnce(Prompts &prompts, const Messages &messages, QStringList &names, Msg caption,
-                   Msg text, BoxKind kind)
-{
-    if (names.isEmpty()) {
-        return;
-    }
-    const QString shown =
-        messages.text(text) + QLatin1Char('\n') + std::exchange(names, {}).join(QLatin1Char('\n'));
-    prompts.messageBox(makeBox(messages, caption, shown, kind, {BoxResult::OK}));
-}
-
-} // namespace
-
 TF::TF(ProgramContext context, QWidget *parent)
     : QMainWindow(parent)
     , m_context(std::move(context))
     , m_errors(*m_context.prompts, m_messages)
 {
     setObjectName(QStringLiteral("F"));
-    setWindowTitle(QString::fromUtf16(ProgramTitle));
     resize(764, 519);
     setMinimumHeight(420);
     buildLayout();
@@ -95,6 +77,7 @@ void TF::buildLayout()
     m_kod->setObjectName(QStringLiteral("Kod"));
     m_documents = new DocumentTabs(m_kod, pnlHlavny, m_messages, *m_context.prompts, m_errors);
     m_files = new DocumentFiles(*m_documents, *m_context.prompts, m_messages, m_texts, this);
+    m_title = new WindowTitleFollower(*this, *m_documents);
     m_files->setBackgroundReading(statusBar(), DocumentFiles::BackgroundFromBytes,
                                   DocumentFiles::ProgressDelayMs);
     column->addWidget(m_documents->strip());
@@ -134,25 +117,8 @@ void TF::wireEditor()
             [this](const QStringList &files) { m_files->OpenDropped(files, eachGuarded()); });
     setAcceptDrops(true);
     connect(m_files, &DocumentFiles::formChanged, m_status, &CaretStatus::showForm);
-    connect(m_documents, &DocumentTabs::documentShown, this, [this](int index) {
-        showHighlighter(m_documents->at(index).highlighter);
-        updateWindowTitle();
-    });
-    connect(m_documents, &DocumentTabs::captionChanged, this, [this](int index) {
-        if (index == m_documents->currentIndex()) {
-            updateWindowTitle();
-        }
-    });
-}
-
-void TF::updateWindowTitle()
-{
-    const int index = m_documents->currentIndex();
-    if (index < 0 || index >= m_documents->count()) {
-        return; // inside a close, before the set and the tabs agree again
-    }
-    setWindowTitle(windowTitleFor(m_documents->caption(index), m_documents->at(index).fileName,
-                                  QDir::homePath()));
+    connect(m_documents, &DocumentTabs::documentShown, this,
+            [this](int index) { showHighlighter(m_documents->at(index).highlighter); });
 }
 
 void TF::FCreate()
@@ -161,7 +127,7 @@ void TF::FCreate()
     CheckSettingsFilesWritable();
 
     m_documents->createFirst();
-    updateWindowTitle();
+    m_title->refresh();
 
     QDir(m_context.programFolder).mkpath(QStringLiteral("settings"));
     // A settings file that cannot be read is reported once the window is complete; the recent
@@ -203,7 +169,7 @@ void TF::OpenInterfaceLanguage()
     }
     m_pgcNastroje->applyMessages();
     UpdateStatusBar();
-    updateWindowTitle();
+    m_title->refresh();
     if (m_language->openError) {
         m_errors.report(*m_language->openError);
     }
@@ -221,20 +187,7 @@ void TF::FShow()
         m_kod->setFocus();
         guarded([this] { m_recovery->OfferRecovery(); });
     }
-    QStringList files;
-    QStringList newNames; // names to be written by their first save
-    for (const QString &file : std::as_const(m_context.arguments)) {
-        const QFileInfo info(file);
-        if (info.isFile()) {
-            files.append(file);
-        } else if (!info.exists() && !info.isSymLink() && QFileInfo(info.absolutePath()).isDir()) {
-            newNames.append(file);
-        }
-    }
-    openFiles(files);
-    for (const QString &name : std::as_const(newNames)) {
-        guarded([this, &name] { m_files->OpenNewFile(name); });
-    }
+    m_files->OpenCommandLine(m_context.arguments, eachGuarded());
     tellNamesOnce(*m_context.prompts, m_messages, m_context.unopened, Msg::Varovanie,
                   Msg::NeotvoreneSubory, BoxKind::Warning);
     tellNamesOnce(*m_context.prompts, m_messages, m_context.newBeside, Msg::Informacia,
@@ -245,11 +198,6 @@ DocumentFiles::Guard TF::eachGuarded()
 {
     // Each file's failure is reported on its own, and the files after it are still opened.
     return [this](const std::function<void()> &open) { guarded(open); };
-}
-
-void TF::openFiles(const QStringList &files)
-{
-    m_files->OpenFiles(files, eachGuarded());
 }
 
 bool TF::FCloseQuery()
@@ -263,23 +211,8 @@ bool TF::FCloseQuery()
 void TF::FClose()
 {
     guarded([this] { m_settings.SaveSettings(); });
-    removePreviewPages();
+    m_recovery->removePreviewPages(m_services.programPath(QStringLiteral("temp")));
     m_recovery->removeAllCopies();
-}
-
-QString TF::instanceTag() const
-{
-    const QString tag = m_recovery ? m_recovery->instanceTag() : QString();
-    return tag.isEmpty() ? m_ownTag : tag;
-}
-
-void TF::removePreviewPages()
-{
-    // Another window over the same program folder keeps its pages while it runs.
-    const QString locks = m_services.programPath(QStringLiteral("recovery"));
-    korvane::removePreviewPages(
-        m_services.programPath(QStringLiteral("temp")), instanceTag(),
-        [&locks](const QString &tag) { return InstanceLock::isRunning(locks, tag); });
 }
 
 void TF::FHide()
@@ -356,7 +289,7 @@ void TF::EndOnSignal()
     m_closing = true;
     m_errors.writeToStandardError();
     guarded([this] { m_settings.SaveSettings(); });
-    removePreviewPages();
+    m_recovery->removePreviewPages(m_services.programPath(QStringLiteral("temp")));
     guarded([this] { m_recovery->KeepCopiesAndEnd(); });
     if (m_context.endEventLoop) {
         m_context.endEventLoop();

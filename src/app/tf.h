@@ -9,7 +9,6 @@
 #include "core/l10n/interface_language.h"
 #include "core/l10n/messages.h"
 #include "core/settings/program_settings.h"
-#include "core/shell/instance_lock.h"
 #include "windows/window_services.h"
 
 #include <QMainWindow>
@@ -25,6 +24,7 @@ class QToolBar;
 namespace korvane {
 
 class CaretStatus;
+class WindowTitleFollower;
 class SourceEditor;
 class SearchPage;
 class ToolPage;
@@ -119,11 +119,9 @@ private:
     void wireFiles();
     // Exit and restart: the copies go, then the event loop ends.
     void endNormally();
-    void removePreviewPages();
-    void openFiles(const QStringList &files);
     DocumentFiles::Guard eachGuarded();
     // The running program's tag: its recovery copies and preview pages are named after it.
-    QString instanceTag() const;
+    QString instanceTag() const { return m_recovery->instanceTag(); }
     void buildMenus();
     // Every menu, pop-up and tool bar row of the window (tf_commands.cpp).
     std::vector<CommandRow> commandRows();
@@ -135,7 +133,6 @@ private:
     static constexpr int HiddenToolPanelWidth = 2;
     void wireEditor();
     // The title names the document in front, its folder and the program.
-    void updateWindowTitle();
     void FCreate();
     void FShow();
     bool FCloseQuery();
@@ -176,7 +173,6 @@ private:
     ProgramSettings m_settings;
     bool m_firstShow = true;
     bool m_closing = false;
-    QString m_ownTag = randomName(12); // the tag while there is no recovery folder
 
     CommandTable *m_commands = nullptr;
     QToolBar *m_tbrHlavnaLista = nullptr;
@@ -187,6 +183,7 @@ private:
     TfmPredlohy *m_fmPredlohy = nullptr;
     QComboBox *m_cmbAktualnyZvyraznovac = nullptr;
     CaretStatus *m_status = nullptr;
+    WindowTitleFollower *m_title = nullptr;
 };
 
 } // namespace korvane
