@@ -84,7 +84,8 @@ void EmbeddedCss::restyleBlocks(long from, long start, long limit)
 {
     const auto *pointer = reinterpret_cast<const char *>(
         send(B::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), limit - from));
-    const QByteArray text(pointer, limit - from);
+    // Read in place: styling moves no text, and this runs at every key and caret move.
+    const QByteArrayView text(pointer, limit - from);
     const auto isTag = [&](qsizetype at, QByteArrayView name) {
         return wordAt(text, at + 1, name) &&
                send(B::SCI_GETSTYLEAT, static_cast<unsigned long>(from + at)) == kTagStyle;
