@@ -40,8 +40,7 @@ fi
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 DRIVE
-chmod +x "$work/drive.sh"
-"$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work"
+run_drive
 
 [ "$(cat "$work/status")" = 0 ] || { echo "SIGTERM did not end the program normally"; exit 1; }
 [ "$(cat "$work/locks")" = 0 ] || { echo "SIGTERM left the program's lock file"; exit 1; }

@@ -59,8 +59,7 @@ for _ in $(seq 100); do
 done
 exit $status
 DRIVE
-chmod +x "$work/drive.sh"
-if ! "$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work"; then
+if ! run_drive; then
   echo "the restart did not bring up a Slovak instance"; exit 1
 fi
 [ -s "$work/slovak" ] || { echo "the new instance does not show Slovak menus"; exit 1; }

@@ -41,8 +41,7 @@ status=0
 wait "$pid" || status=$?
 echo "$status" > "$1/status"
 DRIVE
-chmod +x "$work/drive.sh"
-"$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work"
+run_drive
 
 status=$(cat "$work/status")
 [ "$status" = 0 ] || { echo "SIGTERM with a dialog up ended with: $status"; exit 1; }
