@@ -4,15 +4,10 @@
 # read back; the file page opens a file of the home folder in a new tab, which is changed and saved.
 # Usage: tool_pages.sh BUILD_DIR [SCREENSHOT_FOLDER]
 set -euo pipefail
-build=$1
+source "$(dirname "$0")/lib.sh"
+portable_work "$1"
 shots=${2:-}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/program" "$work/site" "$work/home"
-cp "$build/korvane" "$work/program/"
-for folder in lang web templates palettes help; do
-  cp -r "$build/$folder" "$work/program/"
-done
+mkdir -p "$work/site" "$work/home"
 : > "$work/site/out.html"
 printf 'picked' > "$work/home/pick.html"
 
@@ -21,22 +16,15 @@ cat > "$work/drive.sh" <<'DRIVE'
 set -euo pipefail
 work=$1
 shots=$2
+source "$work/lib.sh"
 cd "$work/site"
 HOME="$work/home" QT_QPA_PLATFORM=xcb "$work/program/korvane" out.html &
 pid=$!
 window=$(timeout 20 xdotool search --sync --name ' — Korvane$' | head -n 1)
-for _ in $(seq 200); do
-  [ -f "$work/program/settings/settings.ini" ] && break
-  sleep 0.1
-done
-for _ in $(seq 100); do
-  xdotool windowfocus --sync "$window" 2>/dev/null && break
-  sleep 0.1
-done
+wait_for_file "$work/program/settings/settings.ini"
+focus "$window"
 # The window may take the focus before it takes keys: give the first show a moment.
 sleep 1
-# Waits until a file's bytes are no longer `$2`.
-changed() { for _ in $(seq 100); do [ "$(od -c "$1")" != "$2" ] && return; sleep 0.1; done; }
 shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
 # JS: the menu item focuses the version box; the tree is next. Open the first group, insert its
@@ -62,7 +50,7 @@ shot colours
 keys space
 before=$(od -c "$work/site/out.html")
 keys ctrl+s
-changed "$work/site/out.html" "$before"
+wait_changed "$work/site/out.html" "$before"
 # Files: before the colour page's first control comes the tab bar, where the arrows choose the
 # page; the file browser is the first. After the tab bar come its scroll button and the page's
 # drive box, whose last entry is the home folder.
@@ -73,12 +61,10 @@ shot files
 keys Return
 before=$(od -c "$work/home/pick.html")
 keys ctrl+End X ctrl+s
-changed "$work/home/pick.html" "$before"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+wait_changed "$work/home/pick.html" "$before"
+stop_program "$pid"
 DRIVE
-chmod +x "$work/drive.sh"
-"$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work" "$shots"
+run_drive "$shots"
 
 fail() { echo "FAIL: $*"; exit 1; }
 # New documents end their lines with LF; a file keeps its own form (pick.html has no line end).
