@@ -174,11 +174,10 @@ void keepPrivate(int fd)
 // A new file with a short name of its own in `folder`, so that even a file whose name is as long
 // as the system allows gets one. It is locked while this process has it open: a lock nobody
 // holds marks what a killed save left. -1 with errno set when none can be made.
-int createBeside(const QString &folder, mode_t mode, QString &name,
-                 QLatin1StringView prefix = kSavePrefix)
+int createBeside(const QString &folder, mode_t mode, QString &name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = QDir(folder).filePath(prefix + randomName(kRandomLetters));
+        name = QDir(folder).filePath(kSavePrefix + randomName(kRandomLetters));
         const QByteArray local = QFile::encodeName(name);
         const int fd = ::open(local.constData(),
                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
