@@ -203,10 +203,12 @@ int createBeside(const QString &folder, mode_t mode, QString &name)
 
 bool isSaveLeftoverName(const char *name)
 {
-    if (std::strncmp(name, ".korv", 5) != 0 || std::strlen(name) != 5 + kRandomLetters) {
+    const size_t prefix = size_t(kSavePrefix.size());
+    if (std::strncmp(name, kSavePrefix.data(), prefix) != 0 ||
+        std::strlen(name) != prefix + kRandomLetters) {
         return false;
     }
-    return std::all_of(name + 5, name + 5 + kRandomLetters,
+    return std::all_of(name + prefix, name + prefix + kRandomLetters,
                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
