@@ -107,9 +107,15 @@ private:
             m_blocks.pop_back();
         }
         mark(m_at, m_at + 1, CssToken::Symbol);
-        const bool rules = m_blocks.empty() ? m_sheet : m_blocks.back();
-        m_mode = rules ? Mode::Prelude : Mode::Name;
+        m_mode = enclosingMode();
         endStatement();
+    }
+
+    // What the block now open (or the text itself, outside every block) holds next.
+    Mode enclosingMode() const
+    {
+        const bool rules = m_blocks.empty() ? m_sheet : m_blocks.back();
+        return rules ? Mode::Prelude : Mode::Name;
     }
 
     void endStatement()
@@ -137,8 +143,7 @@ private:
             if (c == ';') {
                 mark(m_at, m_at + 1, CssToken::Symbol);
                 endStatement();
-                const bool rules = m_blocks.empty() ? m_sheet : m_blocks.back();
-                m_mode = rules ? Mode::Prelude : Mode::Name;
+                m_mode = enclosingMode();
             } else if (c == ',') {
                 mark(m_at, m_at + 1, CssToken::Symbol);
             } else {
