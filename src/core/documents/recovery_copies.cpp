@@ -62,11 +62,6 @@ bool readForm(QByteArrayView line, FileForm &form)
     return true;
 }
 
-QString ownerOf(const QString &fileName)
-{
-    return InstanceLock::ownerOf(fileName);
-}
-
 // A copy kept aside by a write in place: a plain file of the user's with the name such copies
 // get, in the folder of the file it belongs to or in the recovery folder. A note naming anything
 // else was not written by the program and is not followed.
@@ -166,7 +161,7 @@ QStringList RecoveryCopies::orphanPrefixes() const
     const QStringList patterns{QLatin1Char('*') + kCopySuffix,
                                QLatin1Char('*') + QLatin1String(KeptCopyNoteSuffix)};
     for (const QString &name : dir.entryList(patterns, QDir::Files | QDir::System)) {
-        const QString owner = ownerOf(name);
+        const QString owner = InstanceLock::ownerOf(name);
         if (!owner.isEmpty() && owner != m_instance.tag() && !owners.contains(owner) &&
             !InstanceLock::isRunning(m_folder, owner)) {
             owners.append(owner);
@@ -183,7 +178,7 @@ QList<RecoveryCopy> RecoveryCopies::orphans() const
     // A link among the copies was planted: it is never read.
     for (const QFileInfo &info :
          dir.entryInfoList({QLatin1Char('*') + kCopySuffix}, QDir::Files | QDir::NoSymLinks)) {
-        if (!owners.contains(ownerOf(info.fileName()))) {
+        if (!owners.contains(InstanceLock::ownerOf(info.fileName()))) {
             continue;
         }
         RecoveryCopy copy;
@@ -233,7 +228,7 @@ QList<KeptCopyNote> RecoveryCopies::keptCopies()
     for (const QFileInfo &info :
          dir.entryInfoList({QLatin1Char('*') + QLatin1String(KeptCopyNoteSuffix)},
                            QDir::Files | QDir::NoSymLinks, QDir::Time | QDir::Reversed)) {
-        if (!owners.contains(ownerOf(info.fileName()))) {
+        if (!owners.contains(InstanceLock::ownerOf(info.fileName()))) {
             continue;
         }
         KeptCopyNote note;
