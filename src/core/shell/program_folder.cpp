@@ -10,21 +10,21 @@ namespace korvane {
 
 namespace {
 
-bool isDir(const QString &folder, const char *name)
+bool isDir(const QString &folder, const QString &name)
 {
-    return QFileInfo(QDir(folder).filePath(QLatin1String(name))).isDir();
+    return QFileInfo(QDir(folder).filePath(name)).isDir();
 }
 
 // A portable copy keeps its settings or its reference data beside the executable.
 bool looksPortable(const QString &folder)
 {
-    return isDir(folder, "settings") || isDir(folder, "web");
+    return isDir(folder, QStringLiteral("settings")) || isDir(folder, QStringLiteral("web"));
 }
 
 bool holdsShippedData(const QString &folder)
 {
     for (const QString &name : shippedDataFolders()) {
-        if (QFileInfo(QDir(folder).filePath(name)).isDir()) {
+        if (isDir(folder, name)) {
             return true;
         }
     }
