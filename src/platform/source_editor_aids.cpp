@@ -241,8 +241,12 @@ std::optional<SourceEditor::TagPair> SourceEditor::tagPairAtCaret() const
     const long pos = send(B::SCI_GETCURRENTPOS);
     const long length = byteLength();
     // A short look first: most carets stand on no tag, and that costs no more than this.
+    long tagStart = -1;
     for (const long window : {4096L, kMatchWindow}) {
-        const long from = std::max(0L, pos - window);
+        // An opening tag's partner lies after it, and nothing before its "<" is read: a range
+        // reaching far back over the caret would have the component move megabytes of text
+        // here and back at the next key.
+        const long from = tagStart >= 0 ? tagStart : std::max(0L, pos - window);
         const long to = std::min(length, pos + window);
         const QByteArrayView text(
             reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, from, to - from)),
@@ -252,6 +256,7 @@ std::optional<SourceEditor::TagPair> SourceEditor::tagPairAtCaret() const
             return std::nullopt;
         }
         if (window != kMatchWindow) {
+            tagStart = tag->closing ? -1 : from + tag->start;
             continue;
         }
         const std::optional<TagSpan> partner = partnerOf(text, *tag);
