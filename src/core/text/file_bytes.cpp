@@ -612,8 +612,9 @@ void replacePrivateFile(const QString &path, const BytePieces &pieces)
     if (path.isEmpty()) {
         throw EFCreateError(describe("Cannot create file", path, systemText(ENOENT)));
     }
+    // The private files live in folders their owner clears of leftovers once at start, so a write
+    // here does not read the whole folder again.
     const QString target = QFileInfo(path).absoluteFilePath();
-    removeStaleSaveFiles(QFileInfo(target).path());
     replaceWithNewFile(path, target, nullptr, pieces, kPrivateMode);
 }
 
