@@ -78,21 +78,22 @@ void DocumentFiles::setBackgroundReading(QStatusBar *host, qint64 fromBytes, int
     m_reader = std::move(reader);
 }
 
-std::optional<DocumentFileText> DocumentFiles::readForOpen(const QString &path)
+std::optional<DocumentFileText> DocumentFiles::readFile(const QString &path,
+                                                        std::optional<TextEncoding> encoding)
 {
     const FormChoice choice = m_documents.formChoice();
-    const FileReader read = m_reader ? m_reader : [](const QString &p, const FormChoice &c) {
-        return loadDocumentFile(p, c);
-    };
+    const FileReader read = m_reader ? m_reader : loadDocumentFile;
     // What is not a plain file is refused by the reader at once, without a thread.
     const QFileInfo info(path);
     if (!info.isFile() || info.size() < m_backgroundFrom) {
-        return read(path, choice);
+        return read(path, choice, encoding);
     }
     auto file = std::make_shared<std::optional<DocumentFileText>>();
+    m_reading = true;
+    const auto readEnds = qScopeGuard([this] { m_reading = false; });
     const bool done =
-        BackgroundRead(m_progressHost, m_progressDelayMs).run([file, read, path, choice] {
-            *file = read(path, choice);
+        BackgroundRead(m_progressHost, m_progressDelayMs).run([file, read, path, choice, encoding] {
+            *file = read(path, choice, encoding);
         });
     if (!done) {
         return std::nullopt;
@@ -130,7 +131,7 @@ void DocumentFiles::OpenDocument(const QString &path)
     }
     // Read before a tab is made: a file refused or unreadable leaves no tab behind that a save
     // could then write over it, and neither does a read the user cancels.
-    std::optional<DocumentFileText> read = readForOpen(path);
+    std::optional<DocumentFileText> read = readFile(path);
     if (!read) {
         return;
     }
@@ -252,13 +253,20 @@ void DocumentFiles::ReloadDocument()
     if (d.fileName.isEmpty() || !QFileInfo(d.fileName).isFile()) {
         return;
     }
-    DocumentFileText file = loadDocumentFile(d.fileName, m_documents.formChoice(), d.readAs);
+    const int index = m_documents.currentIndex();
+    std::optional<DocumentFileText> read = readFile(d.fileName, d.readAs);
+    if (!read) {
+        return;
+    }
+    // The read's wait let the window paint, not act: the document is still the one asked about.
+    Q_ASSERT(m_documents.currentIndex() == index);
+    DocumentFileText file = std::move(*read);
     const bool broken = breakLongLines(file.editorText);
     if (broken || d.brokenLines) {
         // The text shown was not the file's, or is not now: it is not an edit of it either.
         d.brokenLines = broken;
         m_documents.showOpenedText(std::move(file.editorText));
-        m_documents.markSaved(m_documents.currentIndex());
+        m_documents.markSaved(index);
     } else {
         m_documents.showReloadedText(file.editorText);
     }
@@ -319,7 +327,9 @@ void DocumentFiles::SetLineEnd(LineEnd lineEnd)
 
 void DocumentFiles::CheckFilesChangedOnDisk()
 {
-    if (m_checkingDisk) {
+    // A window activated while a file is read must not switch tabs or reload under that read;
+    // the next activation asks.
+    if (m_checkingDisk || m_reading) {
         return;
     }
     m_checkingDisk = true;

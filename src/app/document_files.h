@@ -53,10 +53,11 @@ public:
     // file is read on a worker thread while the window answers (see BackgroundRead); a read the
     // user cancels opens nothing either.
     void OpenDocument(const QString &path);
-    // How files are read on open: from `fromBytes` on, on a worker thread with a bar shown after
-    // `progressDelayMs`, in `host` (the window's status bar). `reader` stands in for the file
-    // edge when given.
-    using FileReader = std::function<DocumentFileText(const QString &path, const FormChoice &)>;
+    // How files are read on open and reload: from `fromBytes` on, on a worker thread with a bar
+    // shown after `progressDelayMs`, in `host` (the window's status bar). `reader` stands in for
+    // the file edge when given.
+    using FileReader = std::function<DocumentFileText(const QString &path, const FormChoice &,
+                                                      std::optional<TextEncoding> encoding)>;
     // Half a second of reading is about what a page of this size takes: below it a bar would
     // only flicker.
     static constexpr qint64 BackgroundFromBytes = qint64(16) << 20;
@@ -84,6 +85,8 @@ public:
     void OpenWithDialog();
     void OpenRecent(int n);
     void AddToRecent(const QString &fileName);
+    // Reads the current document's file again; a big one in the background like an open, and a
+    // read the user cancels leaves the document as it was.
     void ReloadDocument();
     // Reads the current document's file again in `encoding`, as a change of the document (undo
     // goes back); from then on it is written in that encoding, and read so again by a reload.
@@ -126,7 +129,8 @@ Q_SIGNALS:
 private:
     void showOpenWarnings(const QString &path, bool brokenLines, bool holdsNul);
     // The file's text, read in the background when it is big; nothing when the user cancelled.
-    std::optional<DocumentFileText> readForOpen(const QString &path);
+    std::optional<DocumentFileText> readFile(const QString &path,
+                                             std::optional<TextEncoding> encoding = std::nullopt);
     // Writes the current document to `path`. When its code page cannot hold some of its
     // characters, asks first: as UTF-8, with the characters replaced, or not at all (false).
     bool writeCurrentDocument(const QString &path);
@@ -150,6 +154,7 @@ private:
     std::unique_ptr<RecentFiles> m_recent;
     QString m_lastDialogFolder;  // the folder of the last file chosen in a file dialog
     bool m_checkingDisk = false; // the questions of CheckFilesChangedOnDisk are showing
+    bool m_reading = false;      // a file is being read in the background
     QStatusBar *m_progressHost = nullptr;
     qint64 m_backgroundFrom = BackgroundFromBytes;
     int m_progressDelayMs = ProgressDelayMs;

@@ -1,5 +1,6 @@
 // Big files are read on a worker thread while the window answers: a bar with Cancel shows, a
-// cancelled read opens nothing, and the user's keys wait for the read to end.
+// cancelled read opens nothing (a cancelled reload keeps the document as it was), and the user's
+// keys wait for the read to end.
 #include "app/document_files.h"
 #include "app/document_tabs.h"
 #include "core/errors/errors.h"
@@ -12,11 +13,13 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 using namespace korvane;
@@ -74,9 +77,10 @@ TEST_F(BackgroundOpen, CancelOpensNothingAndTheKeysMeanwhileWait)
 {
     // Still reading until the test has cancelled; the read may start only after that.
     const auto release = std::make_shared<QSemaphore>();
-    readEverythingInBackground([release](const QString &path, const FormChoice &choice) {
+    readEverythingInBackground([release](const QString &path, const FormChoice &choice,
+                                         std::optional<TextEncoding> encoding) {
         release->acquire();
-        return loadDocumentFile(path, choice);
+        return loadDocumentFile(path, choice, encoding);
     });
     const QStringList before = tabs();
     const auto poll = whileBarShows([&](QPushButton *cancel) {
@@ -105,13 +109,120 @@ TEST_F(BackgroundOpen, AFinishedReadOpensTheFileAndTheBarGoes)
 
 TEST_F(BackgroundOpen, AFailedReadIsRaisedAndOpensNothing)
 {
-    readEverythingInBackground([](const QString &path, const FormChoice &) -> DocumentFileText {
+    readEverythingInBackground([](const QString &path, const FormChoice &,
+                                  std::optional<TextEncoding>) -> DocumentFileText {
         throw EInOutError("Cannot read file " + path);
     });
     const QStringList before = tabs();
     EXPECT_THROW(window->files().OpenDocument(page), EInOutError);
     EXPECT_EQ(tabs(), before);
     EXPECT_EQ(window->editor()->bytes(), "draft");
+}
+
+// The page opened and edited, then changed by another program: what a reload starts from.
+class BackgroundReload : public BackgroundOpen
+{
+protected:
+    void SetUp() override
+    {
+        BackgroundOpen::SetUp();
+        window->files().OpenDocument(page);
+        window->editor()->setCaret({1, 16});
+        QTest::keyClicks(window->editor(), " edited");
+        program.writeFile("site/big.html", "<p>changed outside</p>");
+        historyBefore = window->documents().current().history.position();
+    }
+    // Every read waits until the test lets it go, and notes the thread it ran on.
+    void holdReads()
+    {
+        readEverythingInBackground([this](const QString &path, const FormChoice &choice,
+                                          std::optional<TextEncoding> encoding) {
+            readThread = QThread::currentThread();
+            release->acquire();
+            return loadDocumentFile(path, choice, encoding);
+        });
+    }
+    void expectDocumentAsBefore()
+    {
+        EXPECT_EQ(window->editor()->bytes(), "<p>big page</p> edited");
+        EXPECT_TRUE(window->documents().current().modified);
+        EXPECT_EQ(tabs().last(), "*big.html");
+        EXPECT_EQ(window->documents().current().history.position(), historyBefore);
+        EXPECT_EQ(window->findChild<QPushButton *>("btnZrusitCitanie"), nullptr);
+    }
+
+    std::shared_ptr<QSemaphore> release = std::make_shared<QSemaphore>();
+    std::atomic<QThread *> readThread = nullptr;
+    int historyBefore = 0;
+};
+
+TEST_F(BackgroundReload, CancelKeepsTheDocumentAsItWas)
+{
+    holdReads();
+    const auto poll = whileBarShows([&](QPushButton *cancel) {
+        QTest::keyClick(window->editor(), Qt::Key_X);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    window->files().ReloadDocument();
+    release->release();
+    expectDocumentAsBefore();
+
+    // Nothing of the cancelled read arrives later, and the document still saves what it holds.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    expectDocumentAsBefore();
+    window->documents().KodChange(ChangeReason::Edit);
+    EXPECT_EQ(window->documents().current().history.position(), historyBefore);
+}
+
+TEST_F(BackgroundReload, AFinishedReloadShowsTheFileAsTheNextChange)
+{
+    holdReads();
+    release->release();
+    window->files().ReloadDocument();
+    EXPECT_NE(readThread.load(), QThread::currentThread());
+    EXPECT_EQ(window->editor()->bytes(), "<p>changed outside</p>");
+    window->documents().KodChange(ChangeReason::Edit);
+    EXPECT_EQ(window->documents().current().history.position(), historyBefore + 1);
+    window->documents().Undo(true);
+    EXPECT_EQ(window->editor()->bytes(), "<p>big page</p> edited");
+}
+
+TEST_F(BackgroundReload, TheReloadOfferedForAChangedFileIsReadInTheBackground)
+{
+    holdReads();
+    program.prompts.boxAnswers.enqueue(BoxResult::Yes);
+    release->release();
+    window->files().CheckFilesChangedOnDisk();
+    EXPECT_NE(readThread.load(), QThread::currentThread());
+    EXPECT_EQ(program.prompts.boxes().size(), 1);
+    EXPECT_EQ(window->editor()->bytes(), "<p>changed outside</p>");
+}
+
+TEST_F(BackgroundReload, TheWindowActivatedDuringAReadAsksNothingUnderIt)
+{
+    holdReads();
+    // The file changes once more while it is read; the check an activation runs waits.
+    const auto poll = whileBarShows([&](QPushButton *) {
+        if (release->available() == 0) {
+            program.writeFile("site/big.html", "<p>changed outside again</p>");
+            window->files().CheckFilesChangedOnDisk();
+            release->release();
+        }
+    });
+    window->files().ReloadDocument();
+    EXPECT_TRUE(program.prompts.boxes().isEmpty());
+    EXPECT_EQ(window->editor()->bytes(), "<p>changed outside again</p>");
+}
+
+TEST_F(BackgroundReload, AFailedReloadIsRaisedAndKeepsTheDocument)
+{
+    readEverythingInBackground([](const QString &path, const FormChoice &,
+                                  std::optional<TextEncoding>) -> DocumentFileText {
+        throw EInOutError("Cannot read file " + path);
+    });
+    EXPECT_THROW(window->files().ReloadDocument(), EInOutError);
+    expectDocumentAsBefore();
 }
 
 } // namespace
