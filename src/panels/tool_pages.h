@@ -12,8 +12,10 @@ struct WindowServices;
 // One row of the tool panel: a page, its tab caption and how it is made.
 struct ToolPageRow
 {
-    const char *name;    // the page's object name, such as "tbsHladat"
-    const char *caption; // the tab's caption, UTF-8; the same in every language
+    const char *name; // the page's object name, such as "tbsHladat"
+    // The tab's designed caption, UTF-8; a language file may give another under the element
+    // catalogue's entry for the page.
+    const char *caption;
     // Makes the page; null for a page not built yet, which the panel shows empty.
     ToolPage *(*make)(const WindowServices &services, QWidget *parent);
 };

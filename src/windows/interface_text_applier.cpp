@@ -20,12 +20,33 @@ QString name(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// Whether `element` lies inside one of the dialogs the main window holds, which carry element
+// names of their own (the settings dialog has pages "tbsSubory" and "tbsFarby" as the tool panel
+// has).
+bool insideDialog(const QObject *element, const QWidget *window)
+{
+    for (const QObject *o = element->parent(); o && o != window; o = o->parent()) {
+        for (ElementWindow dialog :
+             {ElementWindow::Templates, ElementWindow::Insert, ElementWindow::Settings}) {
+            if (o->objectName() == name(windowName(dialog))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 QObject *findElement(QWidget *window, const QString &component)
 {
     if (window->objectName() == component) {
         return window;
     }
-    return window->findChild<QObject *>(component);
+    for (QObject *found : window->findChildren<QObject *>(component)) {
+        if (!insideDialog(found, window)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 void setCaption(QObject *element, const QString &text)

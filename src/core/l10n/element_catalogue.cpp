@@ -1,5 +1,8 @@
 #include "core/l10n/element_catalogue.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace korvane {
 
 namespace {
@@ -124,6 +127,11 @@ constexpr std::array<ElementEntry, ElementEntryCount> kElements{{
     {"VlozitFarbu", caption(ElementWindow::Main, "btnVlozitFarbu"), "Insert Color", "Vložiť farbu"},
     {"NacitatPaletu", caption(ElementWindow::Main, "btnNacitatPaletu"), "Load Palette...",
      "Načítať paletu..."},
+    // The tool panel's tabs; "HTML", "CSS", "JS" and "PHP" read the same in every language.
+    {"StranaSubory", caption(ElementWindow::Main, "tbsSubory"), "Files", "Súbory"},
+    {"StranaNajst", caption(ElementWindow::Main, "tbsHladat"), "Find", "Nájsť"},
+    {"StranaZnaky", caption(ElementWindow::Main, "tbsZnaky"), "Characters", "Znak"},
+    {"StranaFarby", caption(ElementWindow::Main, "tbsFarby"), "Colours", "Farba"},
     // Templates dialog.
     {"Predlohy", caption(ElementWindow::Templates, "fmPredlohy"), "Templates", "Predlohy"},
     {"VlozitZPredlohy", caption(ElementWindow::Templates, "btnVlozitZPredlohy"), "Insert",
@@ -360,6 +368,10 @@ constexpr std::array<ElementEntry, ElementEntryCount> kElements{{
      "Write eight blanks as a tab", "Zapisovať osem medzier ako tabulátor"},
 }};
 
+// Language files written before the tool panel's tabs could be translated left them out.
+constexpr std::string_view kLateKeys[] = {"StranaSubory", "StranaNajst", "StranaZnaky",
+                                          "StranaFarby"};
+
 } // namespace
 
 const std::array<ElementEntry, ElementEntryCount> &elementCatalogue()
@@ -403,6 +415,11 @@ std::string_view windowName(ElementWindow window)
         return "fmNastav";
     }
     return {};
+}
+
+bool keepsDesignedTextWhenMissing(const ElementEntry &entry)
+{
+    return std::find(std::begin(kLateKeys), std::end(kLateKeys), entry.key) != std::end(kLateKeys);
 }
 
 } // namespace korvane

@@ -39,7 +39,7 @@ struct ElementEntry
     std::string_view builtIn;
 };
 
-inline constexpr int ElementEntryCount = 202;
+inline constexpr int ElementEntryCount = 206;
 
 // Every element entry, in the order the language step applies them: main window, templates
 // dialog, insert dialog, settings dialog.
@@ -50,6 +50,12 @@ const std::array<ElementEntry, ElementEntryCount> &elementCatalogue();
 std::vector<const ElementEntry *> elementEntriesFor(std::string_view component);
 std::vector<const ElementEntry *> elementEntriesFor(ElementWindow window,
                                                     std::string_view component);
+
+// Whether a language file that holds texts but lacks this entry's key leaves the element its
+// designed text instead of the English one. So the tabs of the tool panel, which every language
+// showed as designed until they could be translated, stay as they were under a file written
+// before; a missing or empty file still gives English throughout.
+bool keepsDesignedTextWhenMissing(const ElementEntry &entry);
 
 // The object name of a dialog window ("fmNastav", ...); the main window is "F".
 std::string_view windowName(ElementWindow window);

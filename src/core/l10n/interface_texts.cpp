@@ -63,7 +63,9 @@ InterfaceTexts InterfaceTexts::fromFile(const LanguageFile &file)
         texts.m_menu.push_back(translateMenuText(file, e.key, e.english));
     }
     for (const ElementEntry &e : elementCatalogue()) {
-        texts.m_elements.push_back(readComponentText(file, e.key, e.english));
+        const bool designed = keepsDesignedTextWhenMissing(e) && !file.isEmpty();
+        texts.m_elements.push_back(
+            readComponentText(file, e.key, designed ? e.builtIn : e.english));
     }
     return texts;
 }

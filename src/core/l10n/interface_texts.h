@@ -36,7 +36,8 @@ class InterfaceTexts
 public:
     // The texts the windows are designed with.
     static InterfaceTexts builtIn();
-    // Read from a language file; every key it lacks gives that entry's English default.
+    // Read from a language file; every key it lacks gives that entry's English default, or its
+    // designed text where keepsDesignedTextWhenMissing says so and the file holds anything.
     static InterfaceTexts fromFile(const LanguageFile &file);
 
     // By catalogue position: menuCatalogue()[index], elementCatalogue()[index]; the index must

@@ -39,6 +39,9 @@ public:
     // value gives the empty text.
     std::optional<QString> value(QStringView section, QStringView key) const;
 
+    // True when the file holds no section at all: missing, empty, or nothing but comments.
+    bool isEmpty() const { return m_sections.empty(); }
+
     const QString &path() const { return m_path; }
     // The file name without folder.
     QString fileName() const;

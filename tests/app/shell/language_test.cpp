@@ -40,7 +40,23 @@ struct LanguageCase
     QString tab;
     QString status;
     QString newTab;
+    QStringList tabs; // the tool panel's tabs
 };
+
+const QStringList kEnglishTabs = {"Files", "Find", "HTML",       "CSS",
+                                  "JS",    "PHP",  "Characters", "Colours"};
+
+QStringList designedTabs()
+{
+    return {QStringLiteral("Súbory"),
+            QStringLiteral("Nájsť"),
+            "HTML",
+            "CSS",
+            "JS",
+            "PHP",
+            "Znak",
+            "Farba"};
+}
 
 class LanguageTest : public testing::TestWithParam<LanguageCase>
 {};
@@ -62,8 +78,11 @@ TEST_P(LanguageTest, MenusTabsAndStatusFollowTheChosenLanguage)
     EXPECT_EQ(window.documents().caption(0), c.tab);
     EXPECT_EQ(window.statusText(0), c.status);
     EXPECT_TRUE(program.prompts.asked.isEmpty());
-    // Pages of the tool panel keep their captions in every language.
-    EXPECT_EQ(window.toolPanel()->tabText(1), QStringLiteral("Nájsť"));
+    QStringList tabs;
+    for (int i = 0; i < window.toolPanel()->count(); ++i) {
+        tabs.append(window.toolPanel()->tabText(i));
+    }
+    EXPECT_EQ(tabs, c.tabs);
     EXPECT_EQ(window.windowTitle(), c.tab + QStringLiteral(" — Korvane"));
     // Every picture-only tool bar button is named by its hint in the language in force.
     const QList<QToolButton *> buttons =
@@ -86,14 +105,40 @@ TEST_P(LanguageTest, MenusTabsAndStatusFollowTheChosenLanguage)
 INSTANTIATE_TEST_SUITE_P(
     Choices, LanguageTest,
     testing::Values(LanguageCase{"noFileAtAll", "", nullptr, "&File", "NewFile", "Line 1",
-                                 "NewFile"},
+                                 "NewFile", kEnglishTabs},
                     LanguageCase{"shippedEnglish", "english.kvl", "english.kvl", "&File", "NewFile",
-                                 "Line 1", "NewFile"},
+                                 "Line 1", "NewFile", kEnglishTabs},
                     LanguageCase{"builtInWithoutFile", "slovencina.kvl", nullptr,
-                                 QStringLiteral("&Súbor"), "NovySubor", "Riadok 1", "NovySubor"},
+                                 QStringLiteral("&Súbor"), "NovySubor", "Riadok 1", "NovySubor",
+                                 designedTabs()},
                     LanguageCase{"shippedSlovak", "slovencina.kvl", "slovencina.kvl",
-                                 QStringLiteral("&Súbor"), "NovySubor", "Riadok 1", "NovySubor"}),
+                                 QStringLiteral("&Súbor"), "NovySubor", "Riadok 1", "NovySubor",
+                                 designedTabs()}),
     ParamName());
+
+// A file written before the tabs could be translated leaves them as they were designed, whatever
+// else it changes.
+TEST(Language, AFileWithoutTheTabKeysKeepsTheDesignedTabs)
+{
+    Program program;
+    program.writeFile("lang/english.kvl", "[Menu]\r\nmnSubor=&Datei\r\n");
+    TF &window = program.createAndShow();
+    EXPECT_EQ(menuCaption(window, "mnSubor"), "&Datei");
+    for (int i = 0; i < window.toolPanel()->count(); ++i) {
+        EXPECT_EQ(window.toolPanel()->tabText(i), designedTabs()[i]);
+    }
+    // The settings dialog's pages of the same names are its own.
+    auto *settings = window.findChild<QWidget *>("fmNastav");
+    ASSERT_TRUE(settings);
+    auto *filesPage = settings->findChild<QWidget *>("tbsSubory");
+    ASSERT_TRUE(filesPage);
+    for (QWidget *p = filesPage->parentWidget(); p; p = p->parentWidget()) {
+        if (auto *pages = qobject_cast<QTabWidget *>(p)) {
+            EXPECT_EQ(pages->tabText(pages->indexOf(filesPage)), "Files");
+            break;
+        }
+    }
+}
 
 TEST(Language, AFileWithOnlyTheFileMenuChangesOnlyThatCaption)
 {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace korvane;
 
 namespace {
@@ -111,6 +113,49 @@ TEST(InterfaceTexts, SharedKeyFromTheFileSetsEveryElementAlike)
             << label;
     }
 }
+
+// The tool panel's tabs: English without a file, the file's texts where it has them, and the
+// designed captions under a file written before they could be translated.
+struct TabCaptionCase
+{
+    const char *name;
+    const char *file;                     // nullptr: no language file
+    std::array<const char *, 4> captions; // tbsSubory, tbsHladat, tbsZnaky, tbsFarby
+};
+
+class TabCaptions : public testing::TestWithParam<TabCaptionCase>
+{};
+
+TEST_P(TabCaptions, FollowTheFileOrKeepTheDesignedOnes)
+{
+    const TabCaptionCase &c = GetParam();
+    const InterfaceTexts texts =
+        InterfaceTexts::fromFile(c.file ? fileOf(c.file) : LanguageFile("lang/english.kvl"));
+    const char *pages[] = {"tbsSubory", "tbsHladat", "tbsZnaky", "tbsFarby"};
+    for (size_t i = 0; i < std::size(pages); ++i) {
+        EXPECT_EQ(texts.elementText(ElementWindow::Main, pages[i], ElementTextKind::Caption),
+                  QString::fromUtf8(c.captions[i]))
+            << pages[i];
+    }
+    // The settings dialog's page of the same name is another element.
+    EXPECT_EQ(texts.elementText(ElementWindow::Settings, "tbsFarby", ElementTextKind::Caption),
+              c.file && QByteArray(c.file).contains("\nFarby=") ? "Barvy" : "Colors");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TabCaptions,
+    testing::Values(TabCaptionCase{"noFile", nullptr, {"Files", "Find", "Characters", "Colours"}},
+                    TabCaptionCase{"onlyComments",
+                                   "; nothing yet\n",
+                                   {"Files", "Find", "Characters", "Colours"}},
+                    TabCaptionCase{"writtenBeforeTheKeys",
+                                   "[Menu]\nmnSubor=&Soubor\n[Komponenty]\nFarby=Barvy\n",
+                                   {"Súbory", "Nájsť", "Znak", "Farba"}},
+                    TabCaptionCase{"withTheKeys",
+                                   "[Komponenty]\nStranaSubory=Soubory\nstrananajst=Najít\n"
+                                   "StranaZnaky=Znaky\nStranaFarby=\n",
+                                   {"Soubory", "Najít", "Znaky", ""}}),
+    testing_support::ParamName());
 
 TEST(InterfaceTexts, FilterAndTitleOfOneDialogAreIndependent)
 {

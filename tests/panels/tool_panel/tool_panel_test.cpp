@@ -1,4 +1,5 @@
 #include "core/errors/errors.h"
+#include "core/l10n/element_catalogue.h"
 #include "core/settings/settings_model.h"
 #include "panels/tool_panel.h"
 #include "platform/source_editor.h"
@@ -91,6 +92,25 @@ TEST_F(ToolPanelTest, EveryRowIsATabInTableOrder)
     EXPECT_NE(probe(1), nullptr);
     EXPECT_EQ(panel.page<ProbePage>(), probe(1));
     EXPECT_EQ(panel.page(u"tbsHladat"), nullptr);
+}
+
+// A language file names a tab by its page's catalogue entry, whose built-in text is the caption
+// the tab is designed with; the pages named alike in the settings dialog are other elements.
+TEST(ToolPageTable, EveryTranslatedTabHasItsDesignedCaptionInTheCatalogue)
+{
+    int translated = 0;
+    for (const ToolPageRow &row : toolPageRows()) {
+        const auto entries = elementEntriesFor(ElementWindow::Main, row.name);
+        ASSERT_LE(entries.size(), 1u) << row.name;
+        if (entries.empty()) {
+            continue;
+        }
+        EXPECT_EQ(entries.front()->target.kind, ElementTextKind::Caption) << row.name;
+        EXPECT_EQ(entries.front()->builtIn, std::string_view(row.caption)) << row.name;
+        EXPECT_TRUE(keepsDesignedTextWhenMissing(*entries.front())) << row.name;
+        ++translated;
+    }
+    EXPECT_EQ(translated, 4);
 }
 
 TEST_F(ToolPanelTest, SettingsAndMessagesReachEveryPageInTabOrder)
