@@ -441,9 +441,9 @@ void TfmVkladat::btnVlozitClick()
     for (QWidget *editor : editors) {
         QMetaObject::invokeMethod(sgdTabulka, "commitData", Q_ARG(QWidget *, editor));
     }
-    const QString markup = BuildInsertMarkup(pageFields());
-    if (m_insert) {
-        m_insert(markup);
+    const InsertFields fields = pageFields();
+    if (!m_services.wrapSelectionIn(BuildEnclosingMarkup(fields)) && m_insert) {
+        m_insert(BuildInsertMarkup(fields));
     }
     hide();
 }

@@ -20,8 +20,9 @@ namespace korvane {
 
 // The insert dialog: six pages that each compose one piece of markup (a comment, a link, an
 // image, a form, a table, meta information) and a button that puts the markup of the page showing
-// into the document. It lives for the whole run; closing only hides it, so every field keeps
-// what was typed until the next opening.
+// into the document; a link without a text of its own and a form go around the selected text
+// instead of replacing it (the services' wrapSelectionIn). It lives for the whole run; closing only
+// hides it, so every field keeps what was typed until the next opening.
 class TfmVkladat : public SecondaryWindow
 {
     Q_OBJECT

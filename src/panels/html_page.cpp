@@ -204,7 +204,7 @@ void HtmlPage::InsertTag()
         }
     }
     const InsertedText tag = buildTag(selectedTag(), attributes, cbHTMLVelkePismena->isChecked());
-    if (tag.text.isEmpty()) {
+    if (tag.text.isEmpty() || services().wrapSelectionIn(enclosingParts(tag))) {
         return;
     }
     insertAtCursor(tag.text);

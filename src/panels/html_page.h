@@ -44,7 +44,8 @@ public:
     // Remembers the tick of an attribute item in the tag file, which is written at once. A failed
     // write raises EFCreateError; the tick stays in the list and in memory.
     void RememberAttribute(QListWidgetItem *item);
-    // Inserts the selected tag with the ticked attributes.
+    // Inserts the selected tag with the ticked attributes; a tag with a closing part goes around
+    // the selected text instead of replacing it, as one edit.
     void InsertTag();
 
     const TagFile &tagFile() const { return m_tagFile; }

@@ -395,6 +395,67 @@ void SourceEditor::insertAtCursor(const QString &text)
     endAction();
 }
 
+void SourceEditor::wrapSelection(const QString &before, const QString &after)
+{
+    if (isReadOnly()) {
+        return;
+    }
+    const QByteArray open = editorLineEnds(before);
+    const QByteArray close = editorLineEnds(after);
+    struct Piece
+    {
+        long anchor;
+        long caret;
+        bool main = false;
+    };
+    std::vector<Piece> pieces;
+    if (singleCaret()) {
+        int virtualSpace = 0;
+        const qsizetype pos = positionOf(caret(), &virtualSpace);
+        if (virtualSpace > 0) {
+            insertBlanks(pos, virtualSpace);
+        }
+        const long at = send(B::SCI_GETCURRENTPOS);
+        pieces.push_back({at, at, true});
+    } else {
+        const long main = send(B::SCI_GETMAINSELECTION);
+        for (long n = 0, count = send(B::SCI_GETSELECTIONS); n < count; ++n) {
+            const Piece piece{send(B::SCI_GETSELECTIONNANCHOR, n),
+                              send(B::SCI_GETSELECTIONNCARET, n), n == main};
+            if (piece.anchor != piece.caret) {
+                pieces.push_back(piece);
+            }
+        }
+        std::sort(pieces.begin(), pieces.end(), [](const Piece &a, const Piece &b) {
+            return std::min(a.anchor, a.caret) < std::min(b.anchor, b.caret);
+        });
+    }
+    if (pieces.empty()) {
+        return;
+    }
+    // From the last piece back, so the places of those before it stay where they were.
+    const auto insert = [this](long at, const QByteArray &text) {
+        send(B::SCI_SETTARGETRANGE, at, at);
+        send(B::SCI_REPLACETARGET, text.size(), reinterpret_cast<long>(text.constData()));
+    };
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        insert(std::max(piece->anchor, piece->caret), close);
+        insert(std::min(piece->anchor, piece->caret), open);
+    }
+    // Each piece moved on by what went in before it, and by its own opening part.
+    send(B::SCI_CLEARSELECTIONS);
+    long main = long(pieces.size()) - 1;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const long shift = long(i * (open.size() + close.size()) + open.size());
+        send(i == 0 ? B::SCI_SETSELECTION : B::SCI_ADDSELECTION, pieces[i].caret + shift,
+             pieces[i].anchor + shift);
+        main = pieces[i].main ? long(i) : main;
+    }
+    send(B::SCI_SETMAINSELECTION, main);
+    scrollCaretIntoView();
+    endAction();
+}
+
 void SourceEditor::cutToClipboard()
 {
     if (hasSelection()) {

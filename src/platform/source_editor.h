@@ -99,6 +99,11 @@ public:
     // after it. Line ends in `text` (CR LF, CR, LF) become the editor's. A caret beyond the end
     // of its line inserts there, blanks filling the gap.
     void insertAtCursor(const QString &text);
+    // Puts `before` and `after` around the selected text as one edit, the text itself untouched;
+    // the wrapped text stays selected. Each piece of a column selection is wrapped on its own
+    // line (pieces that hold no text are passed over) and stays selected. Without a selection
+    // both go in at the caret, the caret between them. Line ends become the editor's.
+    void wrapSelection(const QString &before, const QString &after);
 
     // The editor's own commands, each one user action: the clipboard, selecting, block indent.
     void cutToClipboard();

@@ -15,6 +15,20 @@ void WindowServices::run(const std::function<void()> &handler) const
     }
 }
 
+bool WindowServices::wrapSelectionIn(const std::optional<EnclosingMarkup> &markup) const
+{
+    if (!markup || !editor || !editor->hasSelection()) {
+        return false;
+    }
+    if (wrapSelection) {
+        wrapSelection(markup->before, markup->after);
+    } else {
+        editor->wrapSelection(markup->before, markup->after);
+        editor->setFocus();
+    }
+    return true;
+}
+
 const InterfaceTexts &WindowServices::currentTexts() const
 {
     static const InterfaceTexts builtIn = InterfaceTexts::builtIn();

@@ -2,10 +2,12 @@
 
 #include "core/l10n/element_catalogue.h"
 #include "core/l10n/interface_texts.h"
+#include "core/markup/tag_markup.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 class QWidget;
@@ -28,6 +30,8 @@ class SystemInfo;
 // - insertAtCursor: the program's insert operation: replaces the selection (or inserts at the
 //   caret) as one edit and gives the editor the focus. Windows put text into the document this
 //   way.
+// - wrapSelection: puts two texts around the selection (SourceEditor::wrapSelection) as one edit
+//   and gives the editor the focus; without it, the editor's own is used.
 // - openDocument: opens a file as a document in a new tab, as the window's open command does.
 // - prompts: every modal question (message boxes, file dialogs, the input box).
 // - messages: the program's messages in the language in force; read them when they are shown.
@@ -41,6 +45,7 @@ struct WindowServices
 {
     SourceEditor *editor = nullptr;
     std::function<void(const QString &)> insertAtCursor;
+    std::function<void(const QString &before, const QString &after)> wrapSelection;
     std::function<void(const QString &)> openDocument;
     Prompts *prompts = nullptr;
     const Messages *messages = nullptr;
@@ -50,6 +55,10 @@ struct WindowServices
     std::function<const InterfaceTexts &()> texts;
 
     void run(const std::function<void()> &handler) const;
+    // With text selected in the editor and markup that can hold it, puts the markup around the
+    // selection and returns true. Otherwise changes nothing and returns false: the caller inserts
+    // its markup in place of the selection, as for an empty element.
+    bool wrapSelectionIn(const std::optional<EnclosingMarkup> &markup) const;
     const InterfaceTexts &currentTexts() const;
     // An element's text in `window`, empty when the catalogue has none.
     QString elementText(ElementWindow window, std::string_view component,

@@ -47,7 +47,8 @@ QString build(const CommentFields &f)
     return QLatin1String("<!-- ") + crlfLines(f.text) + QLatin1String(" -->");
 }
 
-QString build(const LinkFields &f)
+// A link's tags, its text going between them.
+EnclosingMarkup linkTags(const LinkFields &f)
 {
     QString out = QLatin1String("<a") + attribute(u"href", f.protocol + f.target);
     if (f.useTabIndex) {
@@ -56,7 +57,13 @@ QString build(const LinkFields &f)
     if (!f.title.isEmpty()) {
         out += attribute(u"title", f.title);
     }
-    return out + QLatin1Char('>') + f.text + QLatin1String("</a>");
+    return {out + QLatin1Char('>'), QLatin1String("</a>")};
+}
+
+QString build(const LinkFields &f)
+{
+    const EnclosingMarkup tags = linkTags(f);
+    return tags.before + f.text + tags.after;
 }
 
 QString build(const ImageFields &f)
@@ -76,7 +83,8 @@ QString build(const ImageFields &f)
     return out + QLatin1String("/>");
 }
 
-QString build(const FormFields &f)
+// A form's tags with the empty line between them.
+EnclosingMarkup formTags(const FormFields &f)
 {
     QString out = QLatin1String("<form") + attribute(u"action", f.action);
     if (!f.name.isEmpty()) {
@@ -88,7 +96,13 @@ QString build(const FormFields &f)
     if (!f.encoding.isEmpty()) {
         out += attribute(u"enctype", f.encoding);
     }
-    return out + QLatin1Char('>') + CR + CR + QLatin1String("</form>");
+    return {out + QLatin1Char('>') + CR, CR + QLatin1String("</form>")};
+}
+
+QString build(const FormFields &f)
+{
+    const EnclosingMarkup tags = formTags(f);
+    return tags.before + tags.after;
 }
 
 QString build(const TableFields &f)
@@ -165,6 +179,17 @@ QString attributeValueMarkup(QStringView value)
 QString BuildInsertMarkup(const InsertFields &fields)
 {
     return std::visit([](const auto &page) { return build(page); }, fields);
+}
+
+std::optional<EnclosingMarkup> BuildEnclosingMarkup(const InsertFields &fields)
+{
+    if (const auto *link = std::get_if<LinkFields>(&fields); link && link->text.isEmpty()) {
+        return linkTags(*link);
+    }
+    if (const auto *form = std::get_if<FormFields>(&fields)) {
+        return formTags(*form);
+    }
+    return std::nullopt;
 }
 
 } // namespace korvane

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/markup/tag_markup.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <variant>
 
 namespace korvane {
@@ -82,6 +85,12 @@ using InsertFields =
 // purpose and go in unchanged, since a page author puts tags and character references there: the
 // comment text, the link text and the table cells.
 QString BuildInsertMarkup(const InsertFields &fields);
+
+// The same markup cut where a selection goes when the markup is put around it instead of in its
+// place: a link without a text of its own (a typed link text is the content, and replaces the
+// selection as before) and a form, the selection on the line between its tags. nullopt for the
+// other pages, whose markup holds no content: a comment, an image, a table, meta lines.
+std::optional<EnclosingMarkup> BuildEnclosingMarkup(const InsertFields &fields);
 
 // An attribute value as it stands between double quotes.
 QString attributeValueMarkup(QStringView value);

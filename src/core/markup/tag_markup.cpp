@@ -72,6 +72,22 @@ InsertedText buildTag(QStringView tagEntry, const QStringList &attributes, bool 
     return result;
 }
 
+std::optional<EnclosingMarkup> enclosingParts(const InsertedText &tag)
+{
+    if (tag.caretLeft <= 0) {
+        return std::nullopt;
+    }
+    // caretLeft counts characters; a pair of surrogates is one.
+    qsizetype at = tag.text.size();
+    for (int left = tag.caretLeft; left > 0 && at > 0; --left) {
+        --at;
+        if (at > 0 && tag.text[at].isLowSurrogate() && tag.text[at - 1].isHighSurrogate()) {
+            --at;
+        }
+    }
+    return EnclosingMarkup{tag.text.first(at), tag.text.sliced(at)};
+}
+
 int characterCount(QStringView text)
 {
     int count = 0;

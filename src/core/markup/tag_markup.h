@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 namespace korvane {
 
 // Text to put in at the caret and where the caret goes afterwards: `caretLeft` characters to the
@@ -12,6 +14,13 @@ struct InsertedText
 {
     QString text;
     int caretLeft = 0;
+};
+
+// Markup that goes around a selection: `before`, the selected text, then `after`.
+struct EnclosingMarkup
+{
+    QString before;
+    QString after;
 };
 
 // The element name of a tag entry of a tag file, as offered to style rules: the text before the
@@ -27,6 +36,10 @@ QString elementName(QStringView tagEntry);
 // stays after the text. An empty
 // entry gives the attributes alone; an empty entry without attributes gives nothing.
 InsertedText buildTag(QStringView tagEntry, const QStringList &attributes, bool capitals);
+
+// A built tag cut where its caret goes, to be put around a selection; nullopt for a tag without a
+// closing part (an empty element such as "<br>" or "<hr />"), which replaces a selection instead.
+std::optional<EnclosingMarkup> enclosingParts(const InsertedText &tag);
 
 // The number of characters (code points) of a text, as the editor's columns count them.
 int characterCount(QStringView text);

@@ -168,6 +168,65 @@ TEST_F(InsertDialog, EmptyMetaPageDeletesTheSelection)
     EXPECT_EQ(editor->bytes(), "ab");
 }
 
+struct OverSelectionCase
+{
+    const char *name;
+    QWidget *TfmVkladat::*page;
+    std::function<void(TfmVkladat &)> fill;
+    QByteArray expected;
+    QByteArray selectedAfter; // empty: nothing selected
+};
+
+class InsertOverSelection :
+    public InsertDialog,
+    public testing::WithParamInterface<OverSelectionCase>
+{};
+
+// A page whose markup holds content goes around the selected text, which stays selected; the
+// others, and a link with a text of its own, replace it. One edit either way.
+TEST_P(InsertOverSelection, PairedMarkupWrapsTheSelectionTheRestReplacesIt)
+{
+    const OverSelectionCase &c = GetParam();
+    editor->loadBytes("before OLD after");
+    editor->selectBytes(7, 10);
+    int edits = 0;
+    QObject::connect(editor, &SourceEditor::changed, editor, [&edits] { ++edits; });
+    dialog->OpenInsertDialog(dialog->*c.page);
+    if (c.fill) {
+        c.fill(*dialog);
+    }
+    dialog->btnVlozit->click();
+    EXPECT_EQ(editor->bytes(), c.expected);
+    EXPECT_EQ(editor->selectionText().toUtf8(), c.selectedAfter);
+    EXPECT_EQ(edits, 1) << "one edit, one undo step";
+    EXPECT_TRUE(main.isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, InsertOverSelection,
+    testing::Values(
+        OverSelectionCase{"linkWithoutText", &TfmVkladat::tbsOdkaz,
+                          [](TfmVkladat &d) { d.edtCielOdkazu->setText("a.sk"); },
+                          "before <a href=\"http://a.sk\">OLD</a> after", "OLD"},
+        OverSelectionCase{"linkWithItsOwnText", &TfmVkladat::tbsOdkaz,
+                          [](TfmVkladat &d) {
+                              d.edtCielOdkazu->setText("a.sk");
+                              d.edtTextOdkazu->setText("NEW");
+                          },
+                          "before <a href=\"http://a.sk\">NEW</a> after", ""},
+        OverSelectionCase{"formHoldsTheSelectionOnItsMiddleLine", &TfmVkladat::tbsFormular,
+                          [](TfmVkladat &d) { d.edtSpracovatelForm->setText("send.php"); },
+                          "before <form action=\"send.php\">\nOLD\n</form> after", "OLD"},
+        OverSelectionCase{"imageReplaces",
+                          &TfmVkladat::tbsObrazok,
+                          {},
+                          "before <img src=\"\" width=\"0\" height=\"0\" alt=\"\"/> after",
+                          ""},
+        OverSelectionCase{"commentReplaces", &TfmVkladat::tbsPoznamka,
+                          [](TfmVkladat &d) { d.memTextPoznamky->setPlainText("x"); },
+                          "before <!-- x --> after", ""}),
+    ParamName());
+
 TEST_F(InsertDialog, RedirectBoxesEnableEachOtherAndKeepTheAddressTick)
 {
     TfmVkladat &d = *dialog;

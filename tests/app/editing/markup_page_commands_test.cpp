@@ -80,4 +80,25 @@ TEST_F(MarkupPageCommands, AnInsertedTagIsAnEditOfTheDocument)
     EXPECT_EQ(window->editor()->lineAt(1), "");
 }
 
+TEST_F(MarkupPageCommands, AWrappedSelectionIsOneUndoStep)
+{
+    SourceEditor *kod = window->editor();
+    kod->insertAtCursor("say hello now");
+    kod->setSelectionRange({1, 5}, {1, 10});
+    html->lbxHTMLTagy->item(0)->setSelected(true); // <b></b>
+    QTest::mouseClick(html->btnVlozitTagAtr, Qt::LeftButton);
+    EXPECT_EQ(kod->lineAt(1), "say <b>hello</b> now");
+    EXPECT_EQ(kod->selectionText(), "hello");
+    EXPECT_TRUE(kod->hasFocus());
+    EXPECT_EQ(window->statusText(1), "Column 13");
+
+    window->action("mnSpat")->trigger();
+    EXPECT_EQ(kod->lineAt(1), "say hello now");
+    window->action("mnDopredu")->trigger();
+    EXPECT_EQ(kod->lineAt(1), "say <b>hello</b> now");
+    window->action("mnSpat")->trigger();
+    window->action("mnSpat")->trigger();
+    EXPECT_EQ(kod->lineAt(1), "") << "the typing before it is a step of its own";
+}
+
 } // namespace

@@ -45,17 +45,18 @@ LinkFields linkWithTabIndex(int tabIndex)
 
 INSTANTIATE_TEST_SUITE_P(
     Comment, InsertMarkupTest,
-    testing::Values(
-        MarkupCase{"empty", CommentFields{}, QStringLiteral("<!--  -->")},
-        MarkupCase{"oneLine", CommentFields{QStringLiteral("menu")}, QStringLiteral("<!-- menu -->")},
-        MarkupCase{"twoLinesKeepCrLf", CommentFields{QStringLiteral("first\nsecond")},
-                   QStringLiteral("<!-- first\r\nsecond -->")},
-        MarkupCase{"crLfAndLoneCrBothBecomeCrLf", CommentFields{QStringLiteral("a\r\nb\rc")},
-                   QStringLiteral("<!-- a\r\nb\r\nc -->")},
-        MarkupCase{"emptyLastLineKept", CommentFields{QStringLiteral("a\n")},
-                   QStringLiteral("<!-- a\r\n -->")},
-        MarkupCase{"markupKeptAsTyped", CommentFields{QStringLiteral("<b> & \"x\"")},
-                   QStringLiteral("<!-- <b> & \"x\" -->")}),
+    testing::Values(MarkupCase{"empty", CommentFields{}, QStringLiteral("<!--  -->")},
+                    MarkupCase{"oneLine", CommentFields{QStringLiteral("menu")},
+                               QStringLiteral("<!-- menu -->")},
+                    MarkupCase{"twoLinesKeepCrLf", CommentFields{QStringLiteral("first\nsecond")},
+                               QStringLiteral("<!-- first\r\nsecond -->")},
+                    MarkupCase{"crLfAndLoneCrBothBecomeCrLf",
+                               CommentFields{QStringLiteral("a\r\nb\rc")},
+                               QStringLiteral("<!-- a\r\nb\r\nc -->")},
+                    MarkupCase{"emptyLastLineKept", CommentFields{QStringLiteral("a\n")},
+                               QStringLiteral("<!-- a\r\n -->")},
+                    MarkupCase{"markupKeptAsTyped", CommentFields{QStringLiteral("<b> & \"x\"")},
+                               QStringLiteral("<!-- <b> & \"x\" -->")}),
     testing_support::ParamName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,16 +181,16 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"oneRowTwoEmptyColumns", table(1, 2),
                    QStringLiteral("<table>\r<tr>\r<td></td>\r<td></td>\r</tr>\r</table>")},
         MarkupCase{"cellsByRowAndColumn",
-                   table(2, 2, {{QStringLiteral("a"), QStringLiteral("b")},
-                                {QStringLiteral("c"), QStringLiteral("d")}}),
+                   table(2, 2,
+                         {{QStringLiteral("a"), QStringLiteral("b")},
+                          {QStringLiteral("c"), QStringLiteral("d")}}),
                    QStringLiteral("<table>\r<tr>\r<td>a</td>\r<td>b</td>\r</tr>\r"
                                   "<tr>\r<td>c</td>\r<td>d</td>\r</tr>\r</table>")},
-        MarkupCase{"cellsOutsideTheSizeIgnored",
-                   table(1, 1, {{QStringLiteral("in"), QStringLiteral("out")},
-                                {QStringLiteral("out")}}),
-                   QStringLiteral("<table>\r<tr>\r<td>in</td>\r</tr>\r</table>")},
-        MarkupCase{"cellTextIsMarkup",
-                   table(1, 1, {{QStringLiteral("<b>&nbsp;</b>")}}),
+        MarkupCase{
+            "cellsOutsideTheSizeIgnored",
+            table(1, 1, {{QStringLiteral("in"), QStringLiteral("out")}, {QStringLiteral("out")}}),
+            QStringLiteral("<table>\r<tr>\r<td>in</td>\r</tr>\r</table>")},
+        MarkupCase{"cellTextIsMarkup", table(1, 1, {{QStringLiteral("<b>&nbsp;</b>")}}),
                    QStringLiteral("<table>\r<tr>\r<td><b>&nbsp;</b></td>\r</tr>\r</table>")}),
     testing_support::ParamName());
 
@@ -247,6 +248,71 @@ INSTANTIATE_TEST_SUITE_P(
                                   "&amp; &lt;only>\"/>\r"
                                   "<meta http-equiv=\"refresh\" content=\"1;URL=http://a.sk/"
                                   "?a=1&amp;b=&quot;2&quot;\"/>\r")}),
+    testing_support::ParamName());
+
+struct EnclosingCase
+{
+    const char *name;
+    InsertFields fields;
+    std::optional<EnclosingMarkup> expected;
+};
+
+class EnclosingMarkupTest : public testing::TestWithParam<EnclosingCase>
+{};
+
+// Put around nothing, the parts give the page's own markup, so a wrap and an insert never differ
+// by more than the selection between the parts.
+TEST_P(EnclosingMarkupTest, CutsThePairedMarkupWhereTheSelectionGoes)
+{
+    const EnclosingCase &row = GetParam();
+    const std::optional<EnclosingMarkup> parts = BuildEnclosingMarkup(row.fields);
+    ASSERT_EQ(parts.has_value(), row.expected.has_value());
+    if (!parts) {
+        return;
+    }
+    EXPECT_EQ(parts->before, row.expected->before);
+    EXPECT_EQ(parts->after, row.expected->after);
+    EXPECT_EQ(parts->before + parts->after, BuildInsertMarkup(row.fields));
+}
+
+FormFields namedForm()
+{
+    FormFields f;
+    f.action = QStringLiteral("send.php");
+    f.name = QStringLiteral("order");
+    f.method = QStringLiteral("post");
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, EnclosingMarkupTest,
+    testing::Values(
+        EnclosingCase{
+            "linkWithoutText",
+            link(QStringLiteral("https://"), QStringLiteral("a.sk"), QStringLiteral("\"A\""), {}),
+            EnclosingMarkup{QStringLiteral("<a href=\"https://a.sk\" title=\"&quot;A&quot;\">"),
+                            QStringLiteral("</a>")}},
+        EnclosingCase{
+            "linkWithTabIndex", linkWithTabIndex(3),
+            EnclosingMarkup{QStringLiteral("<a href=\"https://example.org\" tabindex=\"3\">"),
+                            QStringLiteral("</a>")}},
+        // The typed text is what the user wants inside: it replaces the selection as before.
+        EnclosingCase{
+            "linkWithTextOfItsOwn",
+            link(QStringLiteral("http://"), QStringLiteral("a.sk"), {}, QStringLiteral("A")),
+            std::nullopt},
+        EnclosingCase{
+            "formSelectionOnTheLineBetween", namedForm(),
+            EnclosingMarkup{
+                QStringLiteral("<form action=\"send.php\" name=\"order\" method=\"post\">\r"),
+                QStringLiteral("\r</form>")}},
+        EnclosingCase{
+            "untouchedForm", FormFields{},
+            EnclosingMarkup{QStringLiteral("<form action=\"\">\r"), QStringLiteral("\r</form>")}},
+        EnclosingCase{"comment", CommentFields{QStringLiteral("x")}, std::nullopt},
+        EnclosingCase{"image", ImageFields{}, std::nullopt},
+        EnclosingCase{"table", TableFields{}, std::nullopt},
+        EnclosingCase{"meta", MetaFields{}, std::nullopt}),
     testing_support::ParamName());
 
 } // namespace

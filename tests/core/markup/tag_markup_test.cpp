@@ -105,6 +105,53 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"nested", "<ul><li></li></ul>", {}, false, "<ul><li></li></ul>", 14}),
     ParamName());
 
+struct EnclosingCase
+{
+    const char *name;
+    QString entry;
+    QStringList attributes;
+    std::optional<std::pair<QString, QString>> expected; // before, after
+};
+
+class EnclosingPartsTest : public testing::TestWithParam<EnclosingCase>
+{};
+
+TEST_P(EnclosingPartsTest, CutsTheTagWhereItsCaretGoes)
+{
+    const EnclosingCase &row = GetParam();
+    const InsertedText tag = buildTag(row.entry, row.attributes, false);
+    const std::optional<EnclosingMarkup> parts = enclosingParts(tag);
+    ASSERT_EQ(parts.has_value(), row.expected.has_value());
+    if (parts) {
+        EXPECT_EQ(parts->before, row.expected->first);
+        EXPECT_EQ(parts->after, row.expected->second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, EnclosingPartsTest,
+    testing::Values(
+        EnclosingCase{"pair", "<b></b>", {}, std::pair<QString, QString>{"<b>", "</b>"}},
+        EnclosingCase{"pairWithAttributes",
+                      "<a></a>",
+                      {"href=\"\"", "id=\"\""},
+                      std::pair<QString, QString>{"<a href=\"\" id=\"\">", "</a>"}},
+        EnclosingCase{"nested",
+                      "<ul><li></li></ul>",
+                      {},
+                      std::pair<QString, QString>{"<ul>", "<li></li></ul>"}},
+        // A character beyond the first plane counts once, as the caret does.
+        EnclosingCase{"astralName",
+                      QString::fromUtf8("<x\xF0\x9F\x98\x80></x\xF0\x9F\x98\x80>"),
+                      {},
+                      std::pair<QString, QString>{QString::fromUtf8("<x\xF0\x9F\x98\x80>"),
+                                                  QString::fromUtf8("</x\xF0\x9F\x98\x80>")}},
+        EnclosingCase{"voidHtml5", "<br>", {}, std::nullopt},
+        EnclosingCase{"voidXhtml", "<hr />", {"noshade"}, std::nullopt},
+        EnclosingCase{"openingOnly", "<p>", {}, std::nullopt},
+        EnclosingCase{"attributesOnly", "", {"selected"}, std::nullopt}),
+    ParamName());
+
 struct RuleCase
 {
     const char *name;

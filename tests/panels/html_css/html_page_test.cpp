@@ -163,14 +163,94 @@ INSTANTIATE_TEST_SUITE_P(
                    18}),
     ParamName());
 
-TEST_F(HtmlPageTest, TheTextReplacesTheSelection)
+struct SelectionCase
 {
-    editor->insertAtCursor("one two three");
-    editor->setSelectionRange({1, 5}, {1, 8});
+    const char *name;
+    QString tag;
+    TextPosition anchor;
+    TextPosition caret;
+    QStringList lines;
+    // What is selected afterwards, anchor and caret; equal for a caret without a selection.
+    TextPosition anchorAfter;
+    TextPosition caretAfter;
+};
+
+class InsertTagOverSelectionTest :
+    public MarkupPages,
+    public testing::WithParamInterface<SelectionCase>
+{};
+
+// A tag with a closing partner goes around the selected text, which stays selected between the
+// two tags; an empty element replaces it. Either way one edit, one undo step.
+TEST_P(InsertTagOverSelectionTest, WrapsWithAPairAndReplacesWithAnEmptyElement)
+{
+    const SelectionCase &c = GetParam();
+    editor->insertAtCursor("one two three\nfour five");
+    host.edits.clear();
+    editor->setSelectionRange(c.anchor, c.caret);
+    clickRow(html->lbxHTMLTagy, c.tag);
+    QTest::mouseClick(html->btnVlozitTagAtr, Qt::LeftButton);
+    EXPECT_EQ(lines(), c.lines);
+    EXPECT_EQ(editor->selectionAnchor(), c.anchorAfter);
+    EXPECT_EQ(editor->caret(), c.caretAfter);
+    EXPECT_EQ(host.edits.size(), 1) << "one edit, one undo step";
+    EXPECT_EQ(host.errors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, InsertTagOverSelectionTest,
+    testing::Values(SelectionCase{"pairWraps",
+                                  "<p></p>",
+                                  {1, 5},
+                                  {1, 8},
+                                  {"one <p>two</p> three", "four five"},
+                                  {1, 8},
+                                  {1, 11}},
+                    SelectionCase{"backwardsSelectionKeepsItsDirection",
+                                  "<p></p>",
+                                  {1, 8},
+                                  {1, 5},
+                                  {"one <p>two</p> three", "four five"},
+                                  {1, 11},
+                                  {1, 8}},
+                    // href is ticked in advance: the attributes stay in the opening tag.
+                    SelectionCase{"pairWithAttributes",
+                                  "<a></a>",
+                                  {1, 1},
+                                  {1, 4},
+                                  {"<a href=\"\">one</a> two three", "four five"},
+                                  {1, 12},
+                                  {1, 15}},
+                    SelectionCase{"overLines",
+                                  "<p class=\"note\"></p>",
+                                  {1, 9},
+                                  {2, 5},
+                                  {"one two <p class=\"note\">three", "four</p> five"},
+                                  {1, 25},
+                                  {2, 5}},
+                    SelectionCase{"emptyElementReplaces",
+                                  "<br />",
+                                  {1, 5},
+                                  {1, 8},
+                                  {"one <br /> three", "four five"},
+                                  {1, 11},
+                                  {1, 11}}),
+    ParamName());
+
+TEST_F(HtmlPageTest, EachPieceOfAColumnSelectionIsWrappedOnItsLine)
+{
+    editor->insertAtCursor("ab cd\nef gh\nx");
+    host.edits.clear();
+    editor->setColumnSelection({1, 4}, {3, 6});
     clickRow(html->lbxHTMLTagy, "<p></p>");
     QTest::mouseClick(html->btnVlozitTagAtr, Qt::LeftButton);
-    EXPECT_EQ(lines(), QStringList({"one <p></p> three"}));
-    EXPECT_EQ(editor->caret(), (TextPosition{1, 8}));
+    // The short last line holds nothing of the column: it gets no tags.
+    EXPECT_EQ(lines(), QStringList({"ab <p>cd</p>", "ef <p>gh</p>", "x"}));
+    // Each piece stays selected; the main one is the last that held text.
+    EXPECT_TRUE(editor->hasColumnSelection());
+    EXPECT_EQ(editor->selectionAnchor(), (TextPosition{2, 7}));
+    EXPECT_EQ(editor->caret(), (TextPosition{2, 9}));
+    EXPECT_EQ(host.edits.size(), 1) << "one edit, one undo step";
 }
 
 TEST_F(HtmlPageTest, DoubleClickInsertsWithTheTicksOfTheListShown)

@@ -1,6 +1,7 @@
 #include "platform/editor_component.h"
 #include "platform/source_editor.h"
 
+#include "support/param_name.h"
 #include "support/printers.h"
 
 #include <QAccessible>
@@ -76,6 +77,100 @@ TEST(SourceEditor, AnInsertBeyondTheLineEndFillsTheGapWithBlanksInOneEdit)
     EXPECT_EQ(editor.bytes(), "a{\n  width: ;\n}");
     EXPECT_EQ(editor.caret(), (TextPosition{2, 11}));
     EXPECT_EQ(changed.count(), 1);
+}
+
+struct WrapCase
+{
+    const char *name;
+    QByteArray text;
+    TextPosition anchor;
+    TextPosition caret;
+    QString before;
+    QString after;
+    QByteArray expected;
+    QByteArray selectedAfter;
+    TextPosition caretAfter;
+};
+
+class WrapSelection : public testing::TestWithParam<WrapCase>
+{};
+
+TEST_P(WrapSelection, PutsBothPartsAroundTheSelectionInOneEdit)
+{
+    const WrapCase &c = GetParam();
+    SourceEditor editor;
+    editor.loadBytes(c.text);
+    editor.setSelectionRange(c.anchor, c.caret);
+    QSignalSpy changed(&editor, &SourceEditor::changed);
+    editor.wrapSelection(c.before, c.after);
+    EXPECT_EQ(editor.bytes(), c.expected);
+    EXPECT_EQ(editor.selectionText().toUtf8(), c.selectedAfter);
+    EXPECT_EQ(editor.caret(), c.caretAfter);
+    EXPECT_EQ(changed.count(), 1);
+    // The change taken back gives the text before: one step of the history.
+    const TextDelta delta = editor.takeChanges();
+    QByteArray undone = editor.bytes();
+    delta.revertOn(undone);
+    EXPECT_EQ(undone, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrapSelection,
+    testing::Values(
+        WrapCase{
+            "forwards", "a bc d", {1, 3}, {1, 5}, "<b>", "</b>", "a <b>bc</b> d", "bc", {1, 8}},
+        WrapCase{
+            "backwards", "a bc d", {1, 5}, {1, 3}, "<b>", "</b>", "a <b>bc</b> d", "bc", {1, 6}},
+        WrapCase{
+            "overLines", "ab\ncd", {1, 2}, {2, 2}, "<i>", "</i>", "a<i>b\nc</i>d", "b\nc", {2, 2}},
+        WrapCase{"lineEndsOfThePartsBecomeTheEditors",
+                 "x",
+                 {1, 1},
+                 {1, 2},
+                 "<p>\r",
+                 "\r\n</p>",
+                 "<p>\nx\n</p>",
+                 "x",
+                 {2, 2}},
+        WrapCase{"wideCharacters",
+                 "\xC4\x8D\xC5\xA1",
+                 {1, 1},
+                 {1, 3},
+                 "<\u010D>",
+                 "</\u010D>",
+                 "<\xC4\x8D>\xC4\x8D\xC5\xA1</\xC4\x8D>",
+                 "\xC4\x8D\xC5\xA1",
+                 {1, 6}},
+        WrapCase{"noSelectionCaretBetween",
+                 "ab",
+                 {1, 2},
+                 {1, 2},
+                 "<b>",
+                 "</b>",
+                 "a<b></b>b",
+                 "",
+                 {1, 5}},
+        WrapCase{"caretBeyondTheLineEnd",
+                 "ab",
+                 {1, 5},
+                 {1, 5},
+                 "<b>",
+                 "</b>",
+                 "ab  <b></b>",
+                 "",
+                 {1, 8}}),
+    testing_support::ParamName());
+
+TEST(SourceEditor, AReadOnlyEditorWrapsNothing)
+{
+    SourceEditor editor;
+    editor.loadBytes("keep");
+    editor.selectBytes(0, 4);
+    editor.setReadOnly(true);
+    QSignalSpy changed(&editor, &SourceEditor::changed);
+    editor.wrapSelection("<b>", "</b>");
+    EXPECT_EQ(editor.bytes(), "keep");
+    EXPECT_EQ(changed.count(), 0);
 }
 
 TEST(SourceEditor, SelectionOverTheTextAndBeyondALineEnd)
