@@ -126,7 +126,8 @@ void CssPage::loadSettings(const SettingsModel &settings)
 {
     {
         const QSignalBlocker quiet(cmbCSSVerzie);
-        cmbCSSVerzie->setCurrentIndex(settings.cmbCSSVerzie);
+        cmbCSSVerzie->setCurrentIndex(
+            shownWebDataVersionIndex(WebDataKind::Css, settings.cmbCSSVerzie));
     }
     guarded([this] { LoadCssVersion(); });
 }

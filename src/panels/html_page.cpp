@@ -94,7 +94,8 @@ void HtmlPage::loadSettings(const SettingsModel &settings)
     cbHTMLVelkePismena->setChecked(settings.cbHTMLVelkePismena);
     {
         const QSignalBlocker quiet(cmbHTMLVerzie);
-        cmbHTMLVerzie->setCurrentIndex(settings.cmbHTMLVerzie);
+        cmbHTMLVerzie->setCurrentIndex(
+            shownWebDataVersionIndex(WebDataKind::Html, settings.cmbHTMLVerzie));
     }
     // The tags load even when the stored version is the one shown already; a file that cannot be
     // read is reported without keeping the other pages from their settings.

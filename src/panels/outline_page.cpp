@@ -73,8 +73,8 @@ OutlinePage::OutlinePage(const WindowServices &services, QWidget *parent, WebDat
 
 void OutlinePage::loadSettings(const SettingsModel &settings)
 {
-    const int index = settings.*m_versionField;
-    if (index >= 0 && index < m_versions->count() && index != m_versions->currentIndex()) {
+    const int index = shownWebDataVersionIndex(m_kind, settings.*m_versionField);
+    if (index != m_versions->currentIndex()) {
         m_versions->setCurrentIndex(index); // loads the outline
         return;
     }

@@ -27,6 +27,7 @@ focus "$window"
 sleep 1
 shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+# A first start shows the newest versions the program ships.
 # JS: the menu item focuses the version box; the tree is next. Open the first group, insert its
 # first name.
 keys alt+i s
@@ -68,7 +69,7 @@ run_drive "$shots"
 
 fail() { echo "FAIL: $*"; exit 1; }
 # New documents end their lines with LF; a file keeps its own form (pick.html has no line end).
-expected=$(printf 'Arrayarray&#38;#000080\n' | od -c)
+expected=$(printf 'decodeURI()array_change_key_case&#38;#000080\n' | od -c)
 actual=$(od -c < "$work/site/out.html")
 [ "$expected" = "$actual" ] || { echo "expected:"; echo "$expected"; echo "actual:"; echo "$actual"; fail "the inserted text differs"; }
 [ "$(od -c < "$work/home/pick.html")" = "$(printf 'pickedX' | od -c)" ] || fail "the file page did not open pick.html: $(od -c < "$work/home/pick.html")"

@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include "core/webdata/web_data_versions.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +15,8 @@ TF &Program::create()
 {
     // The outlines the script and PHP pages load at the first show, unless the test wrote its own:
     // a program folder without them reports each missing one.
-    for (const char *version : {"JavaScript 1.3", "PHP 4"}) {
-        const QString outline = QStringLiteral("web/%1.kvw").arg(QLatin1String(version));
+    for (const WebDataKind kind : {WebDataKind::Script, WebDataKind::Php}) {
+        const QString outline = webDataFilePath(QStringLiteral("web"), defaultWebDataVersion(kind));
         if (!QFileInfo::exists(path(outline))) {
             writeFile(outline, "Group\n name\n");
         }

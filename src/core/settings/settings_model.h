@@ -5,6 +5,7 @@
 #include "core/settings/color_scheme.h"
 #include "core/settings/highlighter_choice.h"
 #include "core/text/file_form.h"
+#include "core/webdata/web_data_versions.h"
 
 #include <QString>
 
@@ -135,11 +136,12 @@ struct SettingsModel
     bool cbPotvrditNahradenie = true;
     bool rbHladatNadol = true;
     bool rbHladatNahor = false;
-    int cmbHTMLVerzie = 2;
+    // A first start offers the newest reference versions.
+    int cmbHTMLVerzie = defaultWebDataVersionIndex(WebDataKind::Html);
     bool cbHTMLVelkePismena = false;
-    int cmbCSSVerzie = 0;
-    int cmbScriptyVerzie = 0;
-    int cmbPHPVerzie = 1;
+    int cmbCSSVerzie = defaultWebDataVersionIndex(WebDataKind::Css);
+    int cmbScriptyVerzie = defaultWebDataVersionIndex(WebDataKind::Script);
+    int cmbPHPVerzie = defaultWebDataVersionIndex(WebDataKind::Php);
 
     // The start-up pass: window size and state (when "ZapamatatVelkost" is on; set the window
     // fields to the window's current geometry first, they are the defaults), then the tool bar,

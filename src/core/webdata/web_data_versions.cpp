@@ -1,11 +1,14 @@
 #include "core/webdata/web_data_versions.h"
 
+#include <algorithm>
+
 namespace korvane {
 
 namespace {
 
-// The first entries of each page are the classic versions that stored settings name; the last
-// one of each page covers today's language.
+// The first entries of each page are the classic versions that stored settings name by their
+// index, so new versions only ever go at the end; the last one of each page covers today's
+// language and is where a first start begins.
 constexpr WebDataVersion kVersions[] = {
     {WebDataKind::Html, u"HTML 4.0 Transitional"},
     {WebDataKind::Html, u"HTML 4.0 Strict"},
@@ -40,19 +43,22 @@ QStringList webDataVersionNames(WebDataKind kind)
     return names;
 }
 
+int defaultWebDataVersionIndex(WebDataKind kind)
+{
+    const auto count = std::ranges::count(kVersions, kind, &WebDataVersion::kind);
+    return int(count) - 1;
+}
+
 QString defaultWebDataVersion(WebDataKind kind)
 {
-    switch (kind) {
-    case WebDataKind::Html:
-        return QStringLiteral("XHTML 1.0 Transitional");
-    case WebDataKind::Css:
-        return QStringLiteral("CSS 1");
-    case WebDataKind::Script:
-        return QStringLiteral("JavaScript 1.3");
-    case WebDataKind::Php:
-        return QStringLiteral("PHP 4");
-    }
-    return {};
+    const QStringList names = webDataVersionNames(kind);
+    return names.isEmpty() ? QString() : names.last();
+}
+
+int shownWebDataVersionIndex(WebDataKind kind, int stored)
+{
+    const int last = defaultWebDataVersionIndex(kind);
+    return stored >= 0 && stored <= last ? stored : last;
 }
 
 QString webDataFilePath(const QString &webFolder, const QString &version)

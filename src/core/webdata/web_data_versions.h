@@ -21,8 +21,13 @@ struct WebDataVersion
 // Every version of every page, each page's versions in the order its drop-down shows them.
 std::span<const WebDataVersion> webDataVersions();
 QStringList webDataVersionNames(WebDataKind kind);
-// The entry a page starts with before any settings exist.
+// The entry a page starts with before any settings exist, and whenever the stored one is not in
+// its list: the newest version it ships (the page's last entry).
 QString defaultWebDataVersion(WebDataKind kind);
+int defaultWebDataVersionIndex(WebDataKind kind);
+// The drop-down index to show for a stored one: the stored index when the page lists it, else the
+// default, so a page never shows an empty list.
+int shownWebDataVersionIndex(WebDataKind kind, int stored);
 
 // "<webFolder>/<version>.kvw".
 QString webDataFilePath(const QString &webFolder, const QString &version);

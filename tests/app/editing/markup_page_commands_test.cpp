@@ -24,8 +24,9 @@ class MarkupPageCommands : public testing::Test
 protected:
     void SetUp() override
     {
-        program.writeFile("web/XHTML 1.0 Transitional.kvw", "[<b></b>]\n[<br />]\n");
-        program.writeFile("web/CSS 1.kvw", "[vlastnosti]\ncolor:=red|blue\n");
+        // The versions a first start shows.
+        program.writeFile("web/HTML 5.kvw", "[<b></b>]\n[<br>]\n");
+        program.writeFile("web/CSS 3.kvw", "[vlastnosti]\ncolor:=red|blue\n");
         window = &program.createAndShow();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));

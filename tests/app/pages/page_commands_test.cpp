@@ -117,15 +117,16 @@ TEST(FilesPageInTheWindow, AFileThatCannotBeReadIsReportedAsOpeningReportsIt)
 TEST(OutlinePagesInTheWindow, TheFirstShowLoadsTheChosenVersionsAndAMissingOneIsReported)
 {
     Program program;
-    program.writeFile("web/PHP 4.kvw", "Functions\n Math\n  abs\n");
-    program.writeFile("settings/settings.ini", "[PanelNastroje]\nVerziaScriptov=1\n");
+    program.writeFile("web/PHP 8.kvw", "Functions\n Math\n  abs\n");
+    program.writeFile("settings/settings.ini", "[PanelNastroje]\nVerziaScriptov=0\n");
     TF &window = program.createAndShow();
     auto *php = window.toolPanel()->page<PhpPage>();
     auto *script = window.toolPanel()->page<ScriptPage>();
+    EXPECT_EQ(php->versions()->currentText(), "PHP 8");
     EXPECT_EQ(php->tree()->topLevelItem(0)->text(0), "Functions");
-    EXPECT_EQ(script->versions()->currentText(), "JavaScript ES2023");
+    EXPECT_EQ(script->versions()->currentText(), "JavaScript 1.3");
     EXPECT_EQ(script->tree()->topLevelItemCount(), 0);
-    EXPECT_EQ(program.prompts.boxes().size(), 1); // "JavaScript ES2023" is not in the folder
+    EXPECT_EQ(program.prompts.boxes().size(), 1); // "JavaScript 1.3" is not in the folder
 }
 
 } // namespace

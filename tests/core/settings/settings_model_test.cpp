@@ -111,11 +111,11 @@ TEST_F(Settings, TheFirstSaveWritesEveryKeyAndTheFourSchemeFiles)
                              "PotvrditNahradenie=1\n"
                              "HladatNadol=1\n"
                              "HladatNahor=0\n"
-                             "VerziaHTML=2\n"
+                             "VerziaHTML=4\n"
                              "HTMLVelkePismena=0\n"
-                             "VerziaCSS=0\n"
-                             "VerziaScriptov=0\n"
-                             "VerziaPHP=1\n"));
+                             "VerziaCSS=2\n"
+                             "VerziaScriptov=1\n"
+                             "VerziaPHP=2\n"));
     for (const Highlighter language :
          {Highlighter::Html, Highlighter::Css, Highlighter::JavaScript, Highlighter::Php}) {
         const IniFile scheme(path(schemeFileName(language)));
@@ -203,6 +203,17 @@ struct ReadCase
 void PrintTo(const ReadCase &c, std::ostream *os)
 {
     *os << c.name;
+}
+
+// The reference versions of the HTML, CSS, script and PHP pages, as drop-down indexes.
+std::function<void(const SettingsModel &)> versionsAre(int html, int css, int script, int php)
+{
+    return [=](const SettingsModel &m) {
+        EXPECT_EQ(m.cmbHTMLVerzie, html);
+        EXPECT_EQ(m.cmbCSSVerzie, css);
+        EXPECT_EQ(m.cmbScriptyVerzie, script);
+        EXPECT_EQ(m.cmbPHPVerzie, php);
+    };
 }
 
 class SettingsRead : public SettingsFolder, public testing::TestWithParam<ReadCase>
@@ -302,9 +313,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "[PanelNastroje]\nAktivnaStrana=8\nVerziaHTML=-1\nVerziaCSS=1\n",
                  [](const SettingsModel &m) {
                      EXPECT_EQ(m.pgcNastroje, 0);
-                     EXPECT_EQ(m.cmbHTMLVerzie, 2);
+                     EXPECT_EQ(m.cmbHTMLVerzie, 4);
                      EXPECT_EQ(m.cmbCSSVerzie, 1);
-                 }}),
+                 }},
+        // Settings of a program that started on the classic versions keep them.
+        ReadCase{"storedClassicVersionsKept",
+                 "[PanelNastroje]\nVerziaHTML=2\nVerziaCSS=0\nVerziaScriptov=0\nVerziaPHP=1\n",
+                 versionsAre(2, 0, 0, 1)},
+        ReadCase{"unknownVersionsTakeTheNewest",
+                 "[PanelNastroje]\nVerziaHTML=5\nVerziaCSS=CSS 4\nVerziaScriptov=-1\n"
+                 "VerziaPHP=99\n",
+                 versionsAre(4, 2, 1, 2)}),
     testing_support::ParamName{});
 
 TEST_F(Settings, AMistypedColourIsReportedOnceAndEveryOtherKeyIsStillRead)

@@ -89,12 +89,53 @@ TEST_F(HtmlPageTest, SettingsChooseTheVersionAndTheCapitals)
     settings.cmbHTMLVerzie = 4;
     settings.cbHTMLVelkePismena = true;
     host.panel->loadSettings(settings);
-    SettingsModel stored;
+    SettingsModel stored = classicVersions();
     host.panel->storeSettings(stored);
     EXPECT_EQ(stored.cmbHTMLVerzie, 4);
     EXPECT_TRUE(stored.cbHTMLVelkePismena);
     EXPECT_EQ(html->cmbHTMLVerzie->currentText(), "HTML 5");
 }
+
+struct StartCase
+{
+    const char *name;
+    SettingsModel settings;
+};
+
+class MarkupFirstStart : public MarkupPages, public testing::WithParamInterface<StartCase>
+{};
+
+// No stored versions, or stored ones the lists lack: both pages show the newest version and what
+// its file lists, never an empty list.
+TEST_P(MarkupFirstStart, ShowsTheNewestVersionsWithTheirLists)
+{
+    writeWebFile("HTML 5", "[<main></main>]\n[<img>]\nsrc\xC3\xB7=\xC3\x97\n");
+    writeWebFile("CSS 3", "[pseudo]\n:has(*)=\n[vlastnosti]\ngap:=*px\n");
+    host.panel->loadSettings(GetParam().settings);
+    EXPECT_EQ(html->cmbHTMLVerzie->currentText(), "HTML 5");
+    EXPECT_EQ(texts(html->lbxHTMLTagy), QStringList({"<img>", "<main></main>"}));
+    EXPECT_TRUE(html->cbHTMLVelkePismena->isEnabled());
+    EXPECT_EQ(items(css->cmbCSSNovy), QStringList({"img", "main"}));
+    EXPECT_EQ(css->cmbCSSVerzie->currentText(), "CSS 3");
+    EXPECT_EQ(items(css->cmbCSSPseudo), QStringList({":has(*)"}));
+    EXPECT_EQ(texts(css->lbxCSSVlastnosti), QStringList({"gap:"}));
+    EXPECT_EQ(host.errors, 0);
+    SettingsModel stored = classicVersions(); // the values the pages must overwrite
+    host.panel->storeSettings(stored);
+    EXPECT_EQ(stored.cmbHTMLVerzie, 4);
+    EXPECT_EQ(stored.cmbCSSVerzie, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, MarkupFirstStart,
+                         testing::Values(StartCase{"firstStart", SettingsModel{}},
+                                         StartCase{"unknownVersions",
+                                                   [] {
+                                                       SettingsModel m;
+                                                       m.cmbHTMLVerzie = 9;
+                                                       m.cmbCSSVerzie = -1;
+                                                       return m;
+                                                   }()}),
+                         ParamName());
 
 struct InsertCase
 {
@@ -316,7 +357,7 @@ TEST_F(HtmlPageTest, TicksAreRememberedInTheFileAndOutliveTheProgram)
     QDir(restarted.folder.path()).mkpath("web");
     ASSERT_TRUE(QFile::copy(webPath("XHTML 1.0 Transitional"),
                             restarted.folder.filePath("web/XHTML 1.0 Transitional.kvw")));
-    restarted.panel->loadSettings(SettingsModel{});
+    restarted.panel->loadSettings(classicVersions());
     auto *again = restarted.panel->page<HtmlPage>();
     clickRow(again->lbxHTMLTagy, "<option></option>");
     EXPECT_EQ(ticked(again->cbxHTMLAtributy), QStringList({"selected"}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/settings_model.h"
+#include "core/webdata/web_data_versions.h"
 #include "panels/css_page.h"
 #include "panels/html_page.h"
 #include "platform/source_editor.h"
@@ -25,7 +26,8 @@ inline constexpr ToolPageRow kMarkupRows[] = {
     {"tbsCSS", "CSS", makeToolPage<CssPage>},
 };
 
-// A tag file of the default version. "÷" marks a key that takes a value, "×" a tick in advance.
+// A tag file of the version the tests start on. "÷" marks a key that takes a value, "×" a tick in
+// advance.
 inline const char kTransitional[] = "; tags for the tests\n"
                                     "[<a></a>]\n"
                                     "href\xC3\xB7=\xC3\x97\n"
@@ -73,8 +75,19 @@ protected:
         writeWebFile("XHTML 1.0 Strict", kStrict);
         writeWebFile("CSS 1", kCss1);
         writeWebFile("CSS 2", kCss2);
-        host.panel->loadSettings(SettingsModel{});
+        host.panel->loadSettings(classicVersions());
         host.panel->setCurrentWidget(html);
+    }
+
+    // Settings stored by a program that started on the classic versions, which the files above
+    // are written for; a first start would show the newest instead.
+    static SettingsModel classicVersions()
+    {
+        SettingsModel settings;
+        settings.cmbHTMLVerzie =
+            int(webDataVersionNames(WebDataKind::Html).indexOf(u"XHTML 1.0 Transitional"));
+        settings.cmbCSSVerzie = int(webDataVersionNames(WebDataKind::Css).indexOf(u"CSS 1"));
+        return settings;
     }
 
     QString webPath(const QString &version) const

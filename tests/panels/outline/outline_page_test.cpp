@@ -49,6 +49,26 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
+// Settings stored by a program that started on the classic versions, which the files above are
+// written for; a first start would show the newest instead.
+SettingsModel classicVersions()
+{
+    SettingsModel settings;
+    settings.cmbScriptyVerzie =
+        int(webDataVersionNames(WebDataKind::Script).indexOf(u"JavaScript 1.3"));
+    settings.cmbPHPVerzie = int(webDataVersionNames(WebDataKind::Php).indexOf(u"PHP 4"));
+    return settings;
+}
+
+QStringList itemTexts(const QComboBox *box)
+{
+    QStringList all;
+    for (int i = 0; i < box->count(); ++i) {
+        all << box->itemText(i);
+    }
+    return all;
+}
+
 class OutlinePageTest : public testing::Test
 {
 protected:
@@ -59,7 +79,7 @@ protected:
         php = host.panel->page<PhpPage>();
         script = host.panel->page<ScriptPage>();
         ASSERT_TRUE(php && script);
-        host.panel->loadSettings(SettingsModel{});
+        host.panel->loadSettings(classicVersions());
         ASSERT_EQ(host.errors, 0);
     }
     QString web(const QString &version) const
@@ -109,19 +129,40 @@ protected:
     ScriptPage *script = nullptr;
 };
 
-TEST_F(OutlinePageTest, VersionListsKeepTheClassicEntriesFirstAndStartAsDefault)
+TEST_F(OutlinePageTest, VersionListsKeepTheClassicEntriesFirstAndShowTheStoredOne)
 {
-    QStringList scripts, phps;
-    for (int i = 0; i < script->versions()->count(); ++i) {
-        scripts << script->versions()->itemText(i);
-    }
-    for (int i = 0; i < php->versions()->count(); ++i) {
-        phps << php->versions()->itemText(i);
-    }
-    EXPECT_EQ(scripts, (QStringList{"JavaScript 1.3", "JavaScript ES2023"}));
-    EXPECT_EQ(phps, (QStringList{"PHP 3", "PHP 4", "PHP 8"}));
+    EXPECT_EQ(itemTexts(script->versions()), (QStringList{"JavaScript 1.3", "JavaScript ES2023"}));
+    EXPECT_EQ(itemTexts(php->versions()), (QStringList{"PHP 3", "PHP 4", "PHP 8"}));
     EXPECT_EQ(script->versions()->currentText(), "JavaScript 1.3");
     EXPECT_EQ(php->versions()->currentText(), "PHP 4");
+    EXPECT_EQ(script->tree()->topLevelItem(0)->text(0), "Objects");
+    EXPECT_EQ(php->tree()->topLevelItem(0)->text(0), "Functions");
+}
+
+TEST(OutlineFirstStart, BothPagesShowTheNewestVersionWithItsNames)
+{
+    PageHost host(kRows);
+    const auto web = [&host](const QString &version) {
+        return webDataFilePath(host.folder.filePath(QStringLiteral("web")), version);
+    };
+    writeFile(web("JavaScript ES2023"), "Objects\n globalThis\n");
+    writeFile(web("PHP 8"), "Classes\n Closure\n");
+    auto *script = host.panel->page<ScriptPage>();
+    auto *php = host.panel->page<PhpPage>();
+    EXPECT_EQ(script->versions()->currentText(), "JavaScript ES2023");
+    EXPECT_EQ(php->versions()->currentText(), "PHP 8");
+    host.panel->loadSettings(SettingsModel{});
+    EXPECT_EQ(host.errors, 0);
+    EXPECT_EQ(script->versions()->currentText(), "JavaScript ES2023");
+    EXPECT_EQ(php->versions()->currentText(), "PHP 8");
+    ASSERT_EQ(script->tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(script->tree()->topLevelItem(0)->child(0)->text(0), "globalThis");
+    ASSERT_EQ(php->tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(php->tree()->topLevelItem(0)->child(0)->text(0), "Closure");
+    SettingsModel stored = classicVersions(); // the values the pages must overwrite
+    host.panel->storeSettings(stored);
+    EXPECT_EQ(stored.cmbScriptyVerzie, 1);
+    EXPECT_EQ(stored.cmbPHPVerzie, 2);
 }
 
 TEST_F(OutlinePageTest, TreeIsUnsortedAndCollapsed)
@@ -225,6 +266,7 @@ TEST_F(OutlinePageTest, ChangingTheVersionReloadsCollapsedAndStoresIt)
     EXPECT_EQ(php->tree()->topLevelItem(0)->text(0), "Classes");
     EXPECT_FALSE(php->tree()->topLevelItem(0)->isExpanded());
     SettingsModel stored;
+    stored.cmbPHPVerzie = stored.cmbScriptyVerzie = -1; // neither a version nor a default
     host.panel->storeSettings(stored);
     EXPECT_EQ(stored.cmbPHPVerzie, 2);
     EXPECT_EQ(stored.cmbScriptyVerzie, 0);
@@ -251,12 +293,18 @@ TEST_F(OutlinePageTest, LineTooDeepIsReportedAfterTheNodesBeforeIt)
 TEST_F(OutlinePageTest, LoadingSettingsAgainKeepsTheTreeAsTheUserLeftIt)
 {
     node(php, {"Functions"})->setExpanded(true);
-    SettingsModel settings;
+    SettingsModel settings = classicVersions();
     host.panel->loadSettings(settings);
     EXPECT_TRUE(node(php, {"Functions"})->isExpanded());
-    settings.cmbPHPVerzie = 9; // out of range: the page keeps its version
+    // An index the list lacks shows the newest version, never an empty tree.
+    writeFile(web("PHP 8"), "Classes\n Closure\n");
+    settings.cmbPHPVerzie = 9;
     host.panel->loadSettings(settings);
-    EXPECT_EQ(php->versions()->currentText(), "PHP 4");
+    EXPECT_EQ(php->versions()->currentText(), "PHP 8");
+    ASSERT_EQ(php->tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(php->tree()->topLevelItem(0)->text(0), "Classes");
+    EXPECT_EQ(script->versions()->currentText(), "JavaScript 1.3");
+    EXPECT_EQ(host.errors, 0);
 }
 
 TEST(ShippedOutlines, EveryVersionLoadsWithoutError)
