@@ -115,18 +115,26 @@ void SettingsBindings::bind(QSpinBox *field)
 
 void SettingsBindings::bind(QListWidget *lines)
 {
+    // A line stands for the value in its data where it has one (a file shown by another name),
+    // else for its text.
+    const auto valueOf = [](const QListWidgetItem *line) {
+        const QVariant data = line->data(Qt::UserRole);
+        return data.isValid() ? data.toString() : line->text();
+    };
     add(
         lines,
-        [lines](const SettingValue &v) {
-            const QList<QListWidgetItem *> found =
-                lines->findItems(std::get<QString>(v), Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (!found.isEmpty()) {
-                lines->setCurrentItem(found.first());
+        [lines, valueOf](const SettingValue &v) {
+            const QString &wanted = std::get<QString>(v);
+            for (int i = 0; i < lines->count(); ++i) {
+                if (valueOf(lines->item(i)) == wanted) {
+                    lines->setCurrentRow(i);
+                    return;
+                }
             }
         },
-        [lines] {
+        [lines, valueOf] {
             const QListWidgetItem *line = lines->currentItem();
-            return SettingValue(line && line->isSelected() ? line->text() : QString());
+            return SettingValue(line && line->isSelected() ? valueOf(line) : QString());
         });
 }
 

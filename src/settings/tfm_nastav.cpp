@@ -1,7 +1,7 @@
 #include "settings/tfm_nastav.h"
 
 #include "core/l10n/interface_language.h"
-#include "core/l10n/language_file.h"
+#include "core/l10n/language_identity.h"
 #include "core/l10n/message_box.h"
 #include "core/settings/program_settings.h"
 #include "dialogs/dialog_placement.h"
@@ -14,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -152,21 +151,24 @@ void TfmNastav::wireHandlers()
 
 void TfmNastav::fmNastavCreate()
 {
-    const QDir folder(m_services.languageFolder);
-    QStringList names =
-        folder.entryList({QStringLiteral("*.kvl")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    // The built-in language needs no file.
-    const QString builtIn = QString::fromUtf16(BuiltInLanguageFileName);
-    if (!names.contains(builtIn)) {
-        names.append(builtIn);
-        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        });
+    for (const LanguageChoice &choice : languageChoices(m_services.languageFolder)) {
+        auto *line = new QListWidgetItem(choice.shownName, lbxJazyky);
+        // The file name is what is stored; the list binding reads it from here.
+        line->setData(Qt::UserRole, choice.fileName);
+        line->setToolTip(choice.fileName);
     }
-    lbxJazyky->addItems(names);
     if (lbxJazyky->count() > 0) {
         lbxJazyky->setCurrentRow(0);
     }
+}
+
+QStringList TfmNastav::languageFiles() const
+{
+    QStringList files;
+    for (int i = 0; i < lbxJazyky->count(); ++i) {
+        files.append(lbxJazyky->item(i)->data(Qt::UserRole).toString());
+    }
+    return files;
 }
 
 QStringList TfmNastav::languageNames() const
@@ -227,7 +229,7 @@ void TfmNastav::LanguageCheck()
 {
     const QString inUse = m_services.languageInUse ? m_services.languageInUse() : QString();
     const QString stored = m_services.settings ? m_services.settings->model().lbxJazyky : QString();
-    if (!languageNames().contains(inUse) || inUse == stored) {
+    if (!languageFiles().contains(inUse) || inUse == stored) {
         return;
     }
     const BoxResult answer = m_services.dialog.prompts->messageBox(

@@ -78,7 +78,8 @@ public:
     // no language line selected the language stays unset, so that it is not written.
     void storeSettings(SettingsModel &settings) const;
 
-    // The lines of the language list, in order.
+    // The language list in order: the file names its lines stand for, and the names they show.
+    QStringList languageFiles() const;
     QStringList languageNames() const;
     // After Apply and OK: asks to restart when the stored language differs from the one in use.
     void LanguageCheck();

@@ -16,10 +16,11 @@ enum class ShippedLanguage {
 // The file name under lang/.
 QString shippedLanguageFileName(ShippedLanguage language);
 
-// The whole file: sections Premenne, Menu and Komponenty, one line per distinct key in table
-// order (a key shared by several elements carries its first entry's text), UTF-8 without a
-// byte-order mark, CR LF line ends. The English file leaves out a shared key whose elements have
-// different English texts, so that reading it gives exactly the interface of no file at all.
+// The whole file: the section Jazyk (the language's own name and code), then the sections
+// Premenne, Menu and Komponenty, one line per distinct key in table order (a key shared by several
+// elements carries its first entry's text), UTF-8 without a byte-order mark, CR LF line ends. The
+// English file leaves out a shared key whose elements have different English texts, so that
+// reading it gives exactly the interface of no file at all.
 QByteArray shippedLanguageFile(ShippedLanguage language);
 
 // A value as written on a key line: in double quotes when reading would otherwise lose

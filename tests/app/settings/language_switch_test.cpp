@@ -29,13 +29,18 @@ struct Bilingual : Program
     }
 
     TfmNastav &dialog() { return *window->settingsDialog(); }
+    // Selects the line of the language file `language`.
     void choose(const QString &language)
     {
         window->OpenSettingsDialog();
-        const auto found =
-            child<QListWidget>(dialog(), "lbxJazyky").findItems(language, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        child<QListWidget>(dialog(), "lbxJazyky").setCurrentItem(found.first());
+        const int row = dialog().languageFiles().indexOf(language);
+        ASSERT_GE(row, 0) << language.toStdString();
+        child<QListWidget>(dialog(), "lbxJazyky").setCurrentRow(row);
+    }
+    QString selectedLanguage()
+    {
+        const QListWidgetItem *line = child<QListWidget>(dialog(), "lbxJazyky").currentItem();
+        return line ? line->data(Qt::UserRole).toString() : QString();
     }
     QString storedLanguage() const
     {
@@ -52,21 +57,43 @@ struct Bilingual : Program
     }
 };
 
-TEST(LanguageSwitch, TheListHoldsTheLanguageFilesAndTheBuiltInOneWithTheStoredChoiceSelected)
+TEST(LanguageSwitch, TheListShowsTheLanguagesByNameAndStoresTheirFiles)
 {
     Bilingual program;
-    program.writeFile("lang/deutsch.kvl", "");
+    program.writeFile("lang/deutsch.kvl", "[Jazyk]\r\nNazov=Deutsch\r\nKod=de\r\n");
     program.writeFile("settings/settings.ini", "[Hlavne]\r\nJazykProgramu=deutsch.kvl\r\n");
     program.createAndShow();
+    // The English file of this program folder has no name of its own: its file name stands in.
     EXPECT_EQ(program.dialog().languageNames(),
+              QStringList({"Deutsch", "english.kvl", QStringLiteral("Slovenčina")}));
+    EXPECT_EQ(program.dialog().languageFiles(),
               QStringList({"deutsch.kvl", "english.kvl", "slovencina.kvl"}));
-    EXPECT_EQ(child<QListWidget>(program.dialog(), "lbxJazyky").currentItem()->text(),
-              "deutsch.kvl");
+    EXPECT_EQ(program.selectedLanguage(), "deutsch.kvl");
+
+    program.choose("slovencina.kvl");
+    program.prompts.boxAnswers.enqueue(BoxResult::No);
+    child<QPushButton>(program.dialog(), "btnOK").click();
+    EXPECT_EQ(program.storedLanguage(), "slovencina.kvl");
 
     Program bare;
     bare.createAndShow();
     // The built-in language needs no file.
-    EXPECT_EQ(bare.window->settingsDialog()->languageNames(), QStringList({"slovencina.kvl"}));
+    EXPECT_EQ(bare.window->settingsDialog()->languageFiles(), QStringList({"slovencina.kvl"}));
+    EXPECT_EQ(bare.window->settingsDialog()->languageNames(),
+              QStringList({QStringLiteral("Slovenčina")}));
+}
+
+TEST(LanguageSwitch, TheShippedLanguagesAreListedAsEnglishAndSlovencina)
+{
+    Program program;
+    for (const char *name : {"english.kvl", "slovencina.kvl"}) {
+        QFile shipped(QStringLiteral(KORVANE_SOURCE_DIR "/data/lang/") + QLatin1String(name));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        program.writeFile(QStringLiteral("lang/") + QLatin1String(name), shipped.readAll());
+    }
+    program.createAndShow();
+    EXPECT_EQ(program.window->settingsDialog()->languageNames(),
+              QStringList({"English", QStringLiteral("Slovenčina")}));
 }
 
 TEST(LanguageSwitch, TheLanguageInUseAsksNothing)
@@ -94,8 +121,7 @@ TEST(LanguageSwitch, NoKeepsTheChoiceAndApplyAsksAgain)
     EXPECT_EQ(box.buttons[0].result, BoxResult::Yes);
     EXPECT_EQ(box.buttons[1].result, BoxResult::No);
     EXPECT_TRUE(program.dialog().isVisible());
-    EXPECT_EQ(child<QListWidget>(program.dialog(), "lbxJazyky").currentItem()->text(),
-              "slovencina.kvl");
+    EXPECT_EQ(program.selectedLanguage(), "slovencina.kvl");
     EXPECT_EQ(program.storedLanguage(), "slovencina.kvl");
 
     child<QPushButton>(program.dialog(), "btnPouzit").click();
