@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/toolkit_translation.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +31,8 @@ struct ProgramContext
     // Shipped files the user had changed, with a newer version put beside them as "<name>.new"
     // (relative to the program folder): told once at the first show.
     QStringList newBeside;
+    // Where the toolkit's own translations lie (its dialogs follow the interface language).
+    QString toolkitTranslations = ToolkitTranslation::defaultFolder();
 };
 
 } // namespace korvane

@@ -3,6 +3,7 @@
 #include "app/caret_status.h"
 #include "app/start_notices.h"
 #include "app/window_title_follower.h"
+#include "core/l10n/language_identity.h"
 #include "core/l10n/menu_catalogue.h"
 #include "panels/search_page.h"
 #include "panels/tool_panel.h"
@@ -40,6 +41,7 @@ TF::TF(ProgramContext context, QWidget *parent)
     : QMainWindow(parent)
     , m_context(std::move(context))
     , m_errors(*m_context.prompts, m_messages)
+    , m_toolkit(m_context.toolkitTranslations)
 {
     setObjectName(QStringLiteral("F"));
     resize(764, 519);
@@ -167,6 +169,8 @@ void TF::CheckSettingsFilesWritable()
 void TF::OpenInterfaceLanguage()
 {
     m_language = InterfaceLanguage::openFromSettings(m_context.programFolder, m_messages);
+    // Without the toolkit's catalogue for the language its dialogs simply stay English.
+    m_toolkit.setLanguage(toolkitLanguageCode(m_language->file), m_messages);
     if (!m_language->file.isBuiltInLanguage()) {
         m_texts = m_language->texts;
         applyInterfaceTexts(this, m_texts);

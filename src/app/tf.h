@@ -9,6 +9,7 @@
 #include "core/l10n/interface_language.h"
 #include "core/l10n/messages.h"
 #include "core/settings/program_settings.h"
+#include "platform/toolkit_translation.h"
 #include "windows/window_services.h"
 
 #include <QMainWindow>
@@ -167,6 +168,8 @@ private:
     ErrorReporter m_errors;
     InterfaceTexts m_texts = InterfaceTexts::builtIn();
     std::optional<InterfaceLanguage> m_language;
+    // The toolkit's dialogs in the language opened, for as long as the window lives.
+    ToolkitTranslation m_toolkit;
     DocumentTabs *m_documents = nullptr;
     DocumentFiles *m_files = nullptr;
     DocumentRecovery *m_recovery = nullptr;

@@ -24,6 +24,7 @@ TF &Program::create()
     ProgramContext context{folder.path(), arguments, &prompts,
                            &launcher,     &system,   [this] { ++eventLoopEnds; },
                            unopened,      newBeside};
+    context.toolkitTranslations = toolkitTranslations;
     window = std::make_unique<TF>(context);
     return *window;
 }

@@ -24,6 +24,7 @@ struct Program
     QStringList arguments;
     QStringList unopened;  // names the command line could not open
     QStringList newBeside; // shipped files with a newer version put beside them
+    QString toolkitTranslations = ToolkitTranslation::defaultFolder();
     int eventLoopEnds = 0;
     std::unique_ptr<TF> window;
 

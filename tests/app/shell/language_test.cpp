@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -201,6 +202,76 @@ TEST(Language, ToolButtonHintsComeFromTheCatalogue)
     Program english;
     TF &englishWindow = english.createAndShow();
     EXPECT_EQ(englishWindow.findChild<QAction *>("tbtNovySubor")->toolTip(), "New File");
+}
+
+// The toolkit's own dialogs follow the language the window opened, for as long as it lives.
+struct ToolkitCase
+{
+    const char *name;
+    QByteArray setting;    // the language chosen, empty for none
+    QByteArray file;       // written to lang/<setting>; "shipped" copies data/lang/<setting>
+    const char *catalogue; // the toolkit catalogue the row needs, or nullptr
+    QString open;          // the file dialog's Open button
+};
+
+class ToolkitLanguage : public testing::TestWithParam<ToolkitCase>
+{};
+
+TEST_P(ToolkitLanguage, FollowsTheLanguageOfTheWindow)
+{
+    const ToolkitCase &c = GetParam();
+    if (c.catalogue &&
+        !QFile::exists(QDir(ToolkitTranslation::defaultFolder()).filePath(c.catalogue))) {
+        GTEST_SKIP() << c.catalogue << " is not in "
+                     << ToolkitTranslation::defaultFolder().toStdString()
+                     << ": install qt6-translations-l10n (scripts/ensure-packages.sh does)";
+    }
+    const auto open = [] { return QCoreApplication::translate("QFileDialog", "&Open"); };
+    {
+        Program program;
+        if (!c.setting.isEmpty()) {
+            program.writeFile("settings/settings.ini",
+                              "[Hlavne]\r\nJazykProgramu=" + c.setting + "\r\n");
+        }
+        if (!c.file.isEmpty()) {
+            program.writeFile(QStringLiteral("lang/") + QString::fromUtf8(c.setting),
+                              c.file == "shipped" ? shipped(c.setting.constData()) : c.file);
+        }
+        program.createAndShow();
+        EXPECT_EQ(open(), c.open);
+        // Neither a missing catalogue nor a strange code is worth a word.
+        EXPECT_TRUE(program.prompts.asked.isEmpty());
+    }
+    EXPECT_EQ(open(), "&Open");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ToolkitLanguage,
+    testing::Values(
+        ToolkitCase{"noFileAtAll", "", "", nullptr, "&Open"},
+        ToolkitCase{"shippedEnglish", "english.kvl", "shipped", nullptr, "&Open"},
+        ToolkitCase{"builtInSlovak", "slovencina.kvl", "", "qtbase_sk.qm",
+                    QStringLiteral("&Otvoriť")},
+        ToolkitCase{"czechFile", "cestina.kvl", "[Jazyk]\r\nNazov=Čeština\r\nKod=cs\r\n",
+                    "qtbase_cs.qm", QStringLiteral("&Otevřít")},
+        ToolkitCase{"fileWithoutCode", "cestina.kvl", "[Jazyk]\r\nNazov=Čeština\r\n", nullptr,
+                    "&Open"},
+        ToolkitCase{"codeWithoutCatalogue", "x.kvl", "[Jazyk]\r\nKod=xx\r\n", nullptr, "&Open"},
+        ToolkitCase{"codeNamingAPath", "x.kvl", "[Jazyk]\r\nKod=../translations/qtbase_sk\r\n",
+                    nullptr, "&Open"}),
+    ParamName());
+
+TEST(ToolkitLanguageMissing, WithoutTheToolkitsCatalogueTheWindowIsSlovakAndItsDialogsEnglish)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    Program program;
+    program.toolkitTranslations = empty.path();
+    program.writeFile("settings/settings.ini", "[Hlavne]\r\nJazykProgramu=slovencina.kvl\r\n");
+    TF &window = program.createAndShow();
+    EXPECT_EQ(menuCaption(window, "mnSubor"), QStringLiteral("&Súbor"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Open");
+    EXPECT_TRUE(program.prompts.asked.isEmpty());
 }
 
 } // namespace
