@@ -9,10 +9,12 @@ cd "$(dirname "$0")"
 # a page in a real browser; the printing check reads the PDF it prints; the style file check parses
 # CSS with css-tree under Node.js; the fuzz targets need clang and its libFuzzer runtime; xprop
 # tells when the window manager is ready; the install test validates the metainfo, reads the
-# manual page and refreshes the icon cache.
+# manual page and refreshes the icon cache; dbus-daemon and at-spi2-core let a test read the
+# program's dialogs as a screen reader does.
 ./scripts/ensure-packages.sh xvfb xauth x11-utils xdotool openbox qt6-qpa-plugins \
   desktop-file-utils xdg-utils appstream man-db gtk-update-icon-cache w3c-sgml-lib opensp \
-  libxml2-utils tidy php-cli nodejs chromium poppler-utils clang libclang-rt-14-dev
+  libxml2-utils tidy php-cli nodejs chromium poppler-utils clang libclang-rt-14-dev dbus-daemon \
+  at-spi2-core
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
