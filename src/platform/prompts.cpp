@@ -218,7 +218,9 @@ std::optional<QFont> QtPrompts::chooseFont(const QFont &initial, const QString &
                                            bool fixedPitchOnly)
 {
     QFontDialog dialog(initial, m_parent);
-    dialog.setWindowTitle(title);
+    if (!title.isEmpty()) {
+        dialog.setWindowTitle(title);
+    }
     if (fixedPitchOnly) {
         // The family list is filled when the dialog is made; the option alone does not filter
         // it again, setting the font does.

@@ -48,7 +48,7 @@ public:
     // A colour dialog starting at `initial`; nullopt when cancelled.
     virtual std::optional<QColor> chooseColor(const QColor &initial, const QString &title) = 0;
     // A font dialog starting at `initial`, offering fixed-pitch fonts only when asked; nullopt
-    // when cancelled.
+    // when cancelled. An empty `title` keeps the toolkit's own, in the interface language.
     virtual std::optional<QFont> chooseFont(const QFont &initial, const QString &title,
                                             bool fixedPitchOnly) = 0;
 };

@@ -243,7 +243,7 @@ void TfmNastav::LanguageCheck()
 void TfmNastav::btnNacitatPismoZDlgClick()
 {
     const std::optional<QFont> chosen = m_services.dialog.prompts->chooseFont(
-        editorFont(m_dlgFont, logicalDpiY()), QStringLiteral("Select a font"), true);
+        editorFont(m_dlgFont, logicalDpiY()), QString(), true);
     if (!chosen) {
         return;
     }

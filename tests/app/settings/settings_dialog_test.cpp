@@ -125,7 +125,8 @@ TEST(SettingsDialog, TheFontDialogOffersFixedFontsAndTheEditorTakesTheFontAtOK)
     child<QPushButton>(dialog, "btnNacitatPismoZDlg").click();
     ASSERT_EQ(program.prompts.asked.size(), 1);
     EXPECT_TRUE(program.prompts.asked.first().fixedPitchOnly);
-    EXPECT_EQ(program.prompts.asked.first().caption, "Select a font");
+    // The toolkit's own title, which speaks the interface language.
+    EXPECT_EQ(program.prompts.asked.first().caption, "");
     EXPECT_EQ(dialog.preview()->font().pointSize(), 15);
     EXPECT_NE(window.editor()->font().pointSize(), 15);
 

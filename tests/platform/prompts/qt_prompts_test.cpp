@@ -1,5 +1,6 @@
 // The real dialogs, answered by key presses and closes sent to them once they are shown.
 #include "platform/prompts.h"
+#include "platform/toolkit_translation.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -107,6 +108,22 @@ TEST(QtPrompts, TheColourAndFontDialogsStartAtTheGivenValueAndCancelGivesNothing
     });
     EXPECT_FALSE(prompts.chooseFont(QFont(), QStringLiteral("Select a font"), true).has_value());
     EXPECT_TRUE(monospacedOnly);
+}
+
+TEST(QtPrompts, AFontDialogWithoutATitleOfOursIsTitledInTheInterfaceLanguage)
+{
+    QtPrompts prompts;
+    const Messages builtIn;
+    ToolkitTranslation slovak;
+    const bool translated = slovak.setLanguage(QStringLiteral("sk"), builtIn);
+    QString title;
+    whenShown([&](QWidget *dialog) {
+        title = dialog->windowTitle();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    prompts.chooseFont(QFont(), QString(), true);
+    // Without the toolkit's Slovak catalogue on the machine the title stays the toolkit's English.
+    EXPECT_EQ(title, translated ? QStringLiteral("Vybrať písmo") : QStringLiteral("Select Font"));
 }
 
 TEST(QtPrompts, AFixedPitchFontDialogOffersMonospacedFamiliesOnly)
