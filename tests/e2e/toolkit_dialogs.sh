@@ -66,7 +66,10 @@ gone 'Tlačiť'
 stop_program "$pid"
 DRIVE
 chmod +x "$work/drive.sh"
-# A session bus of its own, on which the accessibility bus starts.
+# A session bus of its own, on which the accessibility bus starts; its socket goes into the runtime
+# folder, one of its own too, so that runs beside each other keep apart.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 dbus-run-session -- "$(dirname "$0")/with_display.sh" "$work/drive.sh" "$work" "$shots"
 
 fail() { echo "FAIL: $*"; echo "--- what the screen reader read:"; cat "$2"; exit 1; }
