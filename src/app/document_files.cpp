@@ -49,11 +49,15 @@ FileDialogSpec DocumentFiles::dialogSpec(const char *dialog) const
     // The open dialog completes a typed name with ".html"; the save dialog adds nothing.
     const bool open = qstrcmp(dialog, "dlgOtvorit") == 0;
     // Start where the user works: the current document's folder, else the folder of the last file
-    // dialog, else the home folder (the program folder is not the user's).
+    // dialog, else the home folder (the program folder is not the user's). A folder gone since
+    // is passed over.
     const QString current = m_documents.current().fileName;
-    QString folder = current.isEmpty() ? m_lastDialogFolder : QFileInfo(current).absolutePath();
-    if (folder.isEmpty()) {
-        folder = QDir::homePath();
+    const auto usable = [](const QString &folder) {
+        return !folder.isEmpty() && QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir();
+    };
+    QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+    if (!usable(folder)) {
+        folder = usable(m_lastDialogFolder) ? m_lastDialogFolder : QDir::homePath();
     }
     return {text(ElementTextKind::Title), text(ElementTextKind::Filter), folder,
             open ? QString() : fileNamePart(current), open ? QStringLiteral("html") : QString()};
@@ -119,10 +123,18 @@ int DocumentFiles::indexOfFile(const QString &path) const
     return -1;
 }
 
+bool DocumentFiles::selectOpenTab(const QString &path)
+{
+    const int open = indexOfFile(path);
+    if (open >= 0) {
+        m_documents.selectTab(open);
+    }
+    return open >= 0;
+}
+
 void DocumentFiles::OpenDocument(const QString &path)
 {
-    if (const int open = indexOfFile(path); open >= 0) {
-        m_documents.selectTab(open);
+    if (selectOpenTab(path)) {
         return;
     }
     if (m_documents.isFull()) {
@@ -131,11 +143,34 @@ void DocumentFiles::OpenDocument(const QString &path)
     }
     // Read before a tab is made: a file refused or unreadable leaves no tab behind that a save
     // could then write over it, and neither does a read the user cancels.
-    std::optional<DocumentFileText> read = readFile(path);
-    if (!read) {
-        return;
+    if (std::optional<DocumentFileText> read = readFile(path)) {
+        showReadFile(path, std::move(*read));
     }
-    DocumentFileText file = std::move(*read);
+}
+
+bool DocumentFiles::OpenQuietly(const QString &path)
+{
+    if (selectOpenTab(path)) {
+        return true;
+    }
+    if (m_documents.isFull() || !QFileInfo(path).isFile()) {
+        return false;
+    }
+    std::optional<DocumentFileText> read;
+    try {
+        read = readFile(path);
+    } catch (const Exception &) {
+        return false; // unreadable, or too large to be a document
+    }
+    if (!read || read->holdsNul) {
+        return false;
+    }
+    showReadFile(path, std::move(*read));
+    return true;
+}
+
+void DocumentFiles::showReadFile(const QString &path, DocumentFileText file)
+{
     m_documents.NewDocument();
     const int index = m_documents.currentIndex();
     Document &d = m_documents.current();
@@ -150,8 +185,7 @@ void DocumentFiles::OpenDocument(const QString &path)
 
 void DocumentFiles::OpenNewFile(const QString &path)
 {
-    if (const int open = indexOfFile(path); open >= 0) {
-        m_documents.selectTab(open);
+    if (selectOpenTab(path)) {
         return;
     }
     const int before = m_documents.count();

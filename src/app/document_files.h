@@ -53,6 +53,10 @@ public:
     // file is read on a worker thread while the window answers (see BackgroundRead); a read the
     // user cancels opens nothing either.
     void OpenDocument(const QString &path);
+    // Opens `path` as OpenDocument does when it is a text file that can be read; anything else (a
+    // name gone, a folder or device, a file that cannot be read or holds NUL characters, no room
+    // left) is passed over without a word. True when a tab shows the file.
+    bool OpenQuietly(const QString &path);
     // How files are read on open and reload: from `fromBytes` on, on a worker thread with a bar
     // shown after `progressDelayMs`, in `host` (the window's status bar). `reader` stands in for
     // the file edge when given.
@@ -115,6 +119,10 @@ public:
     void bindToFile(int index, const QString &path);
     // What a file dialog ("dlgOtvorit" or "dlgUlozit") shows and where it starts.
     FileDialogSpec dialogSpec(const char *dialog) const;
+    // The folder of the last file chosen in a file dialog: where a dialog starts when the
+    // current document has no folder. Kept across runs by the settings.
+    const QString &lastDialogFolder() const { return m_lastDialogFolder; }
+    void setLastDialogFolder(const QString &folder) { m_lastDialogFolder = folder; }
 
 Q_SIGNALS:
     // The document at `index` now belongs to a file (its colouring follows the name).
@@ -127,6 +135,10 @@ Q_SIGNALS:
     void documentsClosed();
 
 private:
+    // Selects the tab of the file `path` names, if one is open.
+    bool selectOpenTab(const QString &path);
+    // A new tab bound to `path` showing `file`, read from it just now.
+    void showReadFile(const QString &path, DocumentFileText file);
     void showOpenWarnings(const QString &path, bool brokenLines, bool holdsNul);
     // The file's text, read in the background when it is big; nothing when the user cancelled.
     std::optional<DocumentFileText> readFile(const QString &path,

@@ -54,6 +54,8 @@ public:
     Document &current();
     Document &at(int index) { return m_documents.at(index); }
     const Document &at(int index) const { return m_documents.at(index); }
+    // The records in tab order; the shown document's text may lag behind the editor's.
+    const DocumentSet &set() const { return m_documents; }
     // A document's text in editor form; the shown document's comes from the editor.
     QByteArray text(int index) const;
     // The same without a copy, valid until that document's text next changes.

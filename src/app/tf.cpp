@@ -79,6 +79,8 @@ void TF::buildLayout()
     m_kod->setObjectName(QStringLiteral("Kod"));
     m_documents = new DocumentTabs(m_kod, pnlHlavny, m_messages, *m_context.prompts, m_errors);
     m_files = new DocumentFiles(*m_documents, *m_context.prompts, m_messages, m_texts, this);
+    m_session = std::make_unique<DocumentSession>(
+        *m_documents, *m_files, m_services.programPath(QStringLiteral("settings/session.ini")));
     m_title = new WindowTitleFollower(*this, *m_documents);
     m_files->setBackgroundReading(statusBar(), DocumentFiles::BackgroundFromBytes,
                                   DocumentFiles::ProgressDelayMs);
@@ -193,7 +195,12 @@ void TF::FShow()
             guarded([this] { m_settings.LoadAtStart(); });
         }
         m_kod->setFocus();
+        // The copies first: a file restored from its copy is then not opened a second time.
         guarded([this] { m_recovery->OfferRecovery(); });
+        if (settings().cbObnovitRelaciu && m_context.arguments.isEmpty() &&
+            m_context.unopened.isEmpty()) {
+            guarded([this] { m_session->reopen(); });
+        }
     }
     m_files->OpenCommandLine(m_context.arguments, eachGuarded());
     tellNamesOnce(*m_context.prompts, m_messages, m_context.unopened, Msg::Varovanie,
@@ -213,12 +220,14 @@ bool TF::FCloseQuery()
     if (auto *settings = findChild<QWidget *>(QStringLiteral("fmNastav"))) {
         settings->hide();
     }
+    m_session->noteFront();
     return m_files->AskSaveAll() != SaveAnswer::Stop;
 }
 
 void TF::FClose()
 {
     guarded([this] { m_settings.SaveSettings(); });
+    keepSession();
     m_recovery->removePreviewPages(m_services.programPath(QStringLiteral("temp")));
     m_recovery->removeAllCopies();
 }
@@ -232,8 +241,19 @@ void TF::FHide()
 
 void TF::ExitProgram()
 {
+    m_session->noteFront();
     if (m_files->AskSaveAll() == SaveAnswer::Continue) {
+        keepSession();
         endNormally();
+    }
+}
+
+void TF::keepSession()
+{
+    if (settings().cbObnovitRelaciu) {
+        guarded([this] { m_session->keep(); });
+    } else {
+        m_session->forget();
     }
 }
 
@@ -297,6 +317,8 @@ void TF::EndOnSignal()
     m_closing = true;
     m_errors.writeToStandardError();
     guarded([this] { m_settings.SaveSettings(); });
+    m_session->noteFront();
+    keepSession();
     m_recovery->removePreviewPages(m_services.programPath(QStringLiteral("temp")));
     guarded([this] { m_recovery->KeepCopiesAndEnd(); });
     if (m_context.endEventLoop) {

@@ -3,6 +3,7 @@
 #include "app/command_table.h"
 #include "app/document_files.h"
 #include "app/document_recovery.h"
+#include "app/document_session.h"
 #include "app/document_tabs.h"
 #include "app/error_reporter.h"
 #include "app/program_context.h"
@@ -50,6 +51,8 @@ public:
     DocumentTabs &documents() const { return *m_documents; }
     DocumentFiles &files() const { return *m_files; }
     DocumentRecovery &recovery() const { return *m_recovery; }
+    // The files kept for the next start at a normal end.
+    DocumentSession &session() const { return *m_session; }
 
     // Inserts at the caret as one edit and gives the editor the focus.
     void InsertAtCursor(const QString &text);
@@ -120,6 +123,9 @@ private:
     void wireFiles();
     // Exit and restart: the copies go, then the event loop ends.
     void endNormally();
+    // At an end: the open files kept for the next start, or nothing kept when the user does not
+    // want them back.
+    void keepSession();
     DocumentFiles::Guard eachGuarded();
     // The running program's tag: its recovery copies and preview pages are named after it.
     QString instanceTag() const { return m_recovery->instanceTag(); }
@@ -173,6 +179,7 @@ private:
     DocumentTabs *m_documents = nullptr;
     DocumentFiles *m_files = nullptr;
     DocumentRecovery *m_recovery = nullptr;
+    std::unique_ptr<DocumentSession> m_session;
     ProgramSettings m_settings;
     bool m_firstShow = true;
     bool m_closing = false;

@@ -49,6 +49,10 @@ void TF::wireSettings()
         [this](SettingsModel &s) { storeWindowValues(s); });
     // Every page of the tool panel holds its own values; the panel asks them in tab order.
     m_settings.addHolder(
+        m_files,
+        [files = m_files](const SettingsModel &s) { files->setLastDialogFolder(s.lastFileFolder); },
+        [files = m_files](SettingsModel &s) { s.lastFileFolder = files->lastDialogFolder(); });
+    m_settings.addHolder(
         m_pgcNastroje, [panel = m_pgcNastroje](const SettingsModel &s) { panel->loadSettings(s); },
         [panel = m_pgcNastroje](SettingsModel &s) { panel->storeSettings(s); });
     connect(&m_settings, &ProgramSettings::changed, this, [this] { ApplyEditorSettings(); });
@@ -129,10 +133,13 @@ void TF::AplikaciaUserInput(QObject *sender, int code)
 void TF::RestartProgram()
 {
     m_fmNastav->hide();
+    m_session->noteFront();
     if (m_files->AskSaveAll() != SaveAnswer::Continue) {
         setEnabled(true);
         return;
     }
+    // Before the new run starts: it reads the session at once.
+    keepSession();
     const QString program = m_context.system->executablePath();
     if (!m_context.launcher->start(program, {})) {
         setEnabled(true);

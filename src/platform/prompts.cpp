@@ -12,6 +12,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace korvane {
 
@@ -48,6 +49,55 @@ QStringList qtFileFilters(const QString &filter)
         out.append(parts[i] + QLatin1String(" (") + patterns + QLatin1Char(')'));
     }
     return out;
+}
+
+namespace {
+
+// The patterns of each file type of `filter`, in order; "*.*" stands for every file.
+QList<QStringList> typePatterns(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QList<QStringList> types;
+    for (qsizetype i = 1; i < parts.size(); i += 2) {
+        QStringList patterns = parts[i].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString &p : patterns) {
+            p = p.trimmed();
+            if (p == QLatin1String("*.*")) {
+                p = QStringLiteral("*");
+            }
+        }
+        types.append(patterns);
+    }
+    return types;
+}
+
+} // namespace
+
+int fileTypeFor(const QString &filter, const QString &fileName)
+{
+    const QList<QStringList> types = typePatterns(filter);
+    for (qsizetype i = 0; i < types.size(); ++i) {
+        for (const QString &pattern : types[i]) {
+            if (QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive)
+                    .match(fileName)
+                    .hasMatch()) {
+                return int(i);
+            }
+        }
+    }
+    return -1;
+}
+
+QString fileTypeSuffix(const QString &filter, int index)
+{
+    const QList<QStringList> types = typePatterns(filter);
+    if (index < 0 || index >= types.size() || types[index].isEmpty()) {
+        return {};
+    }
+    // Only a plain "*.ext" names one extension.
+    static const QRegularExpression plain(QStringLiteral("^\\*\\.([^*?\\[\\].]+)$"));
+    const QRegularExpressionMatch m = plain.match(types[index].first());
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 BoxResult QtPrompts::messageBox(const MessageBoxSpec &box)
@@ -137,9 +187,31 @@ void setUpFileDialog(QFileDialog &d, const FileDialogSpec &spec)
     // Every description of ours names its patterns already ("All Files (*.*)"); the patterns the
     // dialog filters by follow it and are not shown a second time.
     d.setOption(QFileDialog::HideNameFilterDetails);
-    d.setNameFilters(qtFileFilters(spec.filter));
+    const QStringList filters = qtFileFilters(spec.filter);
+    d.setNameFilters(filters);
     if (d.acceptMode() == QFileDialog::AcceptSave) {
-        d.setDefaultSuffix(spec.defaultSuffix);
+        // The type of the file saved under a new name, and a name typed without an extension
+        // gets the chosen type's.
+        const int type = spec.fileName.isEmpty() ? 0 : fileTypeFor(spec.filter, spec.fileName);
+        if (type >= 0 && type < filters.size()) {
+            d.selectNameFilter(filters[type]);
+        }
+        // The dialog names a type by its filter or, its patterns hidden, by its description.
+        QStringList descriptions;
+        for (const QString &f : filters) {
+            descriptions.append(f.left(f.lastIndexOf(QLatin1String(" ("))));
+        }
+        const auto suffixOf = [filter = spec.filter, filters, descriptions,
+                               fallback = spec.defaultSuffix](const QString &chosen) {
+            const qsizetype index =
+                filters.contains(chosen) ? filters.indexOf(chosen) : descriptions.indexOf(chosen);
+            const QString suffix = fileTypeSuffix(filter, int(index));
+            return suffix.isEmpty() ? fallback : suffix;
+        };
+        d.setDefaultSuffix(suffixOf(d.selectedNameFilter()));
+        QObject::connect(
+            &d, &QFileDialog::filterSelected, &d,
+            [&d, suffixOf](const QString &chosen) { d.setDefaultSuffix(suffixOf(chosen)); });
     }
     if (!spec.fileName.isEmpty()) {
         d.selectFile(spec.fileName);

@@ -56,6 +56,13 @@ public:
 // Converts "description|pattern;pattern|..." into the filter list of a Qt file dialog.
 QStringList qtFileFilters(const QString &filter);
 
+// The first file type of `filter` ("description|pattern;pattern|...") whose patterns match
+// `fileName`, letter case ignored, counted from 0; -1 when none does. "*.*" matches every name.
+int fileTypeFor(const QString &filter, const QString &fileName);
+// The extension of the file type `index` of `filter`: that of its first pattern when it is a
+// plain "*.ext", else none.
+QString fileTypeSuffix(const QString &filter, int index);
+
 // The name an open dialog takes for `typed` in `folder`: a name without a dot that names no file
 // while name.suffix exists becomes name.suffix; anything else stays as typed.
 QString completedFileName(const QString &folder, const QString &typed, const QString &suffix);

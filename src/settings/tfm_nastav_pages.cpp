@@ -80,7 +80,10 @@ QWidget *TfmNastav::buildMainPages()
         m_bindings.control<QRadioButton>(gpbVelkostHlavnehoOkna, "rbZapamatatVelkost"));
     options->addWidget(
         m_bindings.control<QRadioButton>(gpbVelkostHlavnehoOkna, "rbVzdySpustatMaximalizovane"));
-    page(pgcHlavne, "tbsOkna", {gpbVelkostHlavnehoOkna});
+    auto *gpbRelacia = named<QGroupBox>(nullptr, "gpbRelacia");
+    (new QVBoxLayout(gpbRelacia))
+        ->addWidget(m_bindings.control<QCheckBox>(gpbRelacia, "cbObnovitRelaciu"));
+    page(pgcHlavne, "tbsOkna", {gpbVelkostHlavnehoOkna, gpbRelacia});
     return pgcHlavne;
 }
 

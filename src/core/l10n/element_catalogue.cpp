@@ -71,15 +71,21 @@ constexpr std::array<ElementEntry, ElementEntryCount> kElements{{
      "Prejsť na posledný panel"},
     {"Otvorit", title(ElementWindow::Main, "dlgOtvorit"), "Open File...", "Otvoriť súbor..."},
     {"OtvoritFilter", filter(ElementWindow::Main, "dlgOtvorit"),
-     "All Files (*.*)|*.*|HTML Files "
-     "(*.htm;*.html)|*.htm;*.html|PHP(*.php;*.php3;*.php4;*.phtml)|*.php;*.php3;*.php4;*.phtml|"
+     "All Files (*.*)|*.*|HTML Files (*.htm;*.html)|*.htm;*.html|CSS Files (*.css)|*.css|"
+     "PHP(*.php;*.php3;*.php4;*.phtml)|*.php;*.php3;*.php4;*.phtml|"
      "JavaScript (*.js;*.jsp)|*.js;*.jsp",
-     "Všetky súbory (*.*)|*.*|HTML súbory "
-     "(*.htm;*.html)|*.htm;*.html|PHP(*.php;*.php3;*.php4;*.phtml)|*.php;*.php3;*.php4;*.phtml|"
+     "Všetky súbory (*.*)|*.*|HTML súbory (*.htm;*.html)|*.htm;*.html|CSS súbory (*.css)|*.css|"
+     "PHP(*.php;*.php3;*.php4;*.phtml)|*.php;*.php3;*.php4;*.phtml|"
      "JavaScript (*.js;*.jsp)|*.js;*.jsp"},
     {"Ulozit", title(ElementWindow::Main, "dlgUlozit"), "Save File...", "Uložiť súbor ako..."},
-    {"UlozitFilter", filter(ElementWindow::Main, "dlgUlozit"), "All Files (*.*)|*.*",
-     "Všetky súbory (*.*)|*.*"},
+    // Each type's first pattern is the extension a name typed without one gets.
+    {"UlozitFilter", filter(ElementWindow::Main, "dlgUlozit"),
+     "HTML Files (*.html;*.htm)|*.html;*.htm|CSS Files (*.css)|*.css|"
+     "JavaScript (*.js;*.jsp)|*.js;*.jsp|PHP (*.php;*.php3;*.php4;*.phtml)|"
+     "*.php;*.php3;*.php4;*.phtml|All Files (*.*)|*.*",
+     "HTML súbory (*.html;*.htm)|*.html;*.htm|CSS súbory (*.css)|*.css|"
+     "JavaScript (*.js;*.jsp)|*.js;*.jsp|PHP (*.php;*.php3;*.php4;*.phtml)|"
+     "*.php;*.php3;*.php4;*.phtml|Všetky súbory (*.*)|*.*"},
     {"VybertePaletu", title(ElementWindow::Main, "dlgNacitatPaletu"), "Select Palette...",
      "Vyberte obrázok pre paletu..."},
     {"VybertePaletuFilter", filter(ElementWindow::Main, "dlgNacitatPaletu"), kPictureFilterEnglish,
@@ -210,6 +216,10 @@ constexpr std::array<ElementEntry, ElementEntryCount> kElements{{
      "Zapamätať pri zatváraní"},
     {"VzdySpustatMaximalizovane", caption(ElementWindow::Settings, "rbVzdySpustatMaximalizovane"),
      "Always Start Maximized", "Vždy spúšťať maximalizované"},
+    {"Relacia", caption(ElementWindow::Settings, "gpbRelacia"), "Documents at Start",
+     "Dokumenty pri spustení"},
+    {"ObnovitRelaciu", caption(ElementWindow::Settings, "cbObnovitRelaciu"),
+     "Reopen the documents of the last session", "Znovu otvoriť dokumenty poslednej relácie"},
     {"Editor", caption(ElementWindow::Settings, "tbsEditor"), "Editor", "Editor"},
     {"PismoAFarby", caption(ElementWindow::Settings, "tbsPismoAFarby"), "Font and Colors",
      "Písmo a farby"},

@@ -86,6 +86,10 @@ std::vector<SettingKey> makeKeys()
         {.section = hlavne, .key = "VzdySpustatMaximalizovane", .field = "rbVzdySpustatMaximalizovane",
          .kind = K::Boolean, .pass = S, .rule = R::Option,
          .access = field<&M::rbVzdySpustatMaximalizovane>(), .partner = "ZapamatatVelkost"},
+        {.section = hlavne, .key = "ObnovitRelaciu", .field = "cbObnovitRelaciu", .kind = K::Boolean,
+         .pass = S, .rule = R::Plain, .access = field<&M::cbObnovitRelaciu>()},
+        {.section = hlavne, .key = "PoslednyPriecinok", .field = "lastFileFolder", .kind = K::Text,
+         .pass = W, .rule = R::Plain, .access = field<&M::lastFileFolder>()},
 
         {.section = program, .key = "StavOkna", .field = "windowState", .kind = K::Text, .pass = W,
          .rule = R::PlacementState, .access = windowState(), .fixedDefault = "Normalne"},

@@ -68,6 +68,10 @@ struct SettingsModel
     QString lbxJazyky = desktopLanguageFile();
     bool rbZapamatatVelkost = true;
     bool rbVzdySpustatMaximalizovane = false;
+    // The files open at a normal end are opened again by the next start without file names.
+    bool cbObnovitRelaciu = true;
+    // The folder of the last file chosen in an open or save dialog (held by the window).
+    QString lastFileFolder;
 
     // [Program]: the main window (written only while "ZapamatatVelkost" is on).
     WindowShowState windowState = WindowShowState::Normal;

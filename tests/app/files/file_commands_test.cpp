@@ -86,7 +86,7 @@ TEST_F(FileCommands, SavingUnchangedKeepsTheBytesApartFromTabsAndLineEnds)
     window->files().OpenDocument(single);
     window->files().SaveDocument();
     EXPECT_EQ(fileBytes(single), "\xE8"
-                               "aj\r\n\tx\r\n");
+                                 "aj\r\n\tx\r\n");
 }
 
 // Every way of opening reaches a file already open as its tab, whatever the name it is given by.
@@ -211,7 +211,11 @@ TEST_F(FileCommands, SaveAsWritesTheNewNameAndCancelChangesNothing)
     const auto asked = program.prompts.asked;
     ASSERT_EQ(asked.size(), 2);
     EXPECT_EQ(asked[1].dialog.title, "Save File...");
-    EXPECT_EQ(asked[1].dialog.filter, "All Files (*.*)|*.*");
+    // The web's file types, then every file.
+    EXPECT_TRUE(asked[1].dialog.filter.startsWith(
+        "HTML Files (*.html;*.htm)|*.html;*.htm|CSS Files (*.css)|*.css|JavaScript"));
+    EXPECT_TRUE(asked[1].dialog.filter.contains("|PHP ("));
+    EXPECT_TRUE(asked[1].dialog.filter.endsWith("|All Files (*.*)|*.*"));
     EXPECT_TRUE(asked[1].dialog.defaultSuffix.isEmpty());
     EXPECT_EQ(window->files().recent().menuItem(1).caption, program.path("out.html"));
     EXPECT_TRUE(window->files().recent().menuItem(1).visible);
@@ -228,6 +232,7 @@ TEST_F(FileCommands, OpenDialogUsesItsTitleAndFilterAndOpensEveryChosenFile)
     const auto dialog = program.prompts.asked.first().dialog;
     EXPECT_EQ(dialog.title, "Open File...");
     EXPECT_TRUE(dialog.filter.startsWith("All Files (*.*)|*.*|HTML Files"));
+    EXPECT_TRUE(dialog.filter.contains("|CSS Files (*.css)|*.css|"));
     EXPECT_EQ(dialog.defaultSuffix, "html");
 }
 
@@ -576,7 +581,7 @@ TEST_P(CodePageQuestion, AsksBeforeReplacingCharacters)
     window->guarded([&] { window->files().SaveDocument(); });
     EXPECT_EQ(program.prompts.boxes().size(), 1);
     EXPECT_EQ(fileBytes(program.path("site/plain.html")), QByteArray("\x80\xE8"
-                                                                   "aj\r\n"));
+                                                                     "aj\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CodePageQuestion,
@@ -765,7 +770,7 @@ TEST_F(FileCommands, SaveAfterReloadWritesTheReloadedText)
     window->guarded([&] { window->files().ReloadDocument(); });
     window->guarded([&] { window->files().SaveDocument(); });
     EXPECT_EQ(fileBytes(path), QByteArray("\xE8"
-                                        "aj\r\n"));
+                                          "aj\r\n"));
 }
 
 TEST_F(FileWindow, RecentFilesReopenFromTheMenu)

@@ -27,7 +27,7 @@ TEST(Catalogue, TablesAreCompleteAndKeysRepeatOnlyWhereShared)
 {
     EXPECT_EQ(messageTable().size(), std::size_t(MessageCount));
     EXPECT_EQ(menuCatalogue().size(), 92u);
-    EXPECT_EQ(elementCatalogue().size(), 206u);
+    EXPECT_EQ(elementCatalogue().size(), 208u);
 
     for (const auto &[key, count] : keyCounts(messageTable())) {
         EXPECT_EQ(count, 1) << key;

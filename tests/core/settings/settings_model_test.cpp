@@ -54,6 +54,7 @@ TEST_F(Settings, TheFirstSaveWritesEveryKeyAndTheFourSchemeFiles)
                              "JazykProgramu=english.kvl\n"
                              "ZapamatatVelkost=1\n"
                              "VzdySpustatMaximalizovane=0\n"
+                             "ObnovitRelaciu=1\n"
                              "\n"
                              "[Program]\n"
                              "StavOkna=Normalne\n"
@@ -468,7 +469,7 @@ TEST(SettingKeys, EachKeyOnceWithItsPartnerAndARange)
             EXPECT_EQ(k.range.clamp(v), v) << name.toStdString();
         }
     }
-    EXPECT_EQ(seen.size(), 58);
+    EXPECT_EQ(seen.size(), 60);
     EXPECT_EQ(findSettingField("sedPocetCislicNaOkraji")->range.max, 9);
     EXPECT_EQ(findSettingKey("Editor", "nothing"), nullptr);
 }
