@@ -66,7 +66,9 @@ std::vector<CommandRow> TF::commandRows()
     };
     // The printer keeps what its dialogs chose for the whole run; the commands own it.
     auto printer = std::make_shared<SourcePrinter>();
-    auto printing = std::make_shared<DocumentPrinting>(*m_context.prompts, *printer);
+    // Paper is white: a page coloured for a dark screen prints with the user's light schemes.
+    auto printing = std::make_shared<DocumentPrinting>(
+        *m_context.prompts, *printer, [this] { return m_settings.schemesOf(SchemeSet::Light); });
     // The preview reads the browser paths of the settings as they stand at the click.
     auto preview = std::make_shared<BrowserPreview>(m_context.programFolder, *m_context.launcher,
                                                     *m_context.system);

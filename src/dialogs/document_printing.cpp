@@ -5,9 +5,11 @@
 
 namespace korvane {
 
-DocumentPrinting::DocumentPrinting(Prompts &prompts, SourcePrinter &printer)
+DocumentPrinting::DocumentPrinting(Prompts &prompts, SourcePrinter &printer,
+                                   SourcePrinter::PaperSchemes paperSchemes)
     : m_prompts(prompts)
     , m_printer(printer)
+    , m_paperSchemes(std::move(paperSchemes))
 {}
 
 void DocumentPrinting::PrinterSetup()
@@ -20,7 +22,7 @@ void DocumentPrinting::Print(SourceEditor &editor)
     if (!m_prompts.printDialog(m_printer.printer())) {
         return;
     }
-    m_printer.print(editor);
+    m_printer.print(editor, m_paperSchemes);
 }
 
 void DocumentPrinting::StopPrinting()

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "platform/source_printer.h"
+
 namespace korvane {
 
 class Prompts;
 class SourceEditor;
-class SourcePrinter;
 
 // The three printing commands of the File menu over one printer that keeps its settings for the
 // whole run. Printer errors are thrown as EPrinter for the error report.
 class DocumentPrinting
 {
 public:
-    DocumentPrinting(Prompts &prompts, SourcePrinter &printer);
+    // `paperSchemes` gives the light colours a page coloured for a dark screen prints in: the
+    // user's own light set.
+    DocumentPrinting(Prompts &prompts, SourcePrinter &printer,
+                     SourcePrinter::PaperSchemes paperSchemes = {});
 
     // The printer-setup dialog; its choices stay with the printer.
     void PrinterSetup();
@@ -24,6 +28,7 @@ public:
 private:
     Prompts &m_prompts;
     SourcePrinter &m_printer;
+    SourcePrinter::PaperSchemes m_paperSchemes;
 };
 
 } // namespace korvane

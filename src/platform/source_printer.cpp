@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <optional>
+
 namespace korvane {
 
 namespace {
@@ -44,17 +46,23 @@ private:
 class LightForPaper
 {
 public:
-    explicit LightForPaper(SyntaxHighlighting &colouring)
+    // `light`: the schemes for paper, nullopt when the screen's colours are light already.
+    LightForPaper(SyntaxHighlighting &colouring, const std::optional<ColorSchemes> &light)
         : m_colouring(colouring)
         , m_schemes(colouring.schemes())
         , m_text(colouring.editorTextColor())
         , m_paper(colouring.editorPaper())
-        , m_dark(m_paper.lightness() < 128)
+        , m_dark(light.has_value())
     {
         if (m_dark) {
             m_colouring.setEditorColors(Qt::black, Qt::white);
-            m_colouring.apply(m_colouring.highlighter(), ColorSchemes(SchemeSet::Light));
+            m_colouring.apply(m_colouring.highlighter(), *light);
         }
+    }
+
+    static bool darkScreen(const SyntaxHighlighting &colouring)
+    {
+        return colouring.editorPaper().lightness() < 128;
     }
     ~LightForPaper()
     {
@@ -125,9 +133,14 @@ QPrinter &SourcePrinter::printer()
     return *m_printer;
 }
 
-void SourcePrinter::print(SourceEditor &editor)
+void SourcePrinter::print(SourceEditor &editor, const PaperSchemes &paperSchemes)
 {
     m_printer->resetPages();
+    // Asked before the job opens, so a scheme file that cannot be read opens none.
+    std::optional<ColorSchemes> light;
+    if (LightForPaper::darkScreen(editorHighlighting(editor))) {
+        light = paperSchemes ? paperSchemes() : ColorSchemes(SchemeSet::Light);
+    }
     QPainter painter;
     if (!painter.begin(m_printer.get())) {
         throw EPrinter(printerError(*m_printer, "start the print job"));
@@ -136,7 +149,7 @@ void SourcePrinter::print(SourceEditor &editor)
     bool printed = editor.byteLength() == 0;
     if (!printed) {
         const EdgeHiddenForPrinting noEdge(editorComponent(editor));
-        const LightForPaper light(editorHighlighting(editor));
+        const LightForPaper forPaper(editorHighlighting(editor), light);
         printed = m_printer->printRange(&editorComponent(editor), painter) != 0;
     }
     if (printed && m_printer->pages() == 0) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/settings/color_scheme.h"
+
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -25,9 +28,14 @@ public:
     // The printer the dialogs set up.
     QPrinter &printer();
 
-    // Prints `editor`'s text as one job; an empty text gives one empty page. Throws EPrinter
+    // The colours for paper, asked only when the editor's own are for a dark screen.
+    using PaperSchemes = std::function<ColorSchemes()>;
+
+    // Prints `editor`'s text as one job; an empty text gives one empty page. Paper is white: a
+    // page coloured for a dark screen prints in black on white with `paperSchemes` (without
+    // them, the built-in light schemes), and the screen keeps its colours. Throws EPrinter
     // when the printer cannot start the job, print a page or finish it.
-    void print(SourceEditor &editor);
+    void print(SourceEditor &editor, const PaperSchemes &paperSchemes = {});
 
     // A job is open: true only while print() runs.
     bool isPrinting() const { return m_printing; }

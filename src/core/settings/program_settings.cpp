@@ -80,6 +80,14 @@ void ProgramSettings::LoadAtStart()
     }
 }
 
+ColorSchemes ProgramSettings::schemesOf(SchemeSet set) const
+{
+    if (m_store) {
+        return m_model.schemesOf(set, *m_store);
+    }
+    return set == m_model.schemesSet ? m_model.schemes : ColorSchemes(set);
+}
+
 void ProgramSettings::SaveSettings()
 {
     if (!m_store) {

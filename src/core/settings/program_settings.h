@@ -63,6 +63,10 @@ public:
     // so the rest are in force and the file holds them.
     void LoadAtStart();
 
+    // The schemes of `set` as the user has them (SettingsModel::schemesOf); before the store is
+    // open, those in force or the set's built-in look.
+    ColorSchemes schemesOf(SchemeSet set) const;
+
 Q_SIGNALS:
     // The values in force changed (after each LoadSettings); show them.
     void changed();

@@ -62,6 +62,19 @@ SchemeSet SettingsModel::chosenSchemeSet() const
     }
 }
 
+ColorSchemes SettingsModel::schemesOf(SchemeSet set, const IniFile &ini) const
+{
+    if (set == schemesSet) {
+        return schemes;
+    }
+    ColorSchemes out(set);
+    for (const Highlighter language :
+         {Highlighter::Html, Highlighter::Css, Highlighter::JavaScript, Highlighter::Php}) {
+        LoadSchemeFile(*out.forLanguage(language), schemePath(ini, language, set));
+    }
+    return out;
+}
+
 void SettingsModel::loadWindowState(const IniFile &ini)
 {
     const bool remember =

@@ -118,6 +118,10 @@ struct SettingsModel
     bool desktopDark = false;
     // The set that cmbSadaFarieb chooses.
     SchemeSet chosenSchemeSet() const;
+    // The schemes of `set` as the user has them: those in force when they are that set's,
+    // otherwise the set's built-in look with its four files (beside `ini`) read over it.
+    // Raises EFOpenError for a scheme file that exists but cannot be read.
+    ColorSchemes schemesOf(SchemeSet set, const IniFile &ini) const;
 
     // [Ostatne]
     ColorValue clbFarbaPozadiaOkna = colors::clBtnFace;

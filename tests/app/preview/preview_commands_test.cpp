@@ -1,13 +1,17 @@
 // The preview, help, About and printing commands of the main window's menus.
 #include "support/test_support.h"
 
+#include "core/settings/scheme_file.h"
 #include "platform/source_editor.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -133,6 +137,49 @@ TEST_F(PreviewCommands, PrintingGoesToThePrinterAndReportsItsErrors)
     m_program.prompts.printerSetupAnswers.enqueue([](QPrinter &) { return false; });
     run(window, "mnNastaveniaTlace");
     EXPECT_EQ(m_program.prompts.asked.last().kind, ScriptedPrompts::Question::PrinterSetup);
+}
+
+// On the dark set, paper still gets light colours: the user's own light scheme, edits kept.
+TEST_F(PreviewCommands, ADarkScreenPrintsInTheUsersLightColours)
+{
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
+        GTEST_SKIP() << "poppler-utils is not installed (./test.sh installs it)";
+    }
+    m_program.writeFile("settings/settings.ini", "[Zvyraznovanie]\r\nSadaFarieb=1\r\n");
+    ColorScheme allRed(Highlighter::Html, SchemeSet::Light);
+    for (TokenAttribute &a : allRed.attributes()) {
+        a.foreground = colors::clRed;
+    }
+    SaveSchemeFile(allRed, m_program.path("settings/html.kvh"));
+    QByteArray page;
+    for (int i = 0; i < 20; ++i) {
+        page += "<p class=\"x\">a paragraph of markup in the user's light red</p>\n";
+    }
+    m_program.writeFile("page.html", page);
+    m_program.arguments = {m_program.path("page.html")};
+    TF &window = show();
+    ASSERT_LT(window.editor()->paper().lightness(), 128) << "the dark set is in force";
+
+    const QString pdf = m_program.path("out.pdf");
+    m_program.prompts.printAnswers.enqueue([pdf](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    run(window, "mnTlacit");
+    QProcess::execute("pdftoppm",
+                      {"-r", "30", "-png", "-singlefile", pdf, m_program.path("printed")});
+    const QImage printed(m_program.path("printed.png"));
+    ASSERT_FALSE(printed.isNull());
+    int red = 0;
+    for (int y = 0; y < printed.height(); ++y) {
+        for (int x = 0; x < printed.width(); ++x) {
+            const QColor c = printed.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 90 && c.blue() < 90;
+        }
+    }
+    EXPECT_GT(red, 50);
+    EXPECT_LT(window.editor()->paper().lightness(), 128) << "the screen keeps its colours";
 }
 
 } // namespace

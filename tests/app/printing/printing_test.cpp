@@ -192,6 +192,47 @@ TEST_F(Printing, APageColouredForADarkScreenPrintsLightAndKeepsItsScreenColours)
     EXPECT_EQ(m_editor.color(), QColor(220, 220, 220));
 }
 
+// The light colours on paper are the user's own light set, asked for only when the screen is
+// dark.
+TEST_F(Printing, ADarkPagePrintsWithTheUsersLightSchemes)
+{
+    int asked = 0;
+    DocumentPrinting printing(m_prompts, m_printer, [&asked] {
+        ++asked;
+        ColorSchemes light(SchemeSet::Light);
+        for (TokenAttribute &a : light.shlHTML.attributes()) {
+            a.foreground = colors::clRed;
+        }
+        return light;
+    });
+    const auto redOnPage = [this](const QString &name) {
+        run("pdftoppm", {"-r", "30", "-png", "-singlefile", pdf(), m_folder.filePath(name)});
+        const QImage page(m_folder.filePath(name + ".png"));
+        EXPECT_FALSE(page.isNull());
+        return countPixels(
+            page, [](const QColor &c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; });
+    };
+    QByteArray text;
+    for (int i = 0; i < 20; ++i) {
+        text += "<p class=\"x\">a paragraph of markup, every token in the user's red</p>\n";
+    }
+    m_editor.loadBytes(text);
+    m_editor.setHighlighter(Highlighter::Html, ColorSchemes(SchemeSet::Light));
+    printToPdf(pdf());
+    printing.Print(m_editor);
+    EXPECT_EQ(asked, 0) << "a light screen prints as it is";
+    EXPECT_EQ(redOnPage("light"), 0);
+
+    m_editor.setPaper(QColor(30, 30, 30));
+    m_editor.setColor(QColor(220, 220, 220));
+    m_editor.setHighlighter(Highlighter::Html, ColorSchemes(SchemeSet::Dark));
+    printToPdf(pdf());
+    printing.Print(m_editor);
+    EXPECT_EQ(asked, 1);
+    EXPECT_GT(redOnPage("dark"), 50) << "the user's light colours on paper";
+    EXPECT_EQ(m_editor.paper(), QColor(30, 30, 30)) << "the screen keeps its own";
+}
+
 TEST_F(Printing, CancellingThePrintDialogPrintsNothing)
 {
     m_editor.loadBytes("text");

@@ -675,4 +675,27 @@ TEST_F(SchemeSets, EachSetKeepsItsOwnFilesAndTheUsersEditsOfThem)
     EXPECT_EQ(IniFile(path()).readString("Zvyraznovanie", "SadaFarieb"), "3");
 }
 
+// The light schemes a dark screen prints with are the user's: edited in the files when another
+// set is in force, as they stand in memory when the light set is.
+TEST_F(SchemeSets, TheSchemesOfASetAreTheUsersOwn)
+{
+    SettingsModel model;
+    IniFile ini(path());
+    model.load(ini);
+    model.save(ini);
+    model.schemes.shlCSS.attribute(TokenKind::Comment)->foreground = 0x445566; // not saved yet
+    EXPECT_EQ(model.schemesOf(SchemeSet::Light, ini), model.schemes);
+
+    model.cmbSadaFarieb = 1;
+    apply(model, ini);
+    ASSERT_EQ(model.schemesSet, SchemeSet::Dark);
+    IniFile(path("css.kvh")).writeString("Comment", "Foreground", "1122867"); // by hand
+    const ColorSchemes light = model.schemesOf(SchemeSet::Light, ini);
+    ColorSchemes expected(SchemeSet::Light);
+    expected.shlCSS.attribute(TokenKind::Comment)->foreground = 0x112233;
+    EXPECT_EQ(light, expected) << "what the files do not change is the set's own look";
+    // A set never written yet is its built-in look.
+    EXPECT_EQ(model.schemesOf(SchemeSet::Classic, ini), ColorSchemes(SchemeSet::Classic));
+}
+
 } // namespace
