@@ -166,6 +166,11 @@ QString DocumentRecovery::instanceTag() const
     return tag.isEmpty() ? m_ownTag : tag;
 }
 
+bool DocumentRecovery::othersRunning() const
+{
+    return InstanceLock::othersRunning(m_folder, instanceTag());
+}
+
 void DocumentRecovery::removePreviewPages(const QString &tempFolder) const
 {
     korvane::removePreviewPages(tempFolder, instanceTag(), [this](const QString &tag) {

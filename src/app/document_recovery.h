@@ -58,6 +58,8 @@ public:
     void KeepCopiesAndEnd();
     // The running program's tag (InstanceLock); a tag of its own while this run keeps no copies.
     QString instanceTag() const;
+    // Another window over the same program folder is running.
+    bool othersRunning() const;
     // Removes this run's preview pages in `tempFolder`, and those of runs that have ended: another
     // window over the same program folder keeps its pages while it runs.
     void removePreviewPages(const QString &tempFolder) const;

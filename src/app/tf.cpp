@@ -197,8 +197,9 @@ void TF::FShow()
         m_kod->setFocus();
         // The copies first: a file restored from its copy is then not opened a second time.
         guarded([this] { m_recovery->OfferRecovery(); });
+        // A second window opens nothing of the session: its files may be open in the first.
         if (settings().cbObnovitRelaciu && m_context.arguments.isEmpty() &&
-            m_context.unopened.isEmpty()) {
+            m_context.unopened.isEmpty() && !m_recovery->othersRunning()) {
             guarded([this] { m_session->reopen(); });
         }
     }

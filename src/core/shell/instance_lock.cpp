@@ -105,6 +105,20 @@ bool InstanceLock::isRunning(const QString &folder, const QString &tag)
     return running;
 }
 
+bool InstanceLock::othersRunning(const QString &folder, const QString &ownTag)
+{
+    const QString suffix = lockName(QString());
+    const QStringList locks = QDir(folder).entryList({QLatin1Char('*') + suffix},
+                                                     QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString &name : locks) {
+        const QString tag = name.chopped(suffix.size());
+        if (tag != ownTag && isRunning(folder, tag)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool InstanceLock::removeIfEnded(const QString &folder, const QString &tag)
 {
     const QByteArray path = QFile::encodeName(QDir(folder).filePath(lockName(tag)));

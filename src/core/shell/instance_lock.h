@@ -29,6 +29,8 @@ public:
     // file that is missing is a program that ended; one that is not a plain file (a planted link)
     // counts as running, so that nothing it names is offered or removed.
     static bool isRunning(const QString &folder, const QString &tag);
+    // True when a program other than the one tagged `ownTag` runs over `folder`.
+    static bool othersRunning(const QString &folder, const QString &ownTag);
     // Removes the lock file of the program tagged `tag` when that program has ended, holding the
     // lock meanwhile; true when it is gone.
     static bool removeIfEnded(const QString &folder, const QString &tag);

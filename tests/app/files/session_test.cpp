@@ -196,6 +196,25 @@ TEST_F(Sessions, FileNamesOnTheCommandLineLeaveTheSessionForLater)
     EXPECT_EQ(captions(), QStringList({"NewFile", "a.html"}));
 }
 
+TEST_F(Sessions, ASecondWindowLeavesTheSessionToTheFirst)
+{
+    writeSession(sessionPath(), {{fixture("a.html")}, fixture("a.html")});
+    {
+        TF second(ProgramContext{program.folder.path(),
+                                 {},
+                                 &program.prompts,
+                                 &program.launcher,
+                                 &program.system,
+                                 [] {},
+                                 {},
+                                 {}});
+        second.show();
+        EXPECT_EQ(second.documents().count(), 1);
+    }             // gone without a close: it wrote nothing
+    startAgain(); // the only window now
+    EXPECT_EQ(captions(), QStringList({"NewFile", "a.html"}));
+}
+
 TEST_F(Sessions, TurnedOffNothingIsReopenedOrKept)
 {
     writeSession(sessionPath(), {{fixture("a.html")}, {}});
