@@ -148,6 +148,9 @@ private:
     void CheckSettingsFilesWritable();
     void OpenInterfaceLanguage();
     void ApplyEditorSettings();
+    // The desktop's palette changed: the editor's colours follow it, and the schemes too when
+    // they follow the desktop's lightness.
+    void followDesktopPalette();
     // The values the window holds while it runs (placement, panels), for the settings passes.
     void wireSettings();
     void loadWindowValues(const SettingsModel &s);

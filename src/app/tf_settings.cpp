@@ -3,6 +3,7 @@
 
 #include "app/caret_status.h"
 #include "app/editing_aid_commands.h"
+#include "app/palette_follower.h"
 #include "app/window_values.h"
 #include "core/errors/errors.h"
 #include "core/settings/highlighter_choice.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QPalette>
 
 namespace korvane {
@@ -56,6 +58,20 @@ void TF::wireSettings()
         m_pgcNastroje, [panel = m_pgcNastroje](const SettingsModel &s) { panel->loadSettings(s); },
         [panel = m_pgcNastroje](SettingsModel &s) { panel->storeSettings(s); });
     connect(&m_settings, &ProgramSettings::changed, this, [this] { ApplyEditorSettings(); });
+    new PaletteFollower([this] { guarded([this] { followDesktopPalette(); }); }, this);
+}
+
+void TF::followDesktopPalette()
+{
+    const bool dark = isDarkPalette(QGuiApplication::palette());
+    if (m_fmNastav && m_fmNastav->isVisible()) {
+        // The dialog's scheme pages show the set in force, and what it stores goes back into
+        // that set's files; the set follows when the dialog closes, which loads the settings.
+        m_settings.model().desktopDark = dark;
+    } else if (m_settings.followDesktop(dark)) {
+        return; // other schemes: changed() applied them
+    }
+    ApplyEditorSettings();
 }
 
 void TF::loadWindowValues(const SettingsModel &s)

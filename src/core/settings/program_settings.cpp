@@ -88,6 +88,16 @@ ColorSchemes ProgramSettings::schemesOf(SchemeSet set) const
     return set == m_model.schemesSet ? m_model.schemes : ColorSchemes(set);
 }
 
+bool ProgramSettings::followDesktop(bool dark)
+{
+    m_model.desktopDark = dark;
+    if (!m_store || !m_model.followChosenSchemeSet(*m_store)) {
+        return false;
+    }
+    Q_EMIT changed();
+    return true;
+}
+
 void ProgramSettings::SaveSettings()
 {
     if (!m_store) {

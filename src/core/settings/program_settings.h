@@ -66,9 +66,14 @@ public:
     // The schemes of `set` as the user has them (SettingsModel::schemesOf); before the store is
     // open, those in force or the set's built-in look.
     ColorSchemes schemesOf(SchemeSet set) const;
+    // The desktop turned dark or light. When the colours follow it and so another set is chosen,
+    // that set's scheme files are read (nothing else) and changed() is emitted; returns whether
+    // it was. Before the store is open only the desktop's lightness is kept.
+    bool followDesktop(bool dark);
 
 Q_SIGNALS:
-    // The values in force changed (after each LoadSettings); show them.
+    // The values in force changed (after each LoadSettings, and when the desktop chose other
+    // schemes); show them.
     void changed();
 
 private:

@@ -75,6 +75,17 @@ ColorSchemes SettingsModel::schemesOf(SchemeSet set, const IniFile &ini) const
     return out;
 }
 
+bool SettingsModel::followChosenSchemeSet(const IniFile &ini)
+{
+    const SchemeSet set = chosenSchemeSet();
+    if (set == schemesSet) {
+        return false;
+    }
+    schemes = schemesOf(set, ini);
+    schemesSet = set;
+    return true;
+}
+
 void SettingsModel::loadWindowState(const IniFile &ini)
 {
     const bool remember =

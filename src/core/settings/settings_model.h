@@ -122,6 +122,10 @@ struct SettingsModel
     // otherwise the set's built-in look with its four files (beside `ini`) read over it.
     // Raises EFOpenError for a scheme file that exists but cannot be read.
     ColorSchemes schemesOf(SchemeSet set, const IniFile &ini) const;
+    // Takes the schemes of the set cmbSadaFarieb chooses now (after desktopDark changed), read
+    // from that set's files; nothing else is read. Returns false, reading nothing, when the set
+    // in force is still the one chosen.
+    bool followChosenSchemeSet(const IniFile &ini);
 
     // [Ostatne]
     ColorValue clbFarbaPozadiaOkna = colors::clBtnFace;

@@ -698,4 +698,42 @@ TEST_F(SchemeSets, TheSchemesOfASetAreTheUsersOwn)
     EXPECT_EQ(model.schemesOf(SchemeSet::Classic, ini), ColorSchemes(SchemeSet::Classic));
 }
 
+TEST_F(SchemeSets, FollowingTheDesktopReadsOnlyWhenTheChosenSetChanges)
+{
+    SettingsModel model;
+    IniFile ini(path());
+    model.cmbSadaFarieb = 2;
+    model.load(ini);
+    model.schemes.shlHTML.attribute(TokenKind::Comment)->foreground = 0x123456;
+    model.save(ini);
+    model.cmbSadaFarieb = 1;
+    apply(model, ini); // the dark files are written
+    model.schemes.shlHTML.attribute(TokenKind::Comment)->foreground = 0x654321;
+    model.save(ini);
+    model.cmbSadaFarieb = 2;
+    apply(model, ini);
+    ASSERT_EQ(model.schemesSet, SchemeSet::Light);
+
+    model.desktopDark = true;
+    EXPECT_TRUE(model.followChosenSchemeSet(ini));
+    EXPECT_EQ(model.schemesSet, SchemeSet::Dark);
+    EXPECT_EQ(model.schemes.shlHTML.attribute(TokenKind::Comment)->foreground, 0x654321);
+    model.desktopDark = false;
+    EXPECT_TRUE(model.followChosenSchemeSet(ini));
+    EXPECT_EQ(model.schemes.shlHTML.attribute(TokenKind::Comment)->foreground, 0x123456);
+
+    // The same set again, or a choice that does not follow the desktop: nothing is read (a file
+    // that cannot be read would say so).
+    ASSERT_TRUE(QFile::remove(path("html-dark.kvh")));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("html-dark.kvh"));
+    EXPECT_FALSE(model.followChosenSchemeSet(ini));
+    model.cmbSadaFarieb = 0;
+    model.desktopDark = true;
+    EXPECT_FALSE(model.followChosenSchemeSet(ini));
+    EXPECT_EQ(model.schemesSet, SchemeSet::Light);
+    model.cmbSadaFarieb = 2;
+    EXPECT_THROW(model.followChosenSchemeSet(ini), EFOpenError);
+    EXPECT_EQ(model.schemesSet, SchemeSet::Light) << "a failed read keeps the set in force";
+}
+
 } // namespace
