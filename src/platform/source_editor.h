@@ -281,7 +281,8 @@ private:
         qsizetype partnerName = 0;
         qsizetype nameLength = 0;
     };
-    std::optional<TagPair> tagPairAtCaret() const;
+    // `reach` is how far on either side of the caret the partner is looked for.
+    std::optional<TagPair> tagPairAtCaret(long reach) const;
     // Marks the names of the tag at the caret and of its partner.
     void markMatchingTags();
     // What "</" completed, still to come if the user types the tag on by hand: typed at the

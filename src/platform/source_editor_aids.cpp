@@ -22,8 +22,11 @@ constexpr int kFoldMargin = 2;
 // written by hand, and a key on a huge page stays cheap.
 constexpr long kTagWindow = 1 << 20;
 constexpr long kFollowingLook = 256;
-// How far a tag's partner is looked for on either side of the caret.
+// How far a tag's partner is looked for on either side of the caret by the commands that go to
+// it, and by the marks that follow every caret move: those must cost what a screen holds, not
+// what the page does, and a partner further off is not on the screen to be seen anyway.
 constexpr long kMatchWindow = 4L << 20;
+constexpr long kMarkWindow = 64L << 10;
 constexpr int kZoomMost = 20;
 constexpr int kZoomLeast = -10;
 
@@ -232,7 +235,7 @@ bool SourceEditor::typeThrough(QKeyEvent *event)
     return true;
 }
 
-std::optional<SourceEditor::TagPair> SourceEditor::tagPairAtCaret() const
+std::optional<SourceEditor::TagPair> SourceEditor::tagPairAtCaret(long reach) const
 {
     const Highlighter h = highlighter();
     if ((h != Highlighter::Html && h != Highlighter::Php) || !singleCaret()) {
@@ -242,7 +245,7 @@ std::optional<SourceEditor::TagPair> SourceEditor::tagPairAtCaret() const
     const long length = byteLength();
     // A short look first: most carets stand on no tag, and that costs no more than this.
     long tagStart = -1;
-    for (const long window : {4096L, kMatchWindow}) {
+    for (const long window : {std::min(4096L, reach), reach}) {
         // An opening tag's partner lies after it, and nothing before its "<" is read: a range
         // reaching far back over the caret would have the component move megabytes of text
         // here and back at the next key.
@@ -255,7 +258,7 @@ std::optional<SourceEditor::TagPair> SourceEditor::tagPairAtCaret() const
         if (!tag) {
             return std::nullopt;
         }
-        if (window != kMatchWindow) {
+        if (window != reach) {
             tagStart = tag->closing ? -1 : from + tag->start;
             continue;
         }
@@ -272,7 +275,7 @@ std::optional<SourceEditor::TagPair> SourceEditor::tagPairAtCaret() const
 
 void SourceEditor::markMatchingTags()
 {
-    const std::optional<TagPair> pair = tagPairAtCaret();
+    const std::optional<TagPair> pair = tagPairAtCaret(kMarkWindow);
     const std::pair<qsizetype, qsizetype> marked = pair
                                                        ? std::pair{pair->tagName, pair->partnerName}
                                                        : std::pair<qsizetype, qsizetype>{-1, -1};
@@ -294,7 +297,7 @@ void SourceEditor::markMatchingTags()
 
 bool SourceEditor::goToMatchingTag()
 {
-    const std::optional<TagPair> pair = tagPairAtCaret();
+    const std::optional<TagPair> pair = tagPairAtCaret(kMatchWindow);
     if (!pair) {
         return false;
     }
@@ -304,7 +307,7 @@ bool SourceEditor::goToMatchingTag()
 
 bool SourceEditor::selectElement()
 {
-    const std::optional<TagPair> pair = tagPairAtCaret();
+    const std::optional<TagPair> pair = tagPairAtCaret(kMatchWindow);
     if (!pair) {
         return false;
     }
