@@ -1,6 +1,7 @@
 #include "platform/embedded_css.h"
 
 #include "core/text/css_tokens.h"
+#include "platform/component_reads.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -64,7 +65,7 @@ EmbeddedCss::EmbeddedCss(QsciScintilla *editor)
 
 long EmbeddedCss::send(unsigned int message, unsigned long wParam, long lParam) const
 {
-    return m_editor->SendScintilla(message, wParam, lParam);
+    return sendCounted(*m_editor, message, wParam, lParam);
 }
 
 void EmbeddedCss::restyle(long start, long end)

@@ -1,6 +1,7 @@
 #include "platform/line_number_gutter.h"
 
 #include "core/settings/settings_model.h"
+#include "platform/component_reads.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -27,7 +28,7 @@ LineNumberGutter::LineNumberGutter(QsciScintilla &editor)
 
 long LineNumberGutter::send(unsigned int message, unsigned long wParam, long lParam) const
 {
-    return m_editor.SendScintilla(message, wParam, lParam);
+    return sendCounted(m_editor, message, wParam, lParam);
 }
 
 void LineNumberGutter::textChanged()

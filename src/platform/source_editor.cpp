@@ -1,6 +1,7 @@
 #include "platform/source_editor.h"
 
 #include "core/errors/errors.h"
+#include "platform/component_reads.h"
 #include "platform/editor_component.h"
 #include "platform/line_number_gutter.h"
 #include "platform/syntax_highlighting.h"
@@ -144,7 +145,7 @@ void SourceEditor::setUpComponent()
 
 long SourceEditor::send(unsigned int message, unsigned long wParam, long lParam) const
 {
-    return m_component->SendScintilla(message, wParam, lParam);
+    return sendCounted(*m_component, message, wParam, lParam);
 }
 
 QByteArray SourceEditor::bytes() const

@@ -1,6 +1,7 @@
 #include "platform/syntax_highlighting.h"
 
 #include "platform/colors.h"
+#include "platform/component_reads.h"
 #include "platform/embedded_css.h"
 #include "platform/lexer_css.h"
 #include "platform/lexer_html.h"
@@ -287,7 +288,7 @@ SyntaxHighlighting::~SyntaxHighlighting() = default;
 
 long SyntaxHighlighting::send(unsigned int message, unsigned long wParam, long lParam) const
 {
-    return m_editor->SendScintilla(message, wParam, lParam);
+    return sendCounted(*m_editor, message, wParam, lParam);
 }
 
 QsciLexer *SyntaxHighlighting::lexer() const
