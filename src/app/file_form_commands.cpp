@@ -1,9 +1,11 @@
 #include "app/file_form_commands.h"
 
 #include "app/document_files.h"
+#include "app/document_tabs.h"
 #include "core/text/file_form.h"
 
 #include <QAction>
+#include <QActionGroup>
 
 #include <span>
 
@@ -82,6 +84,30 @@ void captionFileFormCommands(const CommandTable &commands)
     for (const LineEndItem &l : kLineEnds) {
         commands.action(QLatin1String(l.name))->setText(lineEndLabel(l.lineEnd));
     }
+}
+
+void followFileForm(CommandTable &commands, DocumentFiles &files, DocumentTabs &documents)
+{
+    auto *group = new QActionGroup(&commands);
+    for (const LineEndItem &l : kLineEnds) {
+        QAction *item = commands.action(QLatin1String(l.name));
+        item->setCheckable(true);
+        group->addAction(item);
+    }
+    // Also after a click: the tick is the document's, whatever the click did to it.
+    const auto show = [&commands, &documents] {
+        const int index = documents.currentIndex();
+        for (const LineEndItem &l : kLineEnds) {
+            commands.action(QLatin1String(l.name))
+                ->setChecked(index >= 0 && documents.at(index).form.lineEnd == l.lineEnd);
+        }
+    };
+    // As the status bar: a document shown or opened records its caret once its form is set.
+    QObject::connect(&files, &DocumentFiles::formChanged, group, show);
+    QObject::connect(&files, &DocumentFiles::fileBound, group, show);
+    QObject::connect(&documents, &DocumentTabs::caretRecorded, group, show);
+    QObject::connect(group, &QActionGroup::triggered, group, show);
+    show();
 }
 
 } // namespace korvane

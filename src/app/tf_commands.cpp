@@ -258,6 +258,7 @@ void TF::buildMenus()
         action(QLatin1String(b.name))->setText(QLatin1String(b.caption));
     }
     captionFileFormCommands(*m_commands);
+    followFileForm(*m_commands, *m_files, *m_documents);
     for (int n = 1; n <= RecentFiles::MenuItems; ++n) {
         QAction *item = action(QLatin1String(kRecentItems[n - 1]));
         item->setText(QStringLiteral("N%1").arg(n));

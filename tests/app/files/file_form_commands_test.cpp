@@ -53,10 +53,10 @@ TEST_F(FileForms, OneEditedLineIsAllThatChanges)
     typeAtLine(3, "// ");
     ASSERT_TRUE(program.files().SaveDocument());
     EXPECT_EQ(fileBytes(path), "<?php\n"
-                             "$s = \"a        b\";\n"
-                             "// "
-                             "        echo $s;\n"
-                             "?>");
+                               "$s = \"a        b\";\n"
+                               "// "
+                               "        echo $s;\n"
+                               "?>");
     // Saved once more without an edit, nothing moves.
     ASSERT_TRUE(program.files().SaveDocument());
     EXPECT_EQ(fileBytes(path).size(), page.size() + 3);
@@ -187,6 +187,38 @@ TEST(FileFormWindow, StatusBarAndMenusFollowTheShownDocument)
     for (const char *name : {"mnZnovuOtvoritSKodovanim", "mnUlozitSKodovanim", "mnKonceRiadkov"}) {
         EXPECT_NE(window.action(QLatin1String(name)), nullptr) << name;
     }
+}
+
+// The tick of the line ends' items is the document's in front: a switch, a reload, a choice and a
+// click on the item already ticked all leave it so.
+TEST(FileFormWindow, TheLineEndItemsTickTheShownDocumentsLineEnd)
+{
+    Program program;
+    TF &window = program.createAndShow();
+    QAction *lf = window.action("mnKonceRiadkovLF");
+    QAction *crLf = window.action("mnKonceRiadkovCRLF");
+    const auto ticks = [&] { return std::pair{lf->isChecked(), crLf->isChecked()}; };
+    ASSERT_TRUE(lf->isCheckable() && crLf->isCheckable());
+    EXPECT_EQ(ticks(), std::pair(true, false)) << "a new document is LF by default";
+
+    program.writeFile("site/dos.html", "a\r\nb\r\n");
+    program.writeFile("site/mac.html", "a\rb\r");
+    window.files().OpenDocument(program.path("site/dos.html"));
+    EXPECT_EQ(ticks(), std::pair(false, true));
+    crLf->trigger();
+    EXPECT_EQ(ticks(), std::pair(false, true)) << "a click on the ticked item keeps its tick";
+    window.files().OpenDocument(program.path("site/mac.html"));
+    EXPECT_EQ(window.statusText(2), "UTF-8  CR");
+    EXPECT_EQ(ticks(), std::pair(false, false)) << "CR alone is no item of the menu";
+    lf->trigger();
+    EXPECT_EQ(ticks(), std::pair(true, false));
+    window.documents().GoToFirstDocument();
+    EXPECT_EQ(ticks(), std::pair(true, false));
+    window.documents().GoToNextDocument();
+    EXPECT_EQ(ticks(), std::pair(false, true));
+    program.writeFile("site/dos.html", "a\nb\n");
+    window.files().ReloadDocument();
+    EXPECT_EQ(ticks(), std::pair(true, false));
 }
 
 } // namespace
