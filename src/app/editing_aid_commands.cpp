@@ -31,6 +31,8 @@ constexpr ViewSwitch kSwitches[] = {
      &SourceEditor::setFoldMarginShown},
     {"mnUpravy", 5, "mnUzatvaratTagy", &SettingsModel::cbUzatvaratTagy,
      &SourceEditor::setTagsClosed},
+    {"mnUpravy", 5, "mnDoplnatPriPisani", &SettingsModel::cbDoplnatPriPisani,
+     &SourceEditor::setCompletionAutomatic},
 };
 
 void toggleFullScreen(QWidget &window)
@@ -60,6 +62,7 @@ std::vector<CommandRow> editingAidCommandRows(QWidget &window, SourceEditor &edi
          [kod] { kod->goToMatchingTag(); }, 5},
         {"mnUpravy", "mnOznacitElement", Qt::CTRL | Qt::SHIFT | Qt::Key_E,
          [kod] { kod->selectElement(); }, 5},
+        {"mnUpravy", "mnDoplnit", Qt::CTRL | Qt::Key_Space, [kod] { kod->showCompletion(); }, 5},
     };
     for (const ViewSwitch &s : kSwitches) {
         rows.push_back({s.menu,

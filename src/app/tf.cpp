@@ -104,6 +104,7 @@ void TF::buildLayout()
     m_services.texts = [this]() -> const InterfaceTexts & { return m_texts; };
     m_pgcNastroje = new ToolPanel(m_services, central);
     m_pgcNastroje->setFixedWidth(ToolPanelWidth);
+    m_kod->setCompletionSource([panel = m_pgcNastroje] { return panel->completionReference(); });
     m_pgcNastroje->setUsesScrollButtons(true);
     QFont panelFont(QStringLiteral("Verdana"));
     panelFont.setPixelSize(11);

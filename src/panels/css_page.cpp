@@ -1,5 +1,6 @@
 #include "panels/css_page.h"
 
+#include "core/markup/completion_list.h"
 #include "core/markup/css_markup.h"
 #include "core/settings/settings_model.h"
 #include "core/webdata/listing_order.h"
@@ -198,6 +199,11 @@ void CssPage::ShowPropertyValues()
         replaceItems(cmbCSSHodnoty, m_styleFile.suggestedValues(*property),
                      cmbCSSHodnoty->currentText());
     }
+}
+
+void CssPage::addCompletionReference(CompletionReference &reference) const
+{
+    reference.styles = &m_styleFile;
 }
 
 void CssPage::InsertDeclaration()

@@ -52,6 +52,8 @@ public:
     void InsertDeclaration();
 
     const StyleFile &styleFile() const { return m_styleFile; }
+    // The properties and values of the version loaded.
+    void addCompletionReference(CompletionReference &reference) const override;
 
     QComboBox *cmbCSSVerzie = nullptr;
     QLabel *lblSelektorTriedaID = nullptr;

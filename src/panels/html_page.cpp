@@ -1,5 +1,6 @@
 #include "panels/html_page.h"
 
+#include "core/markup/completion_list.h"
 #include "core/markup/tag_markup.h"
 #include "core/settings/settings_model.h"
 #include "core/webdata/listing_order.h"
@@ -194,6 +195,12 @@ void HtmlPage::RememberAttribute(QListWidgetItem *item)
         item->setData(RememberedRole, ticked);
     }
     m_tagFile.SetAttributeDefault(m_listedTag, item->data(KeyRole).toString(), ticked);
+}
+
+void HtmlPage::addCompletionReference(CompletionReference &reference) const
+{
+    reference.tags = &m_tagFile;
+    reference.capitals = cbHTMLVelkePismena->isChecked();
 }
 
 void HtmlPage::InsertTag()

@@ -49,6 +49,8 @@ public:
     void InsertTag();
 
     const TagFile &tagFile() const { return m_tagFile; }
+    // The tags of the version loaded, in capitals when the switch is ticked.
+    void addCompletionReference(CompletionReference &reference) const override;
 
     QComboBox *cmbHTMLVerzie = nullptr;
     QLabel *lblHTMLTagy = nullptr;

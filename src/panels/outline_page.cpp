@@ -1,5 +1,6 @@
 #include "panels/outline_page.h"
 
+#include "core/markup/completion_list.h"
 #include "core/settings/settings_model.h"
 #include "core/webdata/outline.h"
 #include "core/webdata/outline_error.h"
@@ -109,6 +110,7 @@ void OutlinePage::LoadVersion()
 
 void OutlinePage::fill(const Outline &outline)
 {
+    m_names = outlineCompletionNames(outline, m_kind == WebDataKind::Php);
     QList<QTreeWidgetItem *> roots;
     roots.reserve(qsizetype(outline.roots().size()));
     for (const OutlineNode &node : outline.roots()) {
@@ -119,6 +121,11 @@ void OutlinePage::fill(const Outline &outline)
     m_tree->addTopLevelItems(roots);
     m_tree->collapseAll();
     m_tree->setUpdatesEnabled(true);
+}
+
+void OutlinePage::addCompletionReference(CompletionReference &reference) const
+{
+    (m_kind == WebDataKind::Php ? reference.phpNames : reference.scriptNames) = m_names;
 }
 
 int OutlinePage::depth(const QTreeWidgetItem *node)

@@ -44,6 +44,9 @@ public:
     // Whether the node may be inserted: shown, not a heading, and not a group the page skips.
     virtual bool insertable(const QTreeWidgetItem *node) const;
 
+    // The names of the outline loaded.
+    void addCompletionReference(CompletionReference &reference) const override;
+
     QComboBox *versions() const { return m_versions; }
     QTreeWidget *tree() const { return m_tree; }
     QPushButton *insertButton() const { return m_insert; }
@@ -61,6 +64,8 @@ private:
     QPushButton *m_insert = nullptr;
     // The version whose outline the tree holds (or whose loading was tried); empty at first.
     QString m_loaded;
+    // The names the tree holds, as completion offers them.
+    QStringList m_names;
 };
 
 // The page of script objects and events.

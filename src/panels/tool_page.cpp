@@ -60,6 +60,8 @@ std::pair<QWidget *, QWidget *> ToolPage::focusControls() const
 
 void ToolPage::takeElementNames(const QStringList &) {}
 
+void ToolPage::addCompletionReference(CompletionReference &) const {}
+
 void ToolPage::insertAtCursor(const QString &text) const
 {
     if (m_services.insertAtCursor) {

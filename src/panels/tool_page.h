@@ -17,6 +17,7 @@ namespace korvane {
 
 class Prompts;
 class SourceEditor;
+struct CompletionReference;
 struct SettingsModel;
 
 // A page of the tool panel. A page owns its controls (named as the program names them, since the
@@ -31,6 +32,7 @@ struct SettingsModel;
 // - applyMessages: the language was opened; put texts that come from messages into controls.
 // - focusControls: the two controls that the page's menu command moves the focus between.
 // - takeElementNames: the element names another page published through elementNamesLoaded.
+// - addCompletionReference: what the page has loaded that the editor's completion offers.
 //
 // The editor itself reports a caret or selection a page moves, so the status bar follows
 // without the page telling anyone.
@@ -49,6 +51,8 @@ public:
     // Another page of the panel loaded the tags of a markup version: the element names of its
     // tags, in the order it lists them (see elementNamesLoaded).
     virtual void takeElementNames(const QStringList &names);
+    // Puts what the page has loaded for its chosen version into `reference`, as it stands now.
+    virtual void addCompletionReference(CompletionReference &reference) const;
 
 Q_SIGNALS:
     // The page loaded tags; the panel hands their element names to every other page.

@@ -63,6 +63,15 @@ void ToolPanel::storeSettings(SettingsModel &settings) const
     }
 }
 
+CompletionReference ToolPanel::completionReference() const
+{
+    CompletionReference reference;
+    for (int i = 0; i < count(); ++i) {
+        page(i)->addCompletionReference(reference);
+    }
+    return reference;
+}
+
 void ToolPanel::applyMessages()
 {
     for (int i = 0; i < count(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/markup/completion_list.h"
 #include "panels/tool_page.h"
 #include "panels/tool_pages.h"
 
@@ -45,6 +46,9 @@ public:
     void storeSettings(SettingsModel &settings) const;
     // The language was opened: every page puts its message texts in.
     void applyMessages();
+    // What the pages have loaded for the versions chosen on them now, for the editor's
+    // completion; the files stay the pages' own.
+    CompletionReference completionReference() const;
     // Brings `page` to the front and moves the focus: to `second` when `first` has it, else to
     // `first`. So repeating it moves the focus back and forth between the two.
     void showPage(QWidget *page, QWidget *first, QWidget *second);

@@ -71,6 +71,7 @@ void applyEditorSettings(SourceEditor &editor, const SettingsModel &settings, Hi
     editor.setLineEndsShown(settings.cbZobrazitKonceRiadkov);
     editor.setFoldMarginShown(settings.cbOkrajSkladania);
     editor.setTagsClosed(settings.cbUzatvaratTagy);
+    editor.setCompletionAutomatic(settings.cbDoplnatPriPisani);
 }
 
 } // namespace korvane

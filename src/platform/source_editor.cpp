@@ -135,6 +135,8 @@ void SourceEditor::setUpComponent()
         }
     }
 
+    setUpCompletion();
+
     m_tagIndicator = c.indicatorDefine(QsciScintilla::StraightBoxIndicator);
     c.setIndicatorForegroundColor(QColor(0, 120, 215, 90), m_tagIndicator);
 

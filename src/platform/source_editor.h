@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/documents/text_delta.h"
+#include "core/markup/completion_list.h"
 #include "core/text/text_position.h"
 #include "platform/line_number_gutter.h"
 
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QStringList>
@@ -185,6 +187,20 @@ public:
     // completed with the innermost open element's name; in the HTML and PHP colourings only.
     void setTagsClosed(bool closed) { m_tagsClosed = closed; }
     bool tagsClosed() const { return m_tagsClosed; }
+    // Completion: a list of what fits the caret's place (tags, attributes, properties, values,
+    // script and PHP names), from the reference data `source` hands over as the list opens, so it
+    // is always that of the versions chosen then. Enter or Tab puts the chosen entry in as one
+    // edit, Escape closes the list; a property chosen is followed by the list of its values.
+    void setCompletionSource(std::function<CompletionReference()> source);
+    // Opens the list at the caret; false when nothing fits there.
+    bool showCompletion();
+    bool completionShown() const;
+    void closeCompletion();
+    // The entries of the list shown, in its order; empty when none is.
+    QStringList completionEntries() const;
+    // Typing opens the list by itself: at a name's second character and after a property's ":".
+    void setCompletionAutomatic(bool automatic) { m_completionAutomatic = automatic; }
+    bool completionAutomatic() const { return m_completionAutomatic; }
     // The text's size in points above or below the font's own, 0 for the font's own.
     void zoomIn();
     void zoomOut();
@@ -267,6 +283,9 @@ private:
     // Sets the properties that make the lexer in force mark its folding points.
     void applyFolding();
     bool m_foldMargin = false;
+    // The text before the caret, as far back as `window` bytes, and after it, as far as
+    // `following`: the editor's own bytes, valid until the text next changes.
+    std::pair<QByteArrayView, QByteArrayView> textAroundCaret(long window, long following) const;
     // After `typed` went in at the caret: the closing tag or the name after "</".
     void closeTag(QChar typed);
     bool m_tagsClosed = true;
@@ -293,6 +312,21 @@ private:
     quint64 m_typeThroughRevision = 0;
     int m_tagIndicator = -1;
     std::pair<qsizetype, qsizetype> m_markedTags{-1, -1};
+    // Completion (source_editor_completion.cpp).
+    void setUpCompletion();
+    // Opens the list for the place at the caret; `typing` only for a name begun or a value.
+    bool openCompletion(bool typing);
+    bool showList(long position, const CompletionList &list);
+    // After `typed` went in at the caret: opens the list when typing does.
+    void completeAfterTyping(QChar typed);
+    // The component's list reports the entry chosen: it goes in as its item says.
+    void completionChosen(const char *selection);
+    std::function<CompletionReference()> m_completionSource;
+    QHash<QString, CompletionItem> m_completionItems;
+    QStringList m_completionShown;
+    long m_completionStart = 0; // where the word the chosen entry replaces begins
+    long m_completionAfter = 0; // the bytes after the caret it replaces as well
+    bool m_completionAutomatic = true;
     // Ends one user action: trims the line the caret left, then reports collected edits and
     // where the caret went.
     void endAction();

@@ -177,13 +177,7 @@ void SourceEditor::closeTag(QChar typed)
         return;
     }
     const long pos = send(B::SCI_GETCURRENTPOS);
-    const long from = std::max(0L, pos - kTagWindow);
-    // Ending at the caret, the range leaves the component's gap where it is: no text moves.
-    const QByteArrayView before(
-        reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, from, pos - from)), pos - from);
-    const long length = std::min(kFollowingLook, long(byteLength()) - pos);
-    const QByteArrayView after(
-        reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, pos, length)), length);
+    const auto [before, after] = textAroundCaret(kTagWindow, kFollowingLook);
     if (typed == QLatin1Char('>')) {
         const QByteArray closing = closingTagFor(before, after);
         if (!closing.isEmpty()) {
@@ -215,6 +209,21 @@ void SourceEditor::closeTag(QChar typed)
     m_typeThrough = rest;
     m_typeThroughAt = end;
     m_typeThroughRevision = m_revision;
+}
+
+std::pair<QByteArrayView, QByteArrayView> SourceEditor::textAroundCaret(long window,
+                                                                        long following) const
+{
+    const long pos = send(B::SCI_GETCURRENTPOS);
+    const long from = std::max(0L, pos - window);
+    // Ending at the caret, the range leaves the component's gap where it is: no text moves, and
+    // the range after it starts at the gap.
+    const QByteArrayView before(
+        reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, from, pos - from)), pos - from);
+    const long length = std::min(following, long(byteLength()) - pos);
+    const QByteArrayView after(
+        reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, pos, length)), length);
+    return {before, after};
 }
 
 bool SourceEditor::typeThrough(QKeyEvent *event)

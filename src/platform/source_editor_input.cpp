@@ -100,8 +100,9 @@ void SourceEditor::handleKey(QKeyEvent *event)
     }
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const bool handled =
-        typeThrough(event) || (plain && ((event->key() == Qt::Key_Tab && smartTab()) ||
-                                         (event->key() == Qt::Key_Backspace && smartTabDelete())));
+        typeThrough(event) ||
+        (plain && ((event->key() == Qt::Key_Tab && !completionShown() && smartTab()) ||
+                   (event->key() == Qt::Key_Backspace && smartTabDelete())));
     if (handled) {
         event->accept();
     } else if ((event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) &&
@@ -115,8 +116,11 @@ void SourceEditor::handleKey(QKeyEvent *event)
         event->setAccepted(keyOnly.isAccepted());
     } else {
         m_component->keyPressDefault(event);
-        if (event->text().size() == 1 && m_tagsClosed) {
-            closeTag(event->text().front());
+        if (event->text().size() == 1) {
+            if (m_tagsClosed) {
+                closeTag(event->text().front());
+            }
+            completeAfterTyping(event->text().front());
         }
     }
 }

@@ -181,7 +181,7 @@ void TfmNastav::buildMarginsPage(QTabWidget *pgcEditor)
     auto *gpbPomocky = named<QGroupBox>(nullptr, "gpbPomocky");
     auto *aids = new QVBoxLayout(gpbPomocky);
     for (const char *aid : {"cbZalamovatRiadky", "cbZobrazitMedzery", "cbZobrazitKonceRiadkov",
-                            "cbOkrajSkladania", "cbUzatvaratTagy"}) {
+                            "cbOkrajSkladania", "cbUzatvaratTagy", "cbDoplnatPriPisani"}) {
         aids->addWidget(b.control<QCheckBox>(gpbPomocky, aid));
     }
 

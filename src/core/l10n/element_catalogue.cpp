@@ -275,6 +275,8 @@ constexpr std::array<ElementEntry, ElementEntryCount> kElements{{
      "Okraj skladania"},
     {"UzatvaratTagy", caption(ElementWindow::Settings, "cbUzatvaratTagy"), "Close Tags as You Type",
      "Uzatvárať tagy pri písaní"},
+    {"DoplnatPriPisani", caption(ElementWindow::Settings, "cbDoplnatPriPisani"),
+     "Complete as You Type", "Automaticky dopĺňať"},
     {"MedzeryMedziRiadkami", caption(ElementWindow::Settings, "lblMedzeryMedziRiadkami"),
      "Extra Line Spacing:", "Medzi riadkami:"},
     {"Zvyraznovanie", caption(ElementWindow::Settings, "tbsZvyraznovanie"), "Highlighting",

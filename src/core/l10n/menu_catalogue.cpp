@@ -50,6 +50,8 @@ constexpr std::array<MenuEntry, MenuEntryCount> kMenu{{
     {"mnIstNaParovyTag", "Go to &Matching Tag", "Ísť na &párový tag"},
     {"mnOznacitElement", "Select &Element", "Označiť &element"},
     {"mnUzatvaratTagy", "Close &Tags as You Type", "Uzatvárať &tagy pri písaní"},
+    {"mnDoplnit", "Show C&ompletions", "Ponúknuť dop&lnenie"},
+    {"mnDoplnatPriPisani", "Complete as &You Type", "A&utomaticky dopĺňať"},
     {"mnZobrazit", "&View", "&Zobraziť"},
     {"mnHlavnyPanelSNastrojmi", "Main Toolbar", "Hlavný panel s nástrojmi"},
     {"mnPravyPanel", "Right Toolbar", "Pravý panel"},

@@ -16,7 +16,7 @@ struct MenuEntry
     std::string_view builtIn;
 };
 
-inline constexpr int MenuEntryCount = 92;
+inline constexpr int MenuEntryCount = 94;
 
 // Every menu entry, in the order the language step applies them.
 const std::array<MenuEntry, MenuEntryCount> &menuCatalogue();

@@ -85,7 +85,7 @@ bool isVoidElement(QByteArrayView name)
     return false;
 }
 
-EmbeddedCode embeddedCodeAt(QByteArrayView before)
+EmbeddedCode embeddedCodeAt(QByteArrayView before, qsizetype *codeStart)
 {
     bool phpDecided = false;
     bool elementDecided = false;
@@ -96,6 +96,9 @@ EmbeddedCode embeddedCodeAt(QByteArrayView before)
         } else if (c == '<') {
             const QByteArrayView rest = before.sliced(i + 1);
             if (!phpDecided && rest.startsWith('?')) {
+                if (codeStart) {
+                    *codeStart = i + 2;
+                }
                 return EmbeddedCode::Php;
             }
             for (const Embedded &e : kEmbeddedElements) {
@@ -107,7 +110,10 @@ EmbeddedCode embeddedCodeAt(QByteArrayView before)
                 } else if (startsWithFolded(rest, e.opening) &&
                            nameAt(rest).size() == e.opening.size()) {
                     // Its own tag still being written is not yet inside it.
-                    if (rest.indexOf('>') >= 0) {
+                    if (const qsizetype end = rest.indexOf('>'); end >= 0) {
+                        if (codeStart) {
+                            *codeStart = i + 1 + end + 1;
+                        }
                         return e.code;
                     }
                     elementDecided = true;

@@ -13,9 +13,11 @@ namespace korvane {
 bool isVoidElement(QByteArrayView name);
 
 // What the caret at the end of `before` stands in: markup, a <script> or <style> element's
-// content or a PHP block (where markup is not markup).
+// content or a PHP block (where markup is not markup). Inside code, `codeStart` (when given)
+// receives the offset in `before` where the code begins: after the element's opening tag, or
+// after the "<?" of the PHP block (its "php" or "=" included in the code).
 enum class EmbeddedCode { None, Script, Style, Php };
-EmbeddedCode embeddedCodeAt(QByteArrayView before);
+EmbeddedCode embeddedCodeAt(QByteArrayView before, qsizetype *codeStart = nullptr);
 inline bool insideEmbeddedCode(QByteArrayView before)
 {
     return embeddedCodeAt(before) != EmbeddedCode::None;

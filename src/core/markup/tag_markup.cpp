@@ -4,10 +4,11 @@
 
 namespace korvane {
 
-namespace {
-
-QString capitalsAtoZ(QStringView text)
+QString markupCase(QStringView text, bool capitals)
 {
+    if (!capitals) {
+        return toLowerKeepingLength(text);
+    }
     QString out = text.toString();
     for (QChar &c : out) {
         if (c >= u'a' && c <= u'z') {
@@ -16,8 +17,6 @@ QString capitalsAtoZ(QStringView text)
     }
     return out;
 }
-
-} // namespace
 
 QString elementName(QStringView tagEntry)
 {
@@ -58,7 +57,7 @@ InsertedText buildTag(QStringView tagEntry, const QStringList &attributes, bool 
         return {};
     }
     const QString whole = opening + attributeText + closing;
-    InsertedText result{capitals ? capitalsAtoZ(whole) : toLowerKeepingLength(whole), 0};
+    InsertedText result{markupCase(whole, capitals), 0};
 
     // With a closing tag, the caret goes right after the first ">", between the two tags. Counting
     // back from the end keeps it there also when more markup follows the closing tag.

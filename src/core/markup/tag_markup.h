@@ -41,6 +41,10 @@ InsertedText buildTag(QStringView tagEntry, const QStringList &attributes, bool 
 // closing part (an empty element such as "<br>" or "<hr />"), which replaces a selection instead.
 std::optional<EnclosingMarkup> enclosingParts(const InsertedText &tag);
 
+// Markup in the case tags go in with: with `capitals` only the letters a to z are raised,
+// otherwise every letter is lowered; the length never changes.
+QString markupCase(QStringView text, bool capitals);
+
 // The number of characters (code points) of a text, as the editor's columns count them.
 int characterCount(QStringView text);
 

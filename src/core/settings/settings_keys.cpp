@@ -163,6 +163,8 @@ std::vector<SettingKey> makeKeys()
          .pass = S, .rule = R::Plain, .access = field<&M::cbOkrajSkladania>()},
         {.section = editor, .key = "UzatvaratTagy", .field = "cbUzatvaratTagy", .kind = K::Boolean,
          .pass = S, .rule = R::Plain, .access = field<&M::cbUzatvaratTagy>()},
+        {.section = editor, .key = "DoplnatPriPisani", .field = "cbDoplnatPriPisani",
+         .kind = K::Boolean, .pass = S, .rule = R::Plain, .access = field<&M::cbDoplnatPriPisani>()},
 
         // Before the scheme files: it says which files they are.
         {.section = zvyraznovanie, .key = "SadaFarieb", .field = "cmbSadaFarieb", .kind = K::Integer,

@@ -104,6 +104,7 @@ struct SettingsModel
     bool cbZobrazitKonceRiadkov = false;
     bool cbOkrajSkladania = true;
     bool cbUzatvaratTagy = true;
+    bool cbDoplnatPriPisani = true;
 
     // [Zvyraznovanie] and the scheme files.
     // The colours of the schemes: 0 light, 1 dark, 2 as light or dark as the desktop, 3 classic.

@@ -26,8 +26,8 @@ std::map<std::string_view, int> keyCounts(const Table &table)
 TEST(Catalogue, TablesAreCompleteAndKeysRepeatOnlyWhereShared)
 {
     EXPECT_EQ(messageTable().size(), std::size_t(MessageCount));
-    EXPECT_EQ(menuCatalogue().size(), 92u);
-    EXPECT_EQ(elementCatalogue().size(), 208u);
+    EXPECT_EQ(menuCatalogue().size(), 94u);
+    EXPECT_EQ(elementCatalogue().size(), 209u);
 
     for (const auto &[key, count] : keyCounts(messageTable())) {
         EXPECT_EQ(count, 1) << key;

@@ -89,6 +89,7 @@ TEST_F(Settings, TheFirstSaveWritesEveryKeyAndTheFourSchemeFiles)
                              "ZobrazitKonceRiadkov=0\n"
                              "OkrajSkladania=1\n"
                              "UzatvaratTagy=1\n"
+                             "DoplnatPriPisani=1\n"
                              "\n"
                              "[Zvyraznovanie]\n"
                              "SadaFarieb=0\n"
@@ -469,7 +470,7 @@ TEST(SettingKeys, EachKeyOnceWithItsPartnerAndARange)
             EXPECT_EQ(k.range.clamp(v), v) << name.toStdString();
         }
     }
-    EXPECT_EQ(seen.size(), 60);
+    EXPECT_EQ(seen.size(), 61);
     EXPECT_EQ(findSettingField("sedPocetCislicNaOkraji")->range.max, 9);
     EXPECT_EQ(findSettingKey("Editor", "nothing"), nullptr);
 }

@@ -1,0 +1,170 @@
+#include "platform/source_editor.h"
+
+#include "core/documents/document.h"
+#include "core/markup/completion_place.h"
+#include "platform/editor_component.h"
+
+#include <QMetaObject>
+
+// Completion: the list of tags, attributes, properties, values and script names that fit the
+// caret's place, from the reference data of the versions chosen on the tool pages.
+
+namespace korvane {
+
+namespace {
+
+using B = QsciScintillaBase;
+
+// How far back the place is read: as far as typing looks for the tag it closes, so a key on a
+// huge page stays cheap.
+constexpr long kCompletionWindow = 1 << 20;
+constexpr long kFollowingLook = 256;
+// Entries hold blanks ("safe center") and question marks, never a line end or this sign.
+constexpr char kSeparator = '\n';
+constexpr char kTypeSeparator = '\x1e';
+constexpr int kListRows = 12;
+// Typing one of these closes the list: "color:" is an entry of its own, and its values come
+// after the colon in a list of their own.
+constexpr const char *kStops = ":=(;{}<>";
+
+bool isNameCharacter(QChar c)
+{
+    return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_' || c == u'$');
+}
+
+} // namespace
+
+void SourceEditor::setUpCompletion()
+{
+    connect(m_component,
+            qOverload<const char *, int, int, int>(&QsciScintillaBase::SCN_AUTOCSELECTION), this,
+            [this](const char *selection, int, int, int) { completionChosen(selection); });
+}
+
+void SourceEditor::setCompletionSource(std::function<CompletionReference()> source)
+{
+    m_completionSource = std::move(source);
+}
+
+bool SourceEditor::showCompletion()
+{
+    return openCompletion(false);
+}
+
+bool SourceEditor::completionShown() const
+{
+    return send(B::SCI_AUTOCACTIVE) != 0;
+}
+
+QStringList SourceEditor::completionEntries() const
+{
+    return completionShown() ? m_completionShown : QStringList();
+}
+
+void SourceEditor::closeCompletion()
+{
+    send(B::SCI_AUTOCCANCEL);
+}
+
+bool SourceEditor::openCompletion(bool typing)
+{
+    if (!m_completionSource || !singleCaret() || isReadOnly()) {
+        return false;
+    }
+    const long pos = send(B::SCI_GETCURRENTPOS);
+    const auto [before, after] = textAroundCaret(kCompletionWindow, kFollowingLook);
+    const CompletionPlace place = completionPlaceAt(highlighter(), before, after);
+    // Typing opens the list for a name begun, and for the values right after a ":".
+    if (typing && (place.kind == CompletionKind::None ||
+                   (place.word.isEmpty() && place.kind != CompletionKind::Value))) {
+        return false;
+    }
+    return showList(pos, completionList(place, m_completionSource()));
+}
+
+bool SourceEditor::showList(long position, const CompletionList &list)
+{
+    if (list.items.isEmpty()) {
+        return false;
+    }
+    QByteArray entries;
+    m_completionItems.clear();
+    m_completionShown.clear();
+    for (const CompletionItem &item : list.items) {
+        if (!entries.isEmpty()) {
+            entries += kSeparator;
+        }
+        entries += item.shown.toUtf8();
+        m_completionItems.insert(item.shown, item);
+        m_completionShown.append(item.shown);
+    }
+    m_completionStart = position - long(list.replaced);
+    m_completionAfter = long(list.replacedAfter);
+    // Set for each list: a colouring put on sets the component's matching by its own language.
+    send(B::SCI_AUTOCSETSEPARATOR, kSeparator);
+    send(B::SCI_AUTOCSETTYPESEPARATOR, kTypeSeparator);
+    send(B::SCI_AUTOCSETIGNORECASE, 1);
+    send(B::SCI_AUTOCSETCASEINSENSITIVEBEHAVIOUR, B::SC_CASEINSENSITIVEBEHAVIOUR_RESPECTCASE);
+    // Listed as given (a tag's own attributes before the global ones), matched by the component.
+    send(B::SCI_AUTOCSETORDER, B::SC_ORDER_CUSTOM);
+    send(B::SCI_AUTOCSETAUTOHIDE, 1);
+    send(B::SCI_AUTOCSETCHOOSESINGLE, 0);
+    send(B::SCI_AUTOCSETMAXHEIGHT, kListRows);
+    send(B::SCI_AUTOCSTOPS, 0, reinterpret_cast<long>(kStops));
+    send(B::SCI_AUTOCSHOW, list.replaced, reinterpret_cast<long>(entries.constData()));
+    return completionShown();
+}
+
+void SourceEditor::completeAfterTyping(QChar typed)
+{
+    if (!m_completionAutomatic || completionShown()) {
+        return;
+    }
+    if (typed != u':') {
+        if (!isNameCharacter(typed)) {
+            return;
+        }
+        // Only the name's second character opens the list: the ones after it match in it.
+        if (nameRunBefore(textAroundCaret(3, 0).first) != 2) {
+            return;
+        }
+    }
+    openCompletion(true);
+}
+
+void SourceEditor::completionChosen(const char *selection)
+{
+    // The entry goes in as its item says (a whole tag, the caret between quotes), not as listed.
+    send(B::SCI_AUTOCCANCEL);
+    const auto found = m_completionItems.constFind(QString::fromUtf8(selection));
+    if (found == m_completionItems.cend() || isReadOnly()) {
+        return;
+    }
+    const CompletionItem item = *found;
+    const long pos = send(B::SCI_GETCURRENTPOS);
+    const long start = std::min(m_completionStart, pos);
+    const long end = std::min(pos + m_completionAfter, long(byteLength()));
+    const QByteArray text = item.text.toUtf8();
+    send(B::SCI_SETTARGETRANGE, start, end);
+    send(B::SCI_REPLACETARGET, text.size(), reinterpret_cast<long>(text.constData()));
+    send(B::SCI_GOTOPOS, start + long(QStringView(item.text).first(item.caret).toUtf8().size()));
+    if (item.valuesNext) {
+        // Not from inside the component's own handling of the choice, which ends it by closing
+        // whatever list is shown.
+        const long at = send(B::SCI_GETCURRENTPOS);
+        QMetaObject::invokeMethod(
+            this,
+            [this, at, revision = m_revision] {
+                if (m_revision == revision && send(B::SCI_GETCURRENTPOS) == at) {
+                    openCompletion(false);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    // Chosen with the mouse, the edit ends here; chosen with a key, the key ends it.
+    if (m_keyDepth == 0) {
+        endAction();
+    }
+}
+
+} // namespace korvane
