@@ -165,10 +165,7 @@ void CssPage::LoadCssVersion()
 void CssPage::showStyleFile()
 {
     replaceItems(cmbCSSPseudo, m_styleFile.pseudoClasses(), QString());
-    lbxCSSVlastnosti->clear();
-    lbxCSSVlastnosti->addItems(inListingOrder(m_styleFile.properties()));
-    lbxCSSVlastnosti->setCurrentRow(-1);
-    lbxCSSVlastnosti->clearSelection();
+    refillList(lbxCSSVlastnosti, inListingOrder(m_styleFile.properties()));
 }
 
 void CssPage::InsertRule(QStringView prefix)

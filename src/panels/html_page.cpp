@@ -136,14 +136,8 @@ void HtmlPage::showTagFile(const QString &version)
         const QSignalBlocker quiet(cbxHTMLAtributy);
         cbxHTMLAtributy->clear();
     }
-    lbxHTMLTagy->clear();
     const QStringList tags = inListingOrder(m_tagFile.tags());
-    lbxHTMLTagy->addItems(tags);
-    lbxHTMLTagy->setCurrentRow(-1);
-    lbxHTMLTagy->clearSelection();
-    // The view keeps the old list's scroll position through clear(); a new version starts at its
-    // top.
-    lbxHTMLTagy->scrollToTop();
+    refillList(lbxHTMLTagy, tags);
 
     if (version == kLowerCaseOnly) {
         cbHTMLVelkePismena->setChecked(false);

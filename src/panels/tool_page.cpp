@@ -105,6 +105,16 @@ void ToolPage::selectCurrentRow(QListWidget *list)
     }
 }
 
+void ToolPage::refillList(QListWidget *list, const QStringList &items)
+{
+    list->clear();
+    list->addItems(items);
+    list->setCurrentRow(-1);
+    list->clearSelection();
+    // The view keeps the old list's scroll position through clear().
+    list->scrollToTop();
+}
+
 void ToolPage::onKeys(QWidget *widget, QList<int> keys, std::function<void()> handler)
 {
     new KeyAction(widget, std::move(keys), [this, h = std::move(handler)] { guarded(h); });

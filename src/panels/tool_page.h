@@ -78,6 +78,8 @@ protected:
     static inline const QList<int> EnterKeys = {Qt::Key_Return, Qt::Key_Enter};
     // Selects the row under a list's cursor, as a click on it would.
     static void selectCurrentRow(QListWidget *list);
+    // Fills a list anew with `items`: nothing selected, its first entry in view.
+    static void refillList(QListWidget *list, const QStringList &items);
 
 private:
     WindowServices m_services;

@@ -39,26 +39,51 @@ TEST_F(HtmlPageTest, AnotherVersionEmptiesTheSelectorBoxAndItsText)
     EXPECT_EQ(css->cmbCSSNovy->currentText(), "");
 }
 
-TEST_F(HtmlPageTest, AnotherVersionShowsTheTopOfItsList)
+struct ListTopCase
 {
-    const auto longFile = [](const char *tag) {
-        QByteArray bytes;
+    const char *name;
+    bool styleFile; // the CSS page's property list, else the HTML page's tag list
+    const char *firstVersion;
+    const char *secondVersion;
+};
+
+class AnotherVersionTest : public MarkupPages, public testing::WithParamInterface<ListTopCase>
+{};
+
+// The view would keep the old list's scroll position through the new list.
+TEST_P(AnotherVersionTest, ShowsTheTopOfItsList)
+{
+    const ListTopCase &c = GetParam();
+    const auto longFile = [&c](const char *prefix) {
+        QByteArray bytes = c.styleFile ? "[vlastnosti]\n" : "";
         for (int i = 100; i < 300; ++i) {
-            bytes += "[<" + QByteArray(tag) + QByteArray::number(i) + " />]\n";
+            const QByteArray name = prefix + QByteArray::number(i);
+            bytes += c.styleFile ? name + ":=x\n" : "[<" + name + " />]\n";
         }
         return bytes;
     };
-    writeWebFile("HTML 5", longFile("a"));
-    writeWebFile("XHTML 1.0 Strict", longFile("b"));
-    pickVersion(html->cmbHTMLVerzie, "HTML 5");
-    clickRow(html->lbxHTMLTagy, "<a299 />");
-    ASSERT_GT(html->lbxHTMLTagy->verticalScrollBar()->value(), 0);
-    pickVersion(html->cmbHTMLVerzie, "XHTML 1.0 Strict");
+    writeWebFile(c.firstVersion, longFile("a"));
+    writeWebFile(c.secondVersion, longFile("b"));
+    QListWidget *list = c.styleFile ? css->lbxCSSVlastnosti : html->lbxHTMLTagy;
+    QComboBox *versions = c.styleFile ? css->cmbCSSVerzie : html->cmbHTMLVerzie;
+    if (c.styleFile) {
+        host.panel->setCurrentWidget(css);
+    }
+    pickVersion(versions, c.secondVersion); // the first may be in force already
+    pickVersion(versions, c.firstVersion);
+    clickRow(list, c.styleFile ? "a299:" : "<a299 />");
+    ASSERT_GT(list->verticalScrollBar()->value(), 0);
+    pickVersion(versions, c.secondVersion);
     QCoreApplication::processEvents();
-    EXPECT_EQ(html->lbxHTMLTagy->verticalScrollBar()->value(), 0);
-    const QRect first = html->lbxHTMLTagy->visualItemRect(html->lbxHTMLTagy->item(0));
-    EXPECT_TRUE(html->lbxHTMLTagy->viewport()->rect().contains(first.topLeft()));
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    const QRect first = list->visualItemRect(list->item(0));
+    EXPECT_TRUE(list->viewport()->rect().contains(first.topLeft()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Lists, AnotherVersionTest,
+                         testing::Values(ListTopCase{"tags", false, "HTML 5", "XHTML 1.0 Strict"},
+                                         ListTopCase{"properties", true, "CSS 1", "CSS 2"}),
+                         ParamName());
 
 TEST_F(HtmlPageTest, StrictTakesNoCapitalsAndTransitionalGivesTheSwitchBack)
 {
