@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace korvane {
@@ -115,6 +116,16 @@ long sendCounted(QsciScintillaBase &component, unsigned int message, unsigned lo
     reads.bytes += bytesAfter(component, message, wParam, result);
 
     return result;
+}
+
+QByteArray readStyledText(QsciScintillaBase &component, long from, long to)
+{
+    // The component ends the cells with two zero bytes of its own.
+    QByteArray cells(2 * std::max(0L, to - from) + 2, '\0');
+    TextRange range{from, to, cells.data()};
+    sendCounted(component, B::SCI_GETSTYLEDTEXT, 0, reinterpret_cast<long>(&range));
+    cells.chop(2);
+    return cells;
 }
 
 } // namespace korvane

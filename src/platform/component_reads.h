@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 class QsciScintillaBase;
@@ -24,5 +25,9 @@ ComponentReads &componentReads();
 // to the component does so through this.
 long sendCounted(QsciScintillaBase &component, unsigned int message, unsigned long wParam = 0,
                  long lParam = 0);
+
+// The bytes from `from` to `to` of the component's text, each followed by its style byte, in one
+// counted call: cell i is at 2 * i (the byte) and 2 * i + 1 (its style).
+QByteArray readStyledText(QsciScintillaBase &component, long from, long to);
 
 } // namespace korvane

@@ -29,14 +29,6 @@ constexpr int kInTagStyle = 8;
 constexpr int kDoubleQuotedStyle = 6;
 constexpr int kSingleQuotedStyle = 7;
 
-// The layout of the component's text range, for reading text with its styles in one call.
-struct TextRange
-{
-    long cpMin;
-    long cpMax;
-    char *text;
-};
-
 bool isNameChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -126,9 +118,7 @@ void EmbeddedCss::restyleBlocks(long from, long start, long limit)
 
 void EmbeddedCss::restyleAttributes(long start, long limit)
 {
-    QByteArray cells(2 * (limit - start) + 2, '\0');
-    TextRange range{start, limit, cells.data()};
-    send(B::SCI_GETSTYLEDTEXT, 0, reinterpret_cast<long>(&range));
+    const QByteArray cells = readStyledText(*m_editor, start, limit);
     const long count = limit - start;
     const auto charAt = [&cells](long i) { return cells[qsizetype(2 * i)]; };
     const auto styleAt = [&cells](long i) {
@@ -169,9 +159,7 @@ void EmbeddedCss::write(long from, long to, const char *text, bool sheet)
     }
     const std::vector<CssToken> tokens = cssTokens(
         QByteArrayView(text, to - from), sheet ? CssStart::Sheet : CssStart::Declarations);
-    QByteArray cells(2 * (to - from) + 2, '\0');
-    TextRange range{from, to, cells.data()};
-    send(B::SCI_GETSTYLEDTEXT, 0, reinterpret_cast<long>(&range));
+    const QByteArray cells = readStyledText(*m_editor, from, to);
     QByteArray styles(to - from, '\0');
     bool changed = false;
     for (long i = 0; i < to - from; ++i) {

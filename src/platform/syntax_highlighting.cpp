@@ -243,14 +243,6 @@ struct PredefinedStyles
     }
 };
 
-// The layout of the component's text range, for reading text with its styles in one call.
-struct TextRange
-{
-    long cpMin;
-    long cpMax;
-    char *text;
-};
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -492,9 +484,7 @@ void SyntaxHighlighting::refreshDecorations()
 
     const auto [start, end] = colouredView();
 
-    QByteArray cells(2 * (end - start) + 2, '\0');
-    TextRange range{start, end, cells.data()};
-    send(B::SCI_GETSTYLEDTEXT, 0, reinterpret_cast<long>(&range));
+    const QByteArray cells = readStyledText(*m_editor, start, end);
     const char *cell = cells.constData();
 
     const auto fill = [this](int indicator, int color, long from, long to) {
