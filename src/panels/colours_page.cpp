@@ -1,7 +1,6 @@
 #include "panels/colours_page.h"
 
 #include "core/errors/errors.h"
-#include "core/l10n/interface_texts.h"
 #include "core/settings/color_text.h"
 #include "platform/colors.h"
 #include "platform/prompts.h"
@@ -186,24 +185,12 @@ void ColoursPage::PickPaletteColour(QPoint point)
 
 void ColoursPage::LoadPalette()
 {
+    // The texts in force, the catalogue's own where a language file lacks them.
     FileDialogSpec dialog;
-    if (services().texts) {
-        const InterfaceTexts &texts = services().texts();
-        dialog.title =
-            texts.elementText(ElementWindow::Main, "dlgNacitatPaletu", ElementTextKind::Title)
-                .value_or(QString());
-        dialog.filter =
-            texts.elementText(ElementWindow::Main, "dlgNacitatPaletu", ElementTextKind::Filter)
-                .value_or(QString());
-    }
-    if (dialog.title.isEmpty()) {
-        dialog.title = QStringLiteral("Vyberte obrázok pre paletu...");
-    }
-    if (dialog.filter.isEmpty()) {
-        dialog.filter =
-            QStringLiteral("Obrázky (*.bmp;*.jpg;*.jpeg;*.png;*.ico;*.xpm;*.pbm;*.pgm;*.ppm)|"
-                           "*.bmp;*.jpg;*.jpeg;*.png;*.ico;*.xpm;*.pbm;*.pgm;*.ppm");
-    }
+    dialog.title =
+        services().elementText(ElementWindow::Main, "dlgNacitatPaletu", ElementTextKind::Title);
+    dialog.filter =
+        services().elementText(ElementWindow::Main, "dlgNacitatPaletu", ElementTextKind::Filter);
     dialog.folder = programPath(QStringLiteral("palettes"));
     const std::optional<QStringList> chosen = prompts().openFiles(dialog);
     if (!chosen || chosen->isEmpty()) {

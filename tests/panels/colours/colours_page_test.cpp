@@ -150,6 +150,7 @@ TEST_F(ColoursPageTest, LoadingAPaletteKeepsTheColourUntilTheNextPick)
     const FileDialogSpec &dialog = host.prompts.asked.first().dialog;
     EXPECT_EQ(QDir(dialog.folder), QDir(host.folder.filePath("palettes")));
     EXPECT_TRUE(dialog.filter.contains("*.jpg;*.jpeg;*.png"));
+    EXPECT_EQ(dialog.title, QStringLiteral("Vyberte obrázok pre paletu...")) << "built in";
     EXPECT_EQ(inserted(), "#000080");
     press({100, 100});
     EXPECT_EQ(inserted(), "#00FF00");
