@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 
 using namespace korvane;
@@ -266,6 +267,47 @@ void BM_KeyAtEndOfPage(benchmark::State &state)
     }
 }
 BENCHMARK(BM_KeyAtEndOfPage)->Arg(20)->Arg(20 << 10)->Unit(benchmark::kMicrosecond);
+
+// The processor time of this process, in seconds: what a key costs, whichever thread did it.
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// A key typed at the end of a line of range(0) KB made by pasting a minified page into a new
+// document, until the window is idle and painted: its processor time. A line typed or pasted is
+// not broken as a file's long lines are, so the editor shows it whole.
+void BM_KeyAtEndOfPastedLongLine(benchmark::State &state)
+{
+    QByteArray line = bench::generateHtml(state.range(0) << 10);
+    line.replace('\n', ' ');
+    bench::BenchProgram p;
+    p.window->files().OpenDocument(page(Small));
+    settle(*p.window);
+    SourceEditor *editor = p.window->editor();
+    editor->setCaret({editor->lineCount(), 1});
+    p.window->InsertAtCursor(QString::fromUtf8(line));
+    settleColouring(*p.window);
+    std::vector<double> runs;
+    int i = 0;
+    for (auto _ : state) {
+        const double before = processSeconds();
+        QTest::keyClick(editor, char('a' + i++ % 26));
+        settle(*p.window);
+        const double seconds = processSeconds() - before;
+        state.SetIterationTime(seconds);
+        runs.push_back(seconds);
+    }
+    std::sort(runs.begin(), runs.end());
+    state.counters["median_cpu_ms"] = runs[runs.size() / 2] * 1000;
+}
+BENCHMARK(BM_KeyAtEndOfPastedLongLine)
+    ->Arg(1 << 10)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Saving an opened page through the window's save command. Counter: against the sed pass.
 void BM_SavePageThroughWindow(benchmark::State &state)
