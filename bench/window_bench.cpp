@@ -216,6 +216,45 @@ void BM_KeyInSingleLinePage(benchmark::State &state)
 }
 BENCHMARK(BM_KeyInSingleLinePage)->Arg(50)->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// A page of a gigabyte (10^9 bytes), made for the run and removed after it, opened through the
+// window until the window is idle. Counters: sed's pass over the same file and the open against
+// it, and the most the process held resident while opening, per byte of the page. Run it alone:
+// it needs the disk for the page and about three bytes of memory for each of its bytes.
+void BM_OpenGigabytePage(benchmark::State &state)
+{
+    const qint64 bytes = 1'000'000'000;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("gigabyte.html"));
+    if (!bench::writeHtmlFile(path, bytes)) {
+        state.SkipWithError("The page cannot be written");
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QProcess sed;
+    sed.setStandardOutputFile(QProcess::nullDevice());
+    sed.start(QStringLiteral("sed"), {QStringLiteral("s/\\t/        /g"), path});
+    sed.waitForFinished(-1);
+    const double sedTime = double(timer.nsecsElapsed()) / 1e9;
+    bench::BenchProgram p;
+    settle(*p.window);
+    double peak = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        bench::resetPeakResident();
+        seconds = openSeconds(*p.window, path);
+        state.SetIterationTime(seconds);
+        peak = double(bench::peakResidentBytes());
+        state.PauseTiming();
+        closeCurrent(*p.window);
+        state.ResumeTiming();
+    }
+    state.counters["sed_s"] = sedTime;
+    state.counters["x_sed"] = seconds / sedTime;
+    state.counters["peak_per_byte"] = peak / double(QFileInfo(path).size());
+}
+BENCHMARK(BM_OpenGigabytePage)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Ctrl+End on a freshly opened, coloured page until the end is painted: what the user waits for
 // before the window answers again. The colours of the view may follow after it in idle time.
 void BM_JumpToEndOfPage(benchmark::State &state)

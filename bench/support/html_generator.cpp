@@ -1,5 +1,8 @@
 #include "support/html_generator.h"
 
+#include <QFile>
+
+#include <algorithm>
 #include <array>
 
 namespace korvane::bench {
@@ -31,6 +34,33 @@ QByteArray generateHtml(qsizetype bytes)
     }
     out += "</body>\n</html>";
     return out;
+}
+
+bool writeHtmlFile(const QString &path, qint64 bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    // One block of sections, written again and again: the page's head and foot only once.
+    QByteArray block = generateHtml(qsizetype(16) << 20);
+    const qsizetype bodyStart = block.indexOf("<body>\n") + 7;
+    const qsizetype bodyEnd = block.lastIndexOf("</body>");
+    const auto fileForm = [](QByteArray text) {
+        return text.replace("        ", "\t").replace("\n", "\r\n");
+    };
+    const QByteArray head = fileForm(block.left(bodyStart));
+    const QByteArray body = fileForm(block.mid(bodyStart, bodyEnd - bodyStart));
+    const QByteArray foot = fileForm(block.mid(bodyEnd));
+    bool written = file.write(head) == head.size();
+    while (written && file.size() + body.size() + foot.size() <= bytes) {
+        written = file.write(body) == body.size();
+    }
+    // The rest of the size in whole lines of the block.
+    const qint64 rest = bytes - file.size() - foot.size();
+    const qsizetype cut = rest > 0 ? body.lastIndexOf("\r\n", rest - 2) + 2 : 0;
+    return written && file.write(body.left(std::max<qsizetype>(cut, 0))) >= 0 &&
+           file.write(foot) == foot.size();
 }
 
 } // namespace korvane::bench

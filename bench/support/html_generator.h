@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace korvane::bench {
 
@@ -8,5 +9,10 @@ namespace korvane::bench {
 // blanks for indentation): nested sections, paragraphs with links and entities, tables, inline
 // scripts and styles. The same size always gives the same text.
 QByteArray generateHtml(qsizetype bytes);
+
+// Writes a page of about `bytes` bytes to `path` as users keep their files (indented with tabs,
+// CR LF line ends), piece by piece, so that a page of a gigabyte needs no gigabyte of memory to
+// be made. False when the file cannot be written.
+bool writeHtmlFile(const QString &path, qint64 bytes);
 
 } // namespace korvane::bench

@@ -183,7 +183,7 @@ QList<RecoveryCopy> RecoveryCopies::orphans() const
         }
         RecoveryCopy copy;
         try {
-            if (!fromBytes(readFileBytes(info.filePath(), MaxDocumentBytes + 65536), copy)) {
+            if (!fromBytes(readFileBytes(info.filePath(), MaxEditorTextBytes + 65536), copy)) {
                 continue;
             }
         } catch (const std::exception &) {

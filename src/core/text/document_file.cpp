@@ -537,13 +537,13 @@ DocumentFileText loadDocumentFile(const QString &path, const FormChoice &choice,
                               .arg(path, encodingLabel(*encoding)));
     }
     DocumentFileText file = std::move(*read);
-    if (file.editorText.size() > MaxDocumentBytes) {
+    if (file.editorText.size() > MaxEditorTextBytes) {
         throw EFOpenError(
             QStringLiteral("Cannot open file \"%1\": with its tabs widened the text holds %2 MiB; "
                            "at most %3 MiB can be opened")
                 .arg(path)
                 .arg(file.editorText.size() >> 20)
-                .arg(MaxDocumentBytes >> 20));
+                .arg(MaxEditorTextBytes >> 20));
     }
     return file;
 }

@@ -67,8 +67,8 @@ QByteArray encodedLineEnd(const FileForm &form);
 
 // Reads the document file at `path` (see readFileBytes for the errors) and decodes it, in
 // `encoding` when one is given. A file of more than MaxDocumentBytes, or one whose text grows past
-// that once its tabs are widened, is refused with EFOpenError, and so is a file that is not text
-// in the encoding given.
+// MaxEditorTextBytes once its tabs are widened, is refused with EFOpenError, and so is a file that
+// is not text in the encoding given.
 DocumentFileText loadDocumentFile(const QString &path, const FormChoice &choice = {},
                                   std::optional<TextEncoding> encoding = std::nullopt);
 

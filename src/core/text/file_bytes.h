@@ -8,9 +8,12 @@
 
 namespace korvane {
 
-// The most text the editor is given: a document file larger than this is refused before it is
-// read, and so is one whose text grows past it once tabs are widened.
+// The largest document file read: a larger one is refused before a byte of it is read.
 inline constexpr qint64 MaxDocumentBytes = qint64(1) << 30;
+// The most text the editor is given, which a file's text may reach once its tabs are widened (a
+// gigabyte page indented with tabs holds more than a gigabyte of text): the editor counts places
+// in its text in 32 bits, and room is left to type.
+inline constexpr qint64 MaxEditorTextBytes = (qint64(1) << 31) - (qint64(128) << 20);
 // The most any of the program's own files (settings, recent files, language and data files) may
 // hold; a larger one is not one of them.
 inline constexpr qint64 MaxDataFileBytes = qint64(64) << 20;
