@@ -320,7 +320,9 @@ private:
     // After `typed` went in at the caret: opens the list when typing does.
     void completeAfterTyping(QChar typed);
     // The component's list reports the entry chosen: it goes in as its item says.
-    void completionChosen(const char *selection);
+    void completionChosen(const char *selection, bool byEnter);
+    // Opens the list of the property's values once the choice that put it in has ended.
+    void offerValuesAtCaret();
     std::function<CompletionReference()> m_completionSource;
     QHash<QString, CompletionItem> m_completionItems;
     QStringList m_completionShown;

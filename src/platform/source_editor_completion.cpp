@@ -38,7 +38,9 @@ void SourceEditor::setUpCompletion()
 {
     connect(m_component,
             qOverload<const char *, int, int, int>(&QsciScintillaBase::SCN_AUTOCSELECTION), this,
-            [this](const char *selection, int, int, int) { completionChosen(selection); });
+            [this](const char *selection, int, int, int method) {
+                completionChosen(selection, method == B::SC_AC_NEWLINE);
+            });
 }
 
 void SourceEditor::setCompletionSource(std::function<CompletionReference()> source)
@@ -132,7 +134,7 @@ void SourceEditor::completeAfterTyping(QChar typed)
     openCompletion(true);
 }
 
-void SourceEditor::completionChosen(const char *selection)
+void SourceEditor::completionChosen(const char *selection, bool byEnter)
 {
     // The entry goes in as its item says (a whole tag, the caret between quotes), not as listed.
     send(B::SCI_AUTOCCANCEL);
@@ -145,26 +147,40 @@ void SourceEditor::completionChosen(const char *selection)
     const long start = std::min(m_completionStart, pos);
     const long end = std::min(pos + m_completionAfter, long(byteLength()));
     const QByteArray text = item.text.toUtf8();
-    send(B::SCI_SETTARGETRANGE, start, end);
-    send(B::SCI_REPLACETARGET, text.size(), reinterpret_cast<long>(text.constData()));
-    send(B::SCI_GOTOPOS, start + long(QStringView(item.text).first(item.caret).toUtf8().size()));
-    if (item.valuesNext) {
-        // Not from inside the component's own handling of the choice, which ends it by closing
-        // whatever list is shown.
-        const long at = send(B::SCI_GETCURRENTPOS);
-        QMetaObject::invokeMethod(
-            this,
-            [this, at, revision = m_revision] {
-                if (m_revision == revision && send(B::SCI_GETCURRENTPOS) == at) {
-                    openCompletion(false);
-                }
-            },
-            Qt::QueuedConnection);
+    const QByteArrayView typed(
+        reinterpret_cast<const char *>(send(B::SCI_GETRANGEPOINTER, start, end - start)),
+        end - start);
+    if (byEnter && typed == text && item.caret == item.text.size()) {
+        // A word typed out in full ("return"): Enter, which would change nothing, starts a line.
+        send(B::SCI_NEWLINE);
+    } else {
+        send(B::SCI_SETTARGETRANGE, start, end);
+        send(B::SCI_REPLACETARGET, text.size(), reinterpret_cast<long>(text.constData()));
+        send(B::SCI_GOTOPOS,
+             start + long(QStringView(item.text).first(item.caret).toUtf8().size()));
+        if (item.valuesNext) {
+            offerValuesAtCaret();
+        }
     }
     // Chosen with the mouse, the edit ends here; chosen with a key, the key ends it.
     if (m_keyDepth == 0) {
         endAction();
     }
+}
+
+void SourceEditor::offerValuesAtCaret()
+{
+    // Not from inside the component's own handling of the choice, which ends it by closing
+    // whatever list is shown.
+    const long at = send(B::SCI_GETCURRENTPOS);
+    QMetaObject::invokeMethod(
+        this,
+        [this, at, revision = m_revision] {
+            if (m_revision == revision && send(B::SCI_GETCURRENTPOS) == at) {
+                openCompletion(false);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace korvane

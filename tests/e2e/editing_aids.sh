@@ -13,25 +13,14 @@ cat > "$work/drive.sh" <<'DRIVE'
 #!/usr/bin/env bash
 set -euo pipefail
 source "$1/lib.sh"
-cd "$1/site"
-QT_QPA_PLATFORM=xcb "$1/program/korvane" "page.html" &
-pid=$!
-# The main window is the one shown whose title ends in the program's name.
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Korvane$' | head -n 1)
-wait_for_file "$1/program/settings/html.kvh"
-focus "$window"
+start_editing "$1" page.html
 xdotool type --delay 50 '<div class="x">'
 xdotool type --delay 50 '<br>'
 xdotool key --delay 50 ctrl+1 ctrl+period ctrl+comma ctrl+semicolon ctrl+apostrophe ctrl+l
 xdotool key --delay 50 End Return
 xdotool type --delay 50 '<ul><li>a</'
 xdotool type --delay 50 '</'
-xdotool key --delay 50 ctrl+s
-for _ in $(seq 200); do
-  [ -s "$1/site/page.html" ] && break
-  sleep 0.1
-done
-stop_program "$pid"
+save_and_stop "$1" page.html
 DRIVE
 run_drive
 

@@ -45,6 +45,30 @@ wait_changed() {
   done
 }
 
+# start_editing WORK_DIR FILE: under the virtual display, starts the portable copy on FILE of
+# WORK_DIR/site and waits until its main window has the focus; the program's process is $pid.
+start_editing() {
+  cd "$1/site"
+  QT_QPA_PLATFORM=xcb "$1/program/korvane" "$2" &
+  pid=$!
+  # The main window is the one shown whose title ends in the program's name.
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Korvane$' | head -n 1)
+  wait_for_file "$1/program/settings/html.kvh"
+  focus "$window"
+}
+
+# save_and_stop WORK_DIR FILE: Ctrl+S, then waits up to 20 s for FILE of WORK_DIR/site to hold
+# bytes and ends the program started by start_editing.
+save_and_stop() {
+  xdotool key --delay 50 ctrl+s
+  for _ in $(seq 200); do
+    [ -s "$1/site/$2" ] && break
+    sleep 0.1
+  done
+  stop_program "$pid"
+}
+
 # stop_program PID: ends the program and waits until it has gone.
 stop_program() {
   kill "$1"

@@ -170,6 +170,21 @@ TEST_F(Completion, TypingOpensNothingWhenSwitchedOffOrReadOnly)
     }
 }
 
+TEST_F(Completion, EnterAfterANameTypedOutInFullStartsALine)
+{
+    reference.scriptNames = {"replace()", "return"};
+    start(Highlighter::JavaScript, "if (x)\n    ");
+    typeText(&editor, "re");
+    ASSERT_EQ(editor.completionEntries(), (QStringList{"replace()", "return"}));
+    typeText(&editor, "turn");
+    ASSERT_TRUE(editor.completionShown());
+    QSignalSpy changed(&editor, &SourceEditor::changed);
+    key(Qt::Key_Return);
+    EXPECT_EQ(caretMarked(), "if (x)\n    return\n    |");
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(editor.completionShown());
+}
+
 TEST_F(Completion, AcceptingReplacesTheNameEditedInAWrittenTag)
 {
     start(Highlighter::Html, "<d class=\"x\">");
