@@ -4,6 +4,7 @@
 // tab expansion on the same file, or the same work on a 20 KB page.
 #include "support/bench_program.h"
 #include "support/html_generator.h"
+#include "support/page_files.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDir>
@@ -28,37 +29,8 @@ void toEnd(SourceEditor &editor)
     editor.setCaret({last, editor.lineColumns(last) + 1});
 }
 
-// The pages of the run, written once: pages indented with tabs and CR LF line ends, as users keep
-// them, and one minified page that is a single line.
-QTemporaryDir &pageFolder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// The page of about `bytes` bytes, either as users keep them (indented with tabs, CR LF line
-// ends) or minified onto a single line.
-const QString &pageFile(qsizetype bytes, bool singleLine)
-{
-    static std::map<std::pair<qsizetype, bool>, QString> paths;
-    auto found = paths.find({bytes, singleLine});
-    if (found == paths.end()) {
-        QByteArray text = bench::generateHtml(bytes);
-        if (singleLine) {
-            text.replace('\n', ' ');
-        } else {
-            text.replace("        ", "\t");
-            text.replace("\n", "\r\n");
-        }
-        const QString p = pageFolder().filePath(
-            QStringLiteral("%1-%2.html").arg(singleLine ? "minified" : "page").arg(bytes));
-        QFile f(p);
-        f.open(QIODevice::WriteOnly);
-        f.write(text);
-        found = paths.emplace(std::pair{bytes, singleLine}, p).first;
-    }
-    return found->second;
-}
+using bench::pageFile;
+using bench::pageFolder;
 
 const QString &page(qsizetype bytes)
 {

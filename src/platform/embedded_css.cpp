@@ -68,35 +68,81 @@ void EmbeddedCss::restyle(long start, long end)
     if (limit <= start || limit - start > kMostInView) {
         return;
     }
-    restyleBlocks(std::max(0L, start - kLookBack), start, limit);
+    restyleBlocks(sheetBeginning(start), start, limit);
     restyleAttributes(start, limit);
     send(B::SCI_STARTSTYLING, static_cast<unsigned long>(styled), 0);
 }
 
-void EmbeddedCss::restyleBlocks(long from, long start, long limit)
+void EmbeddedCss::textChanging(long position)
 {
+    if (position < m_lookBack.before) {
+        m_lookBack = {};
+    }
+}
+
+EmbeddedCss::LookBack EmbeddedCss::lastSheetTag(long from, long to) const
+{
+    LookBack found{to, from, -1, false};
+    if (to <= from) {
+        return found;
+    }
+    // The text above the view only: a range over the caret would move the component's gap, and
+    // megabytes of text with it, here and back at the next key.
     const auto *pointer = reinterpret_cast<const char *>(
-        send(B::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), limit - from));
+        send(B::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+    const QByteArrayView text(pointer, to - from);
+    for (qsizetype at = text.lastIndexOf('<'); at >= 0;
+         at = at == 0 ? -1 : text.lastIndexOf('<', at - 1)) {
+        const bool opening = wordAt(text, at + 1, "style");
+        if ((opening || wordAt(text, at + 1, "/style")) &&
+            send(B::SCI_GETSTYLEAT, static_cast<unsigned long>(from + at)) == kTagStyle) {
+            found.tag = from + at;
+            found.opening = opening;
+            break;
+        }
+    }
+    return found;
+}
+
+long EmbeddedCss::sheetBeginning(long start)
+{
+    const long from = std::max(0L, start - kLookBack);
+    // A tag is told by its name and the character after it ("</style" and one more): one that
+    // ends where a search ended may be judged otherwise once the text after it is read.
+    constexpr long kTagReach = 8;
+    LookBack &known = m_lookBack;
+    const bool reusable = known.before >= 0 && known.searchedFrom <= from;
+    if (reusable && start >= known.before && known.tag < known.before - kTagReach) {
+        // Moved down, or stayed: only what came above the view since needs a look.
+        const LookBack more = lastSheetTag(std::max(from, known.before - kTagReach), start);
+        known = more.tag >= 0 ? LookBack{start, known.searchedFrom, more.tag, more.opening}
+                              : LookBack{start, known.searchedFrom, known.tag, known.opening};
+    } else if (known.before >= 0 && start < known.before && known.tag >= 0 &&
+               known.tag < start - kTagReach) {
+        // Moved up, still below the last tag: nothing between it and the view.
+        known.before = start;
+    } else {
+        known = lastSheetTag(from, start);
+    }
+    return known.opening && known.tag >= from ? known.tag : start;
+}
+
+void EmbeddedCss::restyleBlocks(long scan, long start, long limit)
+{
+    // From where the sheet in force begins: the view's own text in most cases, so that reading
+    // it moves no more of the component's text than the view holds.
+    const auto *pointer = reinterpret_cast<const char *>(
+        send(B::SCI_GETRANGEPOINTER, static_cast<unsigned long>(scan), limit - scan));
+    const long from = scan;
     // Read in place: styling moves no text, and this runs at every key and caret move.
     const QByteArrayView text(pointer, limit - from);
     const auto isTag = [&](qsizetype at, QByteArrayView name) {
         return wordAt(text, at + 1, name) &&
                send(B::SCI_GETSTYLEAT, static_cast<unsigned long>(from + at)) == kTagStyle;
     };
-    // Where the element in force at the view's top begins, if one does.
-    qsizetype scan = start - from;
-    for (qsizetype at = text.lastIndexOf('<', scan - 1); at >= 0;
-         at = at == 0 ? -1 : text.lastIndexOf('<', at - 1)) {
-        if (isTag(at, "/style")) {
-            break;
-        }
-        if (isTag(at, "style")) {
-            scan = at;
-            break;
-        }
-    }
-    while (scan < text.size()) {
-        qsizetype open = text.indexOf('<', scan);
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype open = text.indexOf('<', at);
         while (open >= 0 && !isTag(open, "style")) {
             open = text.indexOf('<', open + 1);
         }
@@ -112,7 +158,7 @@ void EmbeddedCss::restyleBlocks(long from, long start, long limit)
         if (from + bodyEnd > start) {
             write(from + body + 1, from + bodyEnd, text.constData() + body + 1, true);
         }
-        scan = bodyEnd;
+        at = bodyEnd;
     }
 }
 

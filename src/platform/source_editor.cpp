@@ -311,8 +311,15 @@ TextPosition SourceEditor::positionAt(qsizetype pos, int virtualSpace) const
 TextPosition SourceEditor::caret() const
 {
     const long main = send(B::SCI_GETMAINSELECTION);
-    return positionAt(send(B::SCI_GETSELECTIONNCARET, main),
-                      int(send(B::SCI_GETSELECTIONNCARETVIRTUALSPACE, main)));
+    const long pos = send(B::SCI_GETSELECTIONNCARET, main);
+    const long virtualSpace = send(B::SCI_GETSELECTIONNCARETVIRTUALSPACE, main);
+    // The revision counts changes before they are made, so nothing may ask for the caret
+    // between a before-change notification and the change itself (none of ours does).
+    CaretMemo &memo = m_caretMemo;
+    if (memo.caret != pos || memo.caretVirtual != virtualSpace || memo.revision != m_revision) {
+        memo = {pos, virtualSpace, m_revision, positionAt(pos, int(virtualSpace))};
+    }
+    return memo.position;
 }
 
 TextPosition SourceEditor::selectionAnchor() const
@@ -365,8 +372,7 @@ void SourceEditor::scrollCaretIntoView()
     const long first = send(B::SCI_GETFIRSTVISIBLELINE);
     const long column = send(B::SCI_GETCOLUMN, caretPos) +
                         send(B::SCI_GETSELECTIONNCARETVIRTUALSPACE, send(B::SCI_GETMAINSELECTION));
-    const long cell =
-        std::max(1L, send(B::SCI_TEXTWIDTH, B::STYLE_DEFAULT, reinterpret_cast<long>("m")));
+    const long cell = cellWidth();
     const long x = column * cell - send(B::SCI_GETXOFFSET);
     const long textWidth = m_component->viewport()->width() - m_component->marginWidth(0) -
                            m_component->marginWidth(1);
@@ -375,6 +381,27 @@ void SourceEditor::scrollCaretIntoView()
     if (!lineShown || !columnShown) {
         send(B::SCI_SCROLLCARET);
     }
+}
+
+long SourceEditor::cellWidth() const
+{
+    // What the width depends on: the default style's font, size, weight and slant, and the zoom.
+    const auto measure = [this] {
+        return std::max(1L, send(B::SCI_TEXTWIDTH, B::STYLE_DEFAULT, reinterpret_cast<long>("m")));
+    };
+    CellMemo now;
+    if (send(B::SCI_STYLEGETFONT, B::STYLE_DEFAULT) >= long(now.font.size())) {
+        return measure(); // a name too long to keep
+    }
+    send(B::SCI_STYLEGETFONT, B::STYLE_DEFAULT, reinterpret_cast<long>(now.font.data()));
+    now.look = {send(B::SCI_STYLEGETSIZEFRACTIONAL, B::STYLE_DEFAULT),
+                send(B::SCI_STYLEGETWEIGHT, B::STYLE_DEFAULT),
+                send(B::SCI_STYLEGETITALIC, B::STYLE_DEFAULT), send(B::SCI_GETZOOM)};
+    if (m_cellMemo.width <= 0 || m_cellMemo.font != now.font || m_cellMemo.look != now.look) {
+        now.width = measure();
+        m_cellMemo = now;
+    }
+    return m_cellMemo.width;
 }
 
 void SourceEditor::insertAtCursor(const QString &text)
@@ -615,7 +642,13 @@ TextDelta SourceEditor::takeChanges()
 
 void SourceEditor::onModified(int position, int type, int length)
 {
+    // The component adds notifications of its own to ours (the folding marks colouring sets);
+    // they change no text.
+    if (!(type & (B::SC_MOD_BEFOREINSERT | B::SC_MOD_BEFOREDELETE))) {
+        return;
+    }
     ++m_revision;
+    m_highlighting->textChanging(position);
     if (m_silent) {
         return;
     }

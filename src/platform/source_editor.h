@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -277,6 +278,10 @@ private:
     // Notes the caret's line (from 0); moving to another line forgets that the last one was edited.
     void followCaretLine(int line);
     void scrollCaretIntoView();
+    // The width of a character cell in pixels. Measuring it shapes text, which costs more than
+    // the rest of placing the caret, so it is measured again only when the font in force or the
+    // zoom changes.
+    long cellWidth() const;
     // The lines (from 0) the selection touches; a selection ending at the start of a line leaves
     // that line out. Without a selection, the caret's line.
     std::pair<int, int> selectedLines() const;
@@ -369,6 +374,24 @@ private:
         friend bool operator==(const CaretState &, const CaretState &) = default;
     };
     CaretState m_reported;
+    // The caret's line and column, asked for several times per key and each time counted from
+    // its line's start, for the place and text they were counted in.
+    struct CaretMemo
+    {
+        long caret = -1;
+        long caretVirtual = 0;
+        quint64 revision = 0;
+        TextPosition position;
+    };
+    mutable CaretMemo m_caretMemo;
+    // The cell width and the font and zoom it was measured in.
+    struct CellMemo
+    {
+        std::array<char, 256> font{}; // with its ending zero
+        std::array<long, 4> look{};
+        long width = 0;
+    };
+    mutable CellMemo m_cellMemo;
 };
 
 } // namespace korvane

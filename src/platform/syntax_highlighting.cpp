@@ -358,6 +358,7 @@ void SyntaxHighlighting::apply(Highlighter highlighter, const ColorSchemes &sche
         return;
     }
     m_applied = true;
+    m_embeddedCss->stylesChanging();
     m_highlighter = highlighter;
     m_schemes = schemes;
     m_decorations = {};
@@ -453,6 +454,11 @@ SyntaxHighlighting::ViewRange SyntaxHighlighting::colouredView()
     m_viewShortOfColour = coloured < viewEnd;
     m_colouredAtRefresh = coloured;
     return {start, std::max(start, std::min(viewEnd, coloured))};
+}
+
+void SyntaxHighlighting::textChanging(long position)
+{
+    m_embeddedCss->textChanging(position);
 }
 
 void SyntaxHighlighting::refreshDecorations()

@@ -59,6 +59,8 @@ public:
     // Colours the style sheets of a page in view, and redraws the strike-out and word underlines
     // of the lines in view.
     void refreshDecorations();
+    // The text changes from `position` on (told before the change).
+    void textChanging(long position);
     int strikeIndicator() const { return m_strikeIndicator; }
     int underlineIndicator() const { return m_underlineIndicator; }
 

@@ -1,6 +1,8 @@
 // What typing does beyond inserting characters: trailing blanks and smart tabs.
 #include "platform/source_editor.h"
 
+#include "core/settings/color_scheme.h"
+
 #include "support/param_name.h"
 #include "support/typing.h"
 
@@ -310,3 +312,26 @@ TEST(CtrlChords, KeepTheComponentsMovesAndWordKeys)
 }
 
 } // namespace
+
+// Colouring marks where blocks start and end for the folding margin; the component tells of
+// those marks as it tells of edits, and they are not edits: walking through a freshly coloured
+// page keeps every trailing blank and changes nothing.
+TEST(TrailingBlanks, ColouringWithTheFoldingMarginIsNoEdit)
+{
+    const QByteArray page = "<div>   \n  <p>x</p>  \n</div>\t\n<ul>\n</ul> ";
+    SourceEditor editor;
+    editor.setHighlighter(Highlighter::Html, ColorSchemes{});
+    editor.setFoldMarginShown(true);
+    editor.resize(400, 300);
+    editor.show();
+    editor.loadBytes(page);
+    editor.viewport()->repaint();
+    QApplication::processEvents();
+    const quint64 revision = editor.revision();
+    for (int line = 1; line < editor.lineCount(); ++line) {
+        QTest::keyClick(&editor, Qt::Key_Down);
+    }
+    EXPECT_EQ(editor.bytes(), page);
+    EXPECT_FALSE(editor.hasChanges());
+    EXPECT_EQ(editor.revision(), revision);
+}

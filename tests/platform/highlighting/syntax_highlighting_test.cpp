@@ -708,3 +708,52 @@ TEST(SyntaxHighlighting, APagesStyleSheetStaysColouredThroughEditsAndScrolling)
     paint(h);
     EXPECT_EQ(h.styleAt(h.positionOf("color")), 0);
 }
+
+// What is known of the text above the view is kept from one paint to the next; scrolling down and
+// up by a few lines at a time, and an edit above the view, must leave each line as a fresh look
+// would colour it.
+TEST(SyntaxHighlighting, ASheetBetweenMarkupIsColouredAtEveryScrollStep)
+{
+    Highlighted h;
+    constexpr int kPart = 200;
+    QByteArray page;
+    for (int i = 0; i < kPart; ++i) {
+        page += "<p>above " + QByteArray::number(i) + "</p>\n";
+    }
+    page += "<style>\n";
+    for (int i = 0; i < kPart; ++i) {
+        page += "p.n" + QByteArray::number(i) + " { color: red; }\n";
+    }
+    page += "</style>\n";
+    for (int i = 0; i < kPart; ++i) {
+        page += "<p>below " + QByteArray::number(i) + "</p>\n";
+    }
+    h.load(H::Html, page);
+    const int selector = kCss0 + int(CssToken::Selector);
+    const auto firstShown = [&h](long line) {
+        h.component.SendScintilla(B::SCI_SETFIRSTVISIBLELINE, line);
+        // The lexer's own styles again, so that each step shows what this paint coloured.
+        h.component.recolor();
+        paint(h);
+        // A line of the view, a few below its top: the look back starts at the top.
+        return long(h.component.SendScintilla(B::SCI_POSITIONFROMLINE, line + 3));
+    };
+    const auto expected = [](long line) {
+        return line > kPart && line <= 2 * kPart ? kCss0 + int(CssToken::Selector) : 1;
+    };
+    for (long line = 0; line < 3 * kPart - 10; line += 7) {
+        EXPECT_EQ(h.styleAt(firstShown(line)), expected(line + 3)) << "down, line " << line + 3;
+    }
+    for (long line = 3 * kPart - 10; line >= 0; line -= 5) {
+        EXPECT_EQ(h.styleAt(firstShown(line)), expected(line + 3)) << "up, line " << line + 3;
+    }
+
+    // In the sheet's middle, its <style> taken away above the view, and one put in higher up.
+    EXPECT_EQ(h.styleAt(firstShown(kPart + 100)), selector);
+    const long tag = h.positionOf("<style>");
+    h.editor.replaceBytes(tag, tag + 7, "<div>");
+    EXPECT_EQ(h.styleAt(firstShown(kPart + 100)), 0) << "no sheet above";
+    const long higher = h.positionOf("<p>above 150<");
+    h.editor.replaceBytes(higher, higher, "<style>");
+    EXPECT_EQ(h.styleAt(firstShown(kPart + 100)), selector) << "a sheet from higher up";
+}
