@@ -69,6 +69,17 @@ save_and_stop() {
   stop_program "$pid"
 }
 
+# wait_windows PID COUNT: waits up to 20 s until the program shows COUNT windows (an open menu is
+# one of them).
+wait_windows() {
+  for _ in $(seq 200); do
+    [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -eq "$2" ] && return
+    sleep 0.1
+  done
+  echo "the program does not show $2 windows"
+  return 1
+}
+
 # stop_program PID: ends the program and waits until it has gone.
 stop_program() {
   kill "$1"

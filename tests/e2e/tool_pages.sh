@@ -23,29 +23,35 @@ pid=$!
 window=$(timeout 20 xdotool search --sync --name ' — Korvane$' | head -n 1)
 wait_for_file "$work/program/settings/settings.ini"
 focus "$window"
-# The window may take the focus before it takes keys: give the first show a moment.
-sleep 1
 shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
-keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+# The program takes the keys in the order they come; only a menu's letter must wait until the
+# menu is open, and the keys after it until it has closed.
+keys() { xdotool key --delay 80 "$@"; }
+menu() {
+  xdotool key --delay 80 "alt+$1"
+  wait_windows "$pid" 2
+  xdotool key --delay 80 "$2"
+  wait_windows "$pid" 1
+}
 # A first start shows the newest versions the program ships.
 # JS: the menu item focuses the version box; the tree is next. Open the first group, insert its
 # first name.
-keys alt+i s
+menu i s
 keys Tab Home Right Down
 shot js
 keys Return
 # PHP: the first group is "Functions", whose children are groups; insert the first function.
-keys alt+i p
+menu i p
 keys Tab Home Right Down Right Down
 shot php
 keys Return
 # Characters: the menu item focuses the first button; the list is before it. Row 38 as reference.
-keys alt+t m
+menu t m
 keys shift+Tab Home Down Down Down Down Down
 shot characters
 keys Return
 # Colours: the named colour list is before the first button; clNavy is the fifth entry.
-keys alt+t c
+menu t c
 keys shift+Tab Home Down Down Down Down Tab Tab
 shot colours
 keys space
@@ -55,7 +61,7 @@ wait_changed "$work/site/out.html" "$before"
 # Files: before the colour page's first control comes the tab bar, where the arrows choose the
 # page; the file browser is the first. After the tab bar come its scroll button and the page's
 # drive box, whose last entry is the home folder.
-keys alt+t c
+menu t c
 keys shift+Tab shift+Tab Left Left Left Left Left Left Left Left
 keys Tab Tab End Tab Down
 shot files
