@@ -509,42 +509,41 @@ QString DocumentFiles::saveQuestion(Msg question) const
     return m_messages.text(question) + QStringLiteral("\n\n") + name;
 }
 
-SaveAnswer DocumentFiles::AskSaveCurrent()
+DocumentFiles::Answer DocumentFiles::askAboutCurrent(bool several)
 {
     if (!m_documents.current().modified) {
-        return SaveAnswer::Continue;
+        return Answer::Go;
     }
-    switch (m_prompts.messageBox(makeBox(m_messages, Msg::Potvrdenie,
-                                         saveQuestion(Msg::PrUlozitSubor), BoxKind::Plain,
-                                         {BoxResult::Yes, BoxResult::No, BoxResult::Cancel}))) {
+    using enum BoxResult;
+    const MessageBoxSpec box =
+        several ? makeBox(m_messages, Msg::Potvrdenie, saveQuestion(Msg::PrUlozitSubory),
+                          BoxKind::Confirmation, {Yes, No, Cancel, NoToAll})
+                : makeBox(m_messages, Msg::Potvrdenie, saveQuestion(Msg::PrUlozitSubor),
+                          BoxKind::Plain, {Yes, No, Cancel});
+    switch (m_prompts.messageBox(box)) {
     case BoxResult::Yes:
         // A save dialog or question cancelled after Yes keeps the document: nothing is lost.
-        return SaveDocument() ? SaveAnswer::Continue : SaveAnswer::Stop;
+        return SaveDocument() ? Answer::Go : Answer::Stop;
     case BoxResult::No:
-        return SaveAnswer::Continue;
+        return Answer::Go;
+    case BoxResult::NoToAll:
+        return Answer::NoToAll;
     case BoxResult::Cancel:
-        return SaveAnswer::Stop;
+        return Answer::Stop;
     default:
-        return SaveAnswer::None;
+        return Answer::None;
     }
 }
 
-DocumentFiles::Several DocumentFiles::askAboutCurrent()
+SaveAnswer DocumentFiles::AskSaveCurrent()
 {
-    if (!m_documents.current().modified) {
-        return Several::Go;
-    }
-    switch (m_prompts.messageBox(makeBox(
-        m_messages, Msg::Potvrdenie, saveQuestion(Msg::PrUlozitSubory), BoxKind::Confirmation,
-        {BoxResult::Yes, BoxResult::No, BoxResult::Cancel, BoxResult::NoToAll}))) {
-    case BoxResult::Yes:
-        return SaveDocument() ? Several::Go : Several::Stop;
-    case BoxResult::No:
-        return Several::Go;
-    case BoxResult::NoToAll:
-        return Several::NoToAll;
+    switch (askAboutCurrent(false)) {
+    case Answer::Go:
+        return SaveAnswer::Continue;
+    case Answer::Stop:
+        return SaveAnswer::Stop;
     default:
-        return Several::Stop;
+        return SaveAnswer::None;
     }
 }
 
@@ -553,13 +552,14 @@ SaveAnswer DocumentFiles::AskSaveAll()
     SaveAnswer answer = SaveAnswer::None;
     for (int i = 0; i < m_documents.count(); ++i) {
         m_documents.selectTab(i);
-        switch (askAboutCurrent()) {
-        case Several::Go:
+        switch (askAboutCurrent(true)) {
+        case Answer::Go:
             answer = SaveAnswer::Continue;
             break;
-        case Several::NoToAll:
+        case Answer::NoToAll:
             return SaveAnswer::Continue;
-        case Several::Stop:
+        case Answer::Stop:
+        case Answer::None: // a round left without an answer ends there
             return SaveAnswer::Stop;
         }
     }
@@ -580,17 +580,18 @@ void DocumentFiles::CloseAllDocuments()
     const int n = m_documents.count();
     for (int i = 0; i < n; ++i) {
         m_documents.selectTab(0);
-        switch (askAboutCurrent()) {
-        case Several::Go:
+        switch (askAboutCurrent(true)) {
+        case Answer::Go:
             m_documents.CloseCurrentDocument();
             break;
-        case Several::NoToAll:
+        case Answer::NoToAll:
             for (int rest = m_documents.count(); rest > 0; --rest) {
                 m_documents.selectTab(0);
                 m_documents.CloseCurrentDocument();
             }
             return;
-        case Several::Stop:
+        case Answer::Stop:
+        case Answer::None:
             return;
         }
     }

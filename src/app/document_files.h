@@ -151,10 +151,12 @@ private:
     bool confirmOverwritingChange(const QString &path);
     // A document shown with its long lines broken is never written: says so and answers true.
     bool refuseBrokenLines();
-    // The answer about the current document in a round over several: an unchanged one goes on,
-    // a changed one is asked about and saved on Yes.
-    enum class Several { Go, NoToAll, Stop };
-    Several askAboutCurrent();
+    // The save question about the current document, which is saved on Yes: Go for an unchanged
+    // one, for No and for Yes once it is saved; Stop for Cancel and for a save that did not
+    // happen; None when the box was closed without an answer. In a round over `several`
+    // documents the question may also be answered No to all.
+    enum class Answer { Go, NoToAll, Stop, None };
+    Answer askAboutCurrent(bool several);
     // A save question followed by the document it is about, so that several asked in a row can
     // be told apart: its file's path, or the caption of one never saved.
     QString saveQuestion(Msg question) const;
