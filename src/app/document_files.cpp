@@ -266,6 +266,7 @@ void DocumentFiles::OpenWithDialog()
     const std::optional<QStringList> chosen = m_prompts.openFiles(dialogSpec("dlgOtvorit"));
     if (chosen && !chosen->isEmpty()) {
         m_lastDialogFolder = QFileInfo(chosen->first()).absolutePath();
+        Q_EMIT dialogFolderChosen();
         OpenFiles(*chosen);
     }
 }
@@ -464,6 +465,7 @@ bool DocumentFiles::SaveDocumentAs()
         return false;
     }
     m_lastDialogFolder = QFileInfo(*chosen).absolutePath();
+    Q_EMIT dialogFolderChosen();
     if (!writeCurrentDocument(*chosen)) {
         return false;
     }

@@ -131,6 +131,8 @@ Q_SIGNALS:
     void formChanged();
     // The recent-files list changed: its menu is to be shown again.
     void recentChanged();
+    // A file was chosen in a file dialog: lastDialogFolder() is its folder now.
+    void dialogFolderChosen();
     // Documents were closed; some changed ones may be gone.
     void documentsClosed();
 

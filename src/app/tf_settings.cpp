@@ -6,7 +6,9 @@
 #include "app/palette_follower.h"
 #include "app/window_values.h"
 #include "core/errors/errors.h"
+#include "core/ini/ini_file.h"
 #include "core/settings/highlighter_choice.h"
+#include "core/settings/settings_keys.h"
 #include "dialogs/dialog_placement.h"
 #include "panels/tool_panel.h"
 #include "platform/colors.h"
@@ -54,6 +56,16 @@ void TF::wireSettings()
         m_files,
         [files = m_files](const SettingsModel &s) { files->setLastDialogFolder(s.lastFileFolder); },
         [files = m_files](SettingsModel &s) { s.lastFileFolder = files->lastDialogFolder(); });
+    // Kept at once, as the recent files are: an Exit, which writes no settings, keeps it too.
+    connect(m_files, &DocumentFiles::dialogFolderChosen, this, [this] {
+        guarded([this] {
+            m_settings.model().lastFileFolder = m_files->lastDialogFolder();
+            if (IniFile *store = m_settings.store()) {
+                writeSetting(*findSettingField(QStringLiteral("lastFileFolder")), *store,
+                             m_settings.model());
+            }
+        });
+    });
     m_settings.addHolder(
         m_pgcNastroje, [panel = m_pgcNastroje](const SettingsModel &s) { panel->loadSettings(s); },
         [panel = m_pgcNastroje](SettingsModel &s) { panel->storeSettings(s); });

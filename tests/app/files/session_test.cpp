@@ -255,9 +255,10 @@ TEST_F(Sessions, TheDialogsStartInTheFolderLastUsedAfterARestart)
     const QString page = fixture("page.html");
     program.prompts.openAnswers.enqueue(QStringList{page});
     window->guarded([&] { window->files().OpenWithDialog(); });
-    ASSERT_TRUE(window->close());
+    // Kept at once: Exit, which writes no settings, keeps it too.
     EXPECT_TRUE(fileBytes(program.path("settings/settings.ini"))
                     .contains(("PoslednyPriecinok=" + program.path("site")).toUtf8()));
+    window->action("mnKoniec")->trigger();
 
     startAgain();
     // The untitled document has no folder of its own.
