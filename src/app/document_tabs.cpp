@@ -123,6 +123,9 @@ void DocumentTabs::createFirst()
     m_tabs->blockSignals(true);
     m_tabs->addTab(QStringLiteral("NovySubor"));
     m_tabs->blockSignals(false);
+    // A tab bar not shown yet does not tell its layout that it has grown, and a layout that
+    // measured it empty (a splitter taking the strip's side does) would keep it at no height.
+    m_tabs->updateGeometry();
     m_shown = &m_documents.at(0);
 }
 

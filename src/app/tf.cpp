@@ -2,6 +2,7 @@
 
 #include "app/caret_status.h"
 #include "app/start_notices.h"
+#include "app/tool_panel_splitter.h"
 #include "app/window_title_follower.h"
 #include "core/l10n/language_identity.h"
 #include "core/l10n/menu_catalogue.h"
@@ -20,7 +21,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -64,12 +64,7 @@ TF::~TF() = default;
 
 void TF::buildLayout()
 {
-    auto *central = new QWidget(this);
-    auto *row = new QHBoxLayout(central);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-
-    auto *pnlHlavny = new QWidget(central);
+    auto *pnlHlavny = new QWidget(this);
     pnlHlavny->setObjectName(QStringLiteral("pnlHlavny"));
     auto *column = new QVBoxLayout(pnlHlavny);
     column->setContentsMargins(0, 0, 0, 0);
@@ -87,7 +82,6 @@ void TF::buildLayout()
     column->addWidget(m_documents->strip());
 
     column->addWidget(m_kod, 1);
-    row->addWidget(pnlHlavny, 1);
 
     m_services.editor = m_kod;
     m_services.insertAtCursor = [this](const QString &text) { InsertAtCursor(text); };
@@ -102,15 +96,15 @@ void TF::buildLayout()
     m_services.programFolder = m_context.programFolder;
     m_services.guard = [this](const std::function<void()> &handler) { guarded(handler); };
     m_services.texts = [this]() -> const InterfaceTexts & { return m_texts; };
-    m_pgcNastroje = new ToolPanel(m_services, central);
-    m_pgcNastroje->setFixedWidth(ToolPanelWidth);
+    m_pgcNastroje = new ToolPanel(m_services, this);
     m_kod->setCompletionSource([panel = m_pgcNastroje] { return panel->completionReference(); });
-    m_pgcNastroje->setUsesScrollButtons(true);
     QFont panelFont(QStringLiteral("Verdana"));
     panelFont.setPixelSize(11);
     m_pgcNastroje->setFont(panelFont);
-    row->addWidget(m_pgcNastroje);
-    setCentralWidget(central);
+    m_split = new ToolPanelSplitter(pnlHlavny, m_pgcNastroje, this);
+    connect(m_split, &ToolPanelSplitter::panelShownChanged, this,
+            [this](bool shown) { action(QStringLiteral("mnPravyPanel"))->setChecked(shown); });
+    setCentralWidget(m_split);
 
     m_tbrHlavnaLista = addToolBar(QStringLiteral("tbrHlavnaLista"));
     m_tbrHlavnaLista->setObjectName(QStringLiteral("tbrHlavnaLista"));

@@ -31,6 +31,7 @@ class SourceEditor;
 class SearchPage;
 class ToolPage;
 class ToolPanel;
+class ToolPanelSplitter;
 class TfmNastav;
 class TfmPredlohy;
 class TfmVkladat;
@@ -135,9 +136,6 @@ private:
     void refreshRecentMenu();
     void buildInsertDialogs();
     void buildSettingsDialog();
-    // The tool panel's width when shown; hidden, it keeps a narrow strip.
-    static constexpr int ToolPanelWidth = 168;
-    static constexpr int HiddenToolPanelWidth = 2;
     void wireEditor();
     // The title names the document in front, its folder and the program.
     void FCreate();
@@ -191,6 +189,7 @@ private:
     QToolBar *m_tbrHlavnaLista = nullptr;
     SourceEditor *m_kod = nullptr;
     ToolPanel *m_pgcNastroje = nullptr;
+    ToolPanelSplitter *m_split = nullptr;
     TfmNastav *m_fmNastav = nullptr;
     TfmVkladat *m_fmVkladat = nullptr;
     TfmPredlohy *m_fmPredlohy = nullptr;

@@ -1,6 +1,7 @@
 // Editing: the insert operation, the editor's commands and the panels' visibility.
 #include "app/tf.h"
 
+#include "app/tool_panel_splitter.h"
 #include "panels/tool_panel.h"
 #include "platform/source_editor.h"
 
@@ -43,9 +44,8 @@ void TF::ApplyToolBarVisibility()
 
 void TF::ApplyRightPanelVisibility()
 {
-    // Out of view the panel keeps a narrow strip, as before.
-    const bool shown = action(QStringLiteral("mnPravyPanel"))->isChecked();
-    m_pgcNastroje->setFixedWidth(shown ? ToolPanelWidth : HiddenToolPanelWidth);
+    // Out of view the panel folds against the edge; its handle stays there to drag it back.
+    m_split->setPanelShown(action(QStringLiteral("mnPravyPanel"))->isChecked());
 }
 
 void TF::showRightPanel()

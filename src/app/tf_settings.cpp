@@ -4,6 +4,7 @@
 #include "app/caret_status.h"
 #include "app/editing_aid_commands.h"
 #include "app/palette_follower.h"
+#include "app/tool_panel_splitter.h"
 #include "app/window_values.h"
 #include "core/errors/errors.h"
 #include "core/ini/ini_file.h"
@@ -91,6 +92,7 @@ void TF::loadWindowValues(const SettingsModel &s)
     loadWindowPlacement(*this, s);
     action(QStringLiteral("mnHlavnyPanelSNastrojmi"))->setChecked(s.mnHlavnyPanelSNastrojmi);
     action(QStringLiteral("mnPravyPanel"))->setChecked(s.mnPravyPanel);
+    m_split->setPanelWidth(s.toolPanelWidth);
     ApplyToolBarVisibility();
     ApplyRightPanelVisibility();
 }
@@ -100,6 +102,7 @@ void TF::storeWindowValues(SettingsModel &s) const
     storeWindowPlacement(*this, s);
     s.mnHlavnyPanelSNastrojmi = action(QStringLiteral("mnHlavnyPanelSNastrojmi"))->isChecked();
     s.mnPravyPanel = action(QStringLiteral("mnPravyPanel"))->isChecked();
+    s.toolPanelWidth = m_split->panelWidth();
 }
 
 void TF::ApplyEditorSettings()

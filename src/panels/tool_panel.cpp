@@ -1,8 +1,12 @@
 #include "panels/tool_panel.h"
 
 #include "core/settings/settings_model.h"
+#include "core/settings/window_placement.h"
+#include "panels/row_tab_bar.h"
 
 #include <QApplication>
+
+#include <algorithm>
 
 namespace korvane {
 
@@ -15,6 +19,8 @@ ToolPanel::ToolPanel(const WindowServices &services, std::span<const ToolPageRow
     : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("pgcNastroje"));
+    // However narrow the panel is made, every page keeps its tab in view.
+    setTabBar(new RowTabBar(this));
     for (const ToolPageRow &row : rows) {
         ToolPage *p = row.make ? row.make(services, this) : new ToolPage(services, this);
         p->setObjectName(QLatin1String(row.name));
@@ -95,6 +101,13 @@ void ToolPanel::showPage(ToolPage *shown)
     } else {
         setCurrentWidget(shown);
     }
+}
+
+QSize ToolPanel::minimumSizeHint() const
+{
+    QSize size = QTabWidget::minimumSizeHint();
+    size.setWidth(std::max(size.width(), kToolPanelMinimumWidth));
+    return size;
 }
 
 } // namespace korvane

@@ -54,6 +54,10 @@ public:
     void showPage(QWidget *page, QWidget *first, QWidget *second);
     // The same with the page's own two controls.
     void showPage(ToolPage *page);
+
+    // Never narrower than the pages can be used at. Only a hint, so that a splitter can still
+    // fold the panel away to nothing.
+    QSize minimumSizeHint() const override;
 };
 
 } // namespace korvane

@@ -86,6 +86,17 @@ stop_program() {
   wait "$1" 2>/dev/null || true
 }
 
+# close_window PID: closes the focused window with Alt+F4, as a user does under a window manager
+# (the program's close steps run), and waits up to 10 s for the program to end.
+close_window() {
+  xdotool key --delay 50 alt+F4
+  for _ in $(seq 100); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  wait "$1" 2>/dev/null || true
+}
+
 # run_drive [ARGUMENTS...]: runs $work/drive.sh with $work and the arguments on a virtual display
 # of its own.
 run_drive() {

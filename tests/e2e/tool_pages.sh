@@ -59,11 +59,11 @@ before=$(od -c "$work/site/out.html")
 keys ctrl+s
 wait_changed "$work/site/out.html" "$before"
 # Files: before the colour page's first control comes the tab bar, where the arrows choose the
-# page; the file browser is the first. After the tab bar come its scroll button and the page's
-# drive box, whose last entry is the home folder.
+# page; the file browser is the first. After the tab bar, which needs no scroll arrows, comes the
+# page's drive box, whose last entry is the home folder.
 menu t c
 keys shift+Tab shift+Tab Left Left Left Left Left Left Left Left
-keys Tab Tab End Tab Down
+keys Tab End Tab Down
 shot files
 keys Return
 before=$(od -c "$work/home/pick.html")

@@ -23,12 +23,7 @@ start_and_close() {
   focus "$window"
   xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '
   echo
-  xdotool key --delay 50 alt+F4
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  wait "$pid" 2>/dev/null || true
+  close_window "$pid"
 }
 start_and_close "$1" > "$1/run1"
 start_and_close "$1" > "$1/run2"

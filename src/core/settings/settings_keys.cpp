@@ -205,6 +205,8 @@ std::vector<SettingKey> makeKeys()
          .kind = K::Boolean, .pass = W, .rule = R::Plain, .access = field<&M::mnHlavnyPanelSNastrojmi>()},
         {.section = panel, .key = "ZobrazitPravyPanel", .field = "mnPravyPanel", .kind = K::Boolean,
          .pass = W, .rule = R::Plain, .access = field<&M::mnPravyPanel>()},
+        {.section = panel, .key = "SirkaPravehoPanelu", .field = "toolPanelWidth", .kind = K::Integer,
+         .pass = W, .rule = R::Plain, .access = field<&M::toolPanelWidth>()},
         {.section = panel, .key = "AktivnaStrana", .field = "pgcNastroje", .kind = K::Integer,
          .pass = W, .rule = R::InRangeOnly, .access = field<&M::pgcNastroje>(),
          .range = {0, kToolPageCount - 1}},

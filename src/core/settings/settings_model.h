@@ -4,6 +4,7 @@
 #include "core/preview/browser_defaults.h"
 #include "core/settings/color_scheme.h"
 #include "core/settings/highlighter_choice.h"
+#include "core/settings/window_placement.h"
 #include "core/text/file_form.h"
 #include "core/webdata/web_data_versions.h"
 
@@ -143,6 +144,9 @@ struct SettingsModel
     // [PanelNastroje]
     bool mnHlavnyPanelSNastrojmi = true;
     bool mnPravyPanel = true;
+    // The tool panel's width beside the editor, the last it had in view (kept as stored; the
+    // window brings it onto the screen).
+    int toolPanelWidth = kToolPanelDefaultWidth;
     int pgcNastroje = 0; // active page
     bool cbHladatRozlisVelkost = false;
     bool cbHladatLenCeleSlova = false;

@@ -63,4 +63,12 @@ QRect placementOnScreens(const QRect &placement, const QList<QRect> &screens)
     return result;
 }
 
+int toolPanelWidthOnScreen(int stored, int screenWidth)
+{
+    const int widest = screenWidth > 0
+                           ? std::max(kToolPanelMinimumWidth, screenWidth - kEditorMinimumWidth)
+                           : std::numeric_limits<int>::max();
+    return std::clamp(stored, kToolPanelMinimumWidth, widest);
+}
+
 } // namespace korvane

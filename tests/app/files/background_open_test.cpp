@@ -61,7 +61,7 @@ protected:
     QStringList tabs() const
     {
         QStringList names;
-        const auto *bar = window->findChild<QTabBar *>();
+        const auto *bar = window->findChild<QTabBar *>(QStringLiteral("Panely"));
         for (int i = 0; i < bar->count(); ++i) {
             names << bar->tabText(i);
         }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -84,6 +85,8 @@ TEST_P(LanguageTest, MenusTabsAndStatusFollowTheChosenLanguage)
         tabs.append(window.toolPanel()->tabText(i));
     }
     EXPECT_EQ(tabs, c.tabs);
+    // The document strip shows its tab whether or not a language file renamed it.
+    EXPECT_FALSE(window.findChild<QTabBar *>(QStringLiteral("Panely"))->geometry().isEmpty());
     EXPECT_EQ(window.windowTitle(), c.tab + QStringLiteral(" — Korvane"));
     // Every picture-only tool bar button is named by its hint in the language in force.
     const QList<QToolButton *> buttons =

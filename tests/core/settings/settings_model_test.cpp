@@ -107,6 +107,7 @@ TEST_F(Settings, TheFirstSaveWritesEveryKeyAndTheFourSchemeFiles)
                              "[PanelNastroje]\n"
                              "ZobrazitHlavnyPanel=1\n"
                              "ZobrazitPravyPanel=1\n"
+                             "SirkaPravehoPanelu=250\n"
                              "AktivnaStrana=0\n"
                              "HladatRozlisVelkost=0\n"
                              "HladatLenCeleSlova=0\n"
@@ -168,6 +169,7 @@ TEST_F(Settings, EveryValueComesBackFromTheFiles)
     model.fneNetscape = "/usr/bin/čítač";
     model.mnHlavnyPanelSNastrojmi = false;
     model.mnPravyPanel = false;
+    model.toolPanelWidth = 412;
     model.pgcNastroje = 7;
     model.cbHladatRozlisVelkost = true;
     model.cbHladatLenCeleSlova = true;

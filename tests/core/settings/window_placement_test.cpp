@@ -52,4 +52,33 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"noScreensKnown", {-5000, -5000, 764, 499}, {}, {-5000, -5000, 764, 499}}),
     korvane::testing_support::ParamName());
 
+struct PanelWidthCase
+{
+    const char *name;
+    int stored;
+    int screenWidth;
+    int width;
+};
+
+class ToolPanelWidthTest : public testing::TestWithParam<PanelWidthCase>
+{};
+
+TEST_P(ToolPanelWidthTest, NeverHidesThePanelOrTheEditor)
+{
+    const PanelWidthCase &c = GetParam();
+    EXPECT_EQ(toolPanelWidthOnScreen(c.stored, c.screenWidth), c.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, ToolPanelWidthTest,
+    testing::Values(PanelWidthCase{"firstStart", kToolPanelDefaultWidth, 1024, 250},
+                    PanelWidthCase{"widened", 480, 1024, 480},
+                    PanelWidthCase{"zero", 0, 1024, kToolPanelMinimumWidth},
+                    PanelWidthCase{"negative", -300, 1024, kToolPanelMinimumWidth},
+                    PanelWidthCase{"widerThanTheScreen", 5000, 1024, 1024 - kEditorMinimumWidth},
+                    PanelWidthCase{"justLeavesTheEditorItsRoom", 824, 1024, 824},
+                    PanelWidthCase{"screenNarrowerThanBoth", 400, 300, kToolPanelMinimumWidth},
+                    PanelWidthCase{"noScreenKnown", 5000, 0, 5000}),
+    testing_support::ParamName());
+
 } // namespace
