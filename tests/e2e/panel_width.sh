@@ -33,6 +33,7 @@ start_drag_close() {
   width=$(stored_width)
   x=$((WIDTH - width - 3))
   y=$((HEIGHT / 2))
+  echo "window ${WIDTH}x$HEIGHT, panel $width, handle at $x" >> "$1/log"
   xdotool mousemove --window "$window" "$x" "$y" mousedown 1 \
     mousemove --window "$window" $((x + $2)) "$y" mouseup 1
   close_window "$pid"
@@ -51,6 +52,6 @@ printf '[PanelNastroje]\r\nSirkaPravehoPanelu=250\r\n' > "$work/program/settings
 first=$(cat "$work/after_first")
 second=$(cat "$work/after_second")
 echo "panel width: 250, dragged wider by 80: $first; next start, narrower by 40: $second"
-[ "$first" = 330 ] || { echo "the dragged width was not kept: $first"; exit 1; }
-[ "$second" = 290 ] || { echo "the next start did not show the panel at $first: $second"; exit 1; }
+[ "$first" = 330 ] || { cat "$work/log"; echo "the dragged width was not kept: $first"; exit 1; }
+[ "$second" = 290 ] || { cat "$work/log"; echo "the next start did not show the panel at $first: $second"; exit 1; }
 echo "the panel keeps its width across a restart"
