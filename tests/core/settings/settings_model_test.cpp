@@ -472,7 +472,7 @@ TEST(SettingKeys, EachKeyOnceWithItsPartnerAndARange)
             EXPECT_EQ(k.range.clamp(v), v) << name.toStdString();
         }
     }
-    EXPECT_EQ(seen.size(), 61);
+    EXPECT_EQ(seen.size(), 62);
     EXPECT_EQ(findSettingField("sedPocetCislicNaOkraji")->range.max, 9);
     EXPECT_EQ(findSettingKey("Editor", "nothing"), nullptr);
 }
