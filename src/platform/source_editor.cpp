@@ -487,7 +487,10 @@ void SourceEditor::wrapSelection(const QString &before, const QString &after)
     }
     send(B::SCI_SETMAINSELECTION, main);
     scrollCaretIntoView();
-    endAction();
+    // Within a key (a completion chosen with Enter), the key ends the edit.
+    if (m_keyDepth == 0) {
+        endAction();
+    }
 }
 
 void SourceEditor::cutToClipboard()

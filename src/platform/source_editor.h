@@ -193,7 +193,9 @@ public:
     // is always that of the versions chosen then. Enter or Tab puts the chosen entry in as one
     // edit, Escape closes the list; a property chosen is followed by the list of its values.
     void setCompletionSource(std::function<CompletionReference()> source);
-    // Opens the list at the caret; false when nothing fits there.
+    // Opens the list at the caret; false when nothing fits there. With text selected in markup
+    // it lists the tags, and the one chosen goes around the selection (an empty element replaces
+    // it); typed letters then pick from the list and leave the selection as it is.
     bool showCompletion();
     bool completionShown() const;
     void closeCompletion();
@@ -326,6 +328,13 @@ private:
     void completeAfterTyping(QChar typed);
     // The component's list reports the entry chosen: it goes in as its item says.
     void completionChosen(const char *selection, bool byEnter);
+    bool openWrapList();
+    // A letter or Backspace while the list of tags for a selection is shown: it picks from the
+    // list instead of typing over the selection.
+    bool wrapListKey(QKeyEvent *event);
+    void wrapChosen(const CompletionItem &item);
+    bool m_completionWraps = false; // the list shown is of tags to put around the selection
+    QString m_wrapTyped;
     // Opens the list of the property's values once the choice that put it in has ended.
     void offerValuesAtCaret();
     std::function<CompletionReference()> m_completionSource;

@@ -4,7 +4,12 @@
 #include "core/markup/completion_place.h"
 #include "platform/editor_component.h"
 
+#include <QKeyEvent>
+
 #include <QMetaObject>
+#include <algorithm>
+
+#include <utility>
 
 // Completion: the list of tags, attributes, properties, values and script names that fit the
 // caret's place, from the reference data of the versions chosen on the tool pages.
@@ -70,7 +75,14 @@ void SourceEditor::closeCompletion()
 
 bool SourceEditor::openCompletion(bool typing)
 {
-    if (!m_completionSource || !singleCaret() || isReadOnly()) {
+    if (!m_completionSource || isReadOnly()) {
+        return false;
+    }
+    m_completionWraps = false;
+    if (!typing && hasSelection() && !hasColumnSelection()) {
+        return openWrapList();
+    }
+    if (!singleCaret()) {
         return false;
     }
     const long pos = send(B::SCI_GETCURRENTPOS);
@@ -117,6 +129,69 @@ bool SourceEditor::showList(long position, const CompletionList &list)
     return completionShown();
 }
 
+bool SourceEditor::openWrapList()
+{
+    // Markup where the selection starts: a tag could be opened there.
+    const long start = send(B::SCI_GETSELECTIONSTART);
+    const long from = std::max(0L, start - kCompletionWindow);
+    const QByteArray before = QByteArrayView(reinterpret_cast<const char *>(
+                                                 send(B::SCI_GETRANGEPOINTER, from, start - from)),
+                                             start - from)
+                                  .toByteArray() +
+                              '<';
+    const CompletionPlace place = completionPlaceAt(highlighter(), before, {});
+    if (place.kind != CompletionKind::Tag) {
+        return false;
+    }
+    m_wrapTyped.clear();
+    m_completionWraps =
+        showList(send(B::SCI_GETCURRENTPOS), completionList(place, m_completionSource()));
+    return m_completionWraps;
+}
+
+bool SourceEditor::wrapListKey(QKeyEvent *event)
+{
+    if (!m_completionWraps || !completionShown() ||
+        (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier) {
+        return false;
+    }
+    QString typed = m_wrapTyped;
+    if (event->key() == Qt::Key_Backspace) {
+        typed.chop(1);
+    } else if (event->text().size() == 1 && isNameCharacter(event->text().front())) {
+        typed += event->text();
+    } else {
+        return false;
+    }
+    // A letter no tag goes on with is passed over: the list would close, and the next key type
+    // over the selection.
+    const bool fits = std::any_of(
+        m_completionShown.cbegin(), m_completionShown.cend(),
+        [&typed](const QString &entry) { return entry.startsWith(typed, Qt::CaseInsensitive); });
+    if (fits) {
+        m_wrapTyped = typed;
+        send(B::SCI_AUTOCSELECT, 0, reinterpret_cast<long>(m_wrapTyped.toUtf8().constData()));
+    }
+    event->accept();
+    return true;
+}
+
+void SourceEditor::wrapChosen(const CompletionItem &item)
+{
+    // The item is the tag without its "<", the caret between its two tags.
+    const QString tag = u'<' + item.text;
+    const qsizetype inner = item.caret + 1;
+    if (inner < tag.size()) {
+        wrapSelection(tag.first(inner), tag.sliced(inner));
+        return;
+    }
+    const QByteArray text = tag.toUtf8();
+    send(B::SCI_REPLACESEL, 0, reinterpret_cast<long>(text.constData()));
+    if (m_keyDepth == 0) {
+        endAction();
+    }
+}
+
 void SourceEditor::completeAfterTyping(QChar typed)
 {
     if (!m_completionAutomatic || completionShown()) {
@@ -143,6 +218,10 @@ void SourceEditor::completionChosen(const char *selection, bool byEnter)
         return;
     }
     const CompletionItem item = *found;
+    if (std::exchange(m_completionWraps, false)) {
+        wrapChosen(item);
+        return;
+    }
     const long pos = send(B::SCI_GETCURRENTPOS);
     const long start = std::min(m_completionStart, pos);
     const long end = std::min(pos + m_completionAfter, long(byteLength()));

@@ -100,7 +100,7 @@ void SourceEditor::handleKey(QKeyEvent *event)
     }
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const bool handled =
-        typeThrough(event) ||
+        typeThrough(event) || wrapListKey(event) ||
         (plain && ((event->key() == Qt::Key_Tab && !completionShown() && smartTab()) ||
                    (event->key() == Qt::Key_Backspace && smartTabDelete())));
     if (handled) {

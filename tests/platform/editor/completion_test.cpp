@@ -6,6 +6,7 @@
 #include "core/webdata/tag_file.h"
 #include "platform/source_editor.h"
 
+#include "support/param_name.h"
 #include "support/typing.h"
 
 #include <QSignalSpy>
@@ -194,5 +195,67 @@ TEST_F(Completion, AcceptingReplacesTheNameEditedInAWrittenTag)
     key(Qt::Key_Return);
     EXPECT_EQ(caretMarked(), "<div| class=\"x\">");
 }
+
+struct WrapCase
+{
+    const char *name;
+    Highlighter colouring;
+    QByteArray text;
+    qsizetype anchor;
+    qsizetype caret;
+    const char *typed;   // letters typed while the list is shown
+    QByteArray expected; // empty: no list opens, nothing changes
+    QByteArray selectedAfter;
+};
+
+class CompletionOverSelection : public Completion, public testing::WithParamInterface<WrapCase>
+{};
+
+// With text selected in markup, the list offers the tags; letters pick from it without typing
+// over the selection, and the tag chosen goes around the selection in one edit (an empty element
+// replaces it).
+TEST_P(CompletionOverSelection, PutsTheTagChosenAroundTheSelection)
+{
+    const WrapCase &c = GetParam();
+    start(c.colouring, c.text);
+    editor.selectBytes(c.anchor, c.caret);
+    if (c.expected.isEmpty()) {
+        EXPECT_FALSE(editor.showCompletion());
+        EXPECT_EQ(editor.bytes(), c.text);
+        return;
+    }
+    ASSERT_TRUE(editor.showCompletion());
+    EXPECT_EQ(editor.completionEntries(), (QStringList{"a", "br", "dir", "div"}));
+    for (const char *t = c.typed; *t; ++t) {
+        if (*t == '\b') {
+            key(Qt::Key_Backspace);
+        } else {
+            typeText(&editor, QString(QLatin1Char(*t)));
+        }
+    }
+    EXPECT_EQ(editor.bytes(), c.text) << "letters only pick";
+    QSignalSpy changed(&editor, &SourceEditor::changed);
+    key(Qt::Key_Return);
+    EXPECT_EQ(editor.bytes(), c.expected);
+    EXPECT_EQ(editor.selectionText().toUtf8(), c.selectedAfter);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(editor.completionShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, CompletionOverSelection,
+    testing::Values(
+        WrapCase{"pair", Highlighter::Html, "<p>hello</p>", 3, 8, "div", "<p><div>hello</div></p>",
+                 "hello"},
+        WrapCase{"backwards", Highlighter::Html, "say hi", 6, 4, "a", "say <a>hi</a>", "hi"},
+        // A letter taken back picks again; one that no tag goes on with is passed over.
+        WrapCase{"backspace", Highlighter::Php, "<p>x</p>", 3, 4, "div\b", "<p><dir>x</dir></p>",
+                 "x"},
+        WrapCase{"unknownLetter", Highlighter::Html, "<p>x</p>", 3, 4, "dxiv",
+                 "<p><div>x</div></p>", "x"},
+        WrapCase{"emptyElementReplaces", Highlighter::Html, "a b c", 2, 3, "br", "a <br /> c", ""},
+        WrapCase{"notInAStyleSheet", Highlighter::Css, "p { color: red }", 4, 9, "", "", ""},
+        WrapCase{"notInAComment", Highlighter::Html, "<!-- note -->", 5, 9, "", "", ""}),
+    ParamName());
 
 } // namespace
