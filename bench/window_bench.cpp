@@ -190,8 +190,9 @@ BENCHMARK(BM_KeyInSingleLinePage)->Arg(50)->Iterations(10)->Unit(benchmark::kMil
 
 // A page of a gigabyte (10^9 bytes), made for the run and removed after it, opened through the
 // window until the window is idle. Counters: sed's pass over the same file and the open against
-// it, and the most the process held resident while opening, per byte of the page. Run it alone:
-// it needs the disk for the page and about three bytes of memory for each of its bytes.
+// it, and the most the process held resident while opening, per byte of the page (the whole
+// process: what it held before and what it keeps once the page is open are given too). Run it
+// alone: it needs the disk for the page and about three bytes of memory for each of its bytes.
 void BM_OpenGigabytePage(benchmark::State &state)
 {
     const qint64 bytes = 1'000'000'000;
@@ -212,18 +213,26 @@ void BM_OpenGigabytePage(benchmark::State &state)
     settle(*p.window);
     double peak = 0;
     double seconds = 0;
+    double base = 0;
+    double kept = 0;
     for (auto _ : state) {
+        base = double(bench::residentBytes());
         bench::resetPeakResident();
         seconds = openSeconds(*p.window, path);
         state.SetIterationTime(seconds);
         peak = double(bench::peakResidentBytes());
+        kept = double(bench::residentBytes());
         state.PauseTiming();
         closeCurrent(*p.window);
         state.ResumeTiming();
     }
     state.counters["sed_s"] = sedTime;
     state.counters["x_sed"] = seconds / sedTime;
-    state.counters["peak_per_byte"] = peak / double(QFileInfo(path).size());
+    const double size = double(QFileInfo(path).size());
+    state.counters["peak_per_byte"] = peak / size;
+    // Of it, what the window held before, and what the open page keeps.
+    state.counters["before_per_byte"] = base / size;
+    state.counters["kept_per_byte"] = kept / size;
 }
 BENCHMARK(BM_OpenGigabytePage)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSemaphore>
 
+#include <atomic>
+#include <memory>
 #include <utility>
 
 namespace korvane {
@@ -105,6 +108,92 @@ std::optional<DocumentFileText> DocumentFiles::readFile(const QString &path,
     return std::move(*file);
 }
 
+namespace {
+
+// The pieces of a text on their way from the worker that reads them to the editor: a few at a
+// time, so that the reading does not run ahead of the editor with the file in memory.
+struct PieceHandoff
+{
+    QSemaphore room{3};
+    std::atomic<bool> stop{false};
+
+    // Runs `step` on the window's thread, unless the read was given up meanwhile.
+    void onWindowThread(const std::shared_ptr<PieceHandoff> &self, std::function<void()> step)
+    {
+        room.acquire();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, step = std::move(step)] {
+                if (!self->stop) {
+                    step();
+                }
+                self->room.release();
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+} // namespace
+
+DocumentFiles::Streamed DocumentFiles::openInPieces(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() < m_backgroundFrom || m_reader) {
+        return Streamed::Whole;
+    }
+    const FileStreamer stream = m_streamer ? m_streamer
+                                           : [](const QString &p, const FormChoice &c,
+                                                const std::function<void(qsizetype)> &begin,
+                                                const std::function<bool(QByteArray)> &take) {
+                                                 return streamDocumentFile(p, c, begin, take);
+                                             };
+    const FormChoice choice = m_documents.formChoice();
+    const int previous = m_documents.currentIndex();
+    m_documents.NewDocument();
+    const int index = m_documents.currentIndex();
+    auto handoff = std::make_shared<PieceHandoff>();
+    auto form = std::make_shared<std::optional<FileForm>>();
+    DocumentTabs *documents = &m_documents;
+    // The tab shows the text arriving; it is only the file's document once all of it is there.
+    const auto dropTab = [&] {
+        handoff->stop = true;
+        m_documents.CloseCurrentDocument();
+        m_documents.selectTab(previous);
+    };
+    bool done = false;
+    m_reading = true;
+    const auto readEnds = qScopeGuard([this] { m_reading = false; });
+    try {
+        done = BackgroundRead(m_progressHost, m_progressDelayMs).run([=] {
+            *form = stream(
+                path, choice,
+                [=](qsizetype bytes) {
+                    handoff->onWindowThread(handoff, [=] { documents->beginOpenedText(bytes); });
+                },
+                [=](QByteArray piece) {
+                    auto shared = std::make_shared<QByteArray>(std::move(piece));
+                    handoff->onWindowThread(handoff, [=] { documents->appendOpenedText(*shared); });
+                    return !handoff->stop;
+                });
+        });
+    } catch (...) {
+        dropTab();
+        throw;
+    }
+    if (!done || !*form) {
+        dropTab();
+        return done ? Streamed::Whole : Streamed::Cancelled;
+    }
+    m_documents.endOpenedText();
+    Document &d = m_documents.at(index);
+    d.form = std::move(**form);
+    d.brokenLines = false;
+    m_documents.markSaved(index);
+    bindToFile(index, path);
+    AddToRecent(path);
+    return Streamed::Opened;
+}
+
 int DocumentFiles::indexOfFile(const QString &path) const
 {
     // One file under two names (a link, "..") is still one file: compared as the system finds it.
@@ -141,6 +230,9 @@ void DocumentFiles::OpenDocument(const QString &path)
         m_documents.NewDocument(); // shows the limit message
         return;
     }
+    if (openInPieces(path) != Streamed::Whole) {
+        return;
+    }
     // Read before a tab is made: a file refused or unreadable leaves no tab behind that a save
     // could then write over it, and neither does a read the user cancels.
     if (std::optional<DocumentFileText> read = readFile(path)) {
@@ -158,6 +250,9 @@ bool DocumentFiles::OpenQuietly(const QString &path)
     }
     std::optional<DocumentFileText> read;
     try {
+        if (const Streamed streamed = openInPieces(path); streamed != Streamed::Whole) {
+            return streamed == Streamed::Opened;
+        }
         read = readFile(path);
     } catch (const Exception &) {
         return false; // unreadable, or too large to be a document

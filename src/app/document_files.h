@@ -68,6 +68,12 @@ public:
     static constexpr int ProgressDelayMs = 500;
     void setBackgroundReading(QStatusBar *host, qint64 fromBytes, int progressDelayMs,
                               FileReader reader = {});
+    // How big files are read on open: in pieces straight into the editor, so that neither the
+    // file nor its text is held beside the editor's copy. Tests stand in for the file edge here.
+    using FileStreamer = std::function<std::optional<FileForm>(
+        const QString &path, const FormChoice &, const std::function<void(qsizetype)> &begin,
+        const std::function<bool(QByteArray)> &take)>;
+    void setStreamer(FileStreamer streamer) { m_streamer = std::move(streamer); }
     // The tab of the document bound to the file `path` names (through any link or other
     // spelling), or -1.
     int indexOfFile(const QString &path) const;
@@ -142,6 +148,10 @@ private:
     // A new tab bound to `path` showing `file`, read from it just now.
     void showReadFile(const QString &path, DocumentFileText file);
     void showOpenWarnings(const QString &path, bool brokenLines, bool holdsNul);
+    // Opens a big file read in pieces on a worker thread into a new tab, which goes again when
+    // the user cancels or the read fails; Whole when the file is to be read whole instead.
+    enum class Streamed { Opened, Cancelled, Whole };
+    Streamed openInPieces(const QString &path);
     // The file's text, read in the background when it is big; nothing when the user cancelled.
     std::optional<DocumentFileText> readFile(const QString &path,
                                              std::optional<TextEncoding> encoding = std::nullopt);
@@ -175,6 +185,7 @@ private:
     qint64 m_backgroundFrom = BackgroundFromBytes;
     int m_progressDelayMs = ProgressDelayMs;
     FileReader m_reader;
+    FileStreamer m_streamer;
 };
 
 } // namespace korvane

@@ -288,6 +288,23 @@ void DocumentTabs::showOpenedText(QByteArray editorText)
     KodChange(ChangeReason::Opened);
 }
 
+void DocumentTabs::beginOpenedText(qsizetype bytes)
+{
+    m_editor->beginLoading(bytes);
+}
+
+void DocumentTabs::appendOpenedText(QByteArrayView piece)
+{
+    m_editor->appendLoading(piece);
+}
+
+void DocumentTabs::endOpenedText()
+{
+    m_editor->endLoading();
+    m_editor->setReadOnly(current().brokenLines);
+    KodChange(ChangeReason::Opened);
+}
+
 void DocumentTabs::showReloadedText(const QByteArray &editorText)
 {
     // The reloaded text counts as a change at the next change check, like any edit.

@@ -96,6 +96,11 @@ public:
     // Shows a file's text just read for the current document as its first recorded state;
     // read-only when the document holds broken long lines.
     void showOpenedText(QByteArray editorText);
+    // The same for a text arriving in pieces (see SourceEditor::beginLoading); once ended it is
+    // the current document's first recorded state.
+    void beginOpenedText(qsizetype bytes);
+    void appendOpenedText(QByteArrayView piece);
+    void endOpenedText();
     // Shows the file's text read again; the next change check records it like an edit.
     void showReloadedText(const QByteArray &editorText);
     // Puts `editorText` into the current document as its next change, recorded at once with the

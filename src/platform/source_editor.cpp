@@ -218,14 +218,35 @@ QByteArray SourceEditor::crlfBytes() const
 
 void SourceEditor::loadBytes(const QByteArray &editorText)
 {
+    beginLoading(editorText.size());
+    appendLoading(editorText);
+    endLoading();
+}
+
+void SourceEditor::beginLoading(qsizetype bytes)
+{
     m_silent = true;
+    // Not painted until it is whole: a paint colours the lines in view, and from then on the
+    // component keeps colouring notes for every line that arrives, a fifth more memory on a page
+    // of short lines.
+    m_component->setUpdatesEnabled(false);
     // A new text is writable; the owner makes it read-only again where it must stay so.
     setReadOnly(false);
     send(B::SCI_CLEARALL);
     // Room to type in: without it the component grows its text and style buffers a few keys
-    // later, a copy of the whole text at a key press that the process keeps for good.
-    send(B::SCI_ALLOCATE, editorText.size() + editorText.size() / 64 + 65536);
-    send(B::SCI_APPENDTEXT, editorText.size(), reinterpret_cast<long>(editorText.constData()));
+    // later, a copy of the whole text at a key press that the process keeps for good. A few
+    // megabytes are more than anyone types or pastes at once into a page already huge.
+    send(B::SCI_ALLOCATE, bytes + std::min<qsizetype>(bytes / 64, qsizetype(4) << 20) + 65536);
+}
+
+void SourceEditor::appendLoading(QByteArrayView piece)
+{
+    send(B::SCI_APPENDTEXT, piece.size(), reinterpret_cast<long>(piece.constData()));
+}
+
+void SourceEditor::endLoading()
+{
+    m_component->setUpdatesEnabled(true);
     send(B::SCI_EMPTYUNDOBUFFER);
     send(B::SCI_SETSAVEPOINT);
     send(B::SCI_GOTOPOS, 0);

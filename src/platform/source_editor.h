@@ -73,6 +73,12 @@ public:
     // Replaces the whole text without it counting as an edit: no changed(), nothing collected.
     // The editor is writable afterwards.
     void loadBytes(const QByteArray &editorText);
+    // The same load in pieces, for a text too big to hold twice: begun with the size the text
+    // will have, each piece appended in order, then ended. Until it ends nothing is recorded of
+    // any change.
+    void beginLoading(qsizetype bytes);
+    void appendLoading(QByteArrayView piece);
+    void endLoading();
     // Replaces the whole text like loadBytes, but keeps the replacement as a collected change, so
     // the next change check records it; changed() is not emitted. Nothing happens while the
     // editor is read-only.

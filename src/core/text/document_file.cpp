@@ -4,6 +4,7 @@
 #include "core/text/declared_charset.h"
 #include "core/text/file_bytes.h"
 #include "core/text/kept_lines.h"
+#include "core/text/long_lines.h"
 
 #include <algorithm>
 #include <array>
@@ -152,8 +153,10 @@ struct FormNotes
 };
 
 // The bytes as editor text, read as UTF-8 when `source` is UTF-8 (nothing when they are not),
-// else through the code page `source`.
-std::optional<QByteArray> decodeAs(QByteArrayView bytes, TextEncoding source, FormNotes &notes)
+// else through the code page `source`. Bytes that are not the `last` of the file keep a line feed
+// at their end: only the file's own end has a final line break to drop.
+std::optional<QByteArray> decodeAs(QByteArrayView bytes, TextEncoding source, FormNotes &notes,
+                                   bool last = true)
 {
     static constexpr std::array<bool, 256> kStops = decodeStops();
     const bool utf8 = !isSingleByte(source);
@@ -206,7 +209,7 @@ std::optional<QByteArray> decodeAs(QByteArrayView bytes, TextEncoding source, Fo
     }
     // Every break became one LF and nothing else makes one, so a trailing LF is the file's final
     // line break, which ends the last line rather than starting another.
-    notes.finalBreak = out.endsWith('\n');
+    notes.finalBreak = last && out.endsWith('\n');
     if (notes.finalBreak) {
         out.drop(1);
     }
@@ -523,6 +526,188 @@ void saveDocumentFile(const QString &path, QByteArrayView editorText, const File
     } catch (const EFCreateError &e) {
         throw EInOutError(e.message());
     }
+}
+
+namespace {
+
+// Hands the file's bytes on in pieces of about `pieceBytes` that end before a line break, so
+// that no break, no character and no run of blanks is split between two; the last piece ends
+// where the file does. False when a stretch of more than a piece holds no line break and is
+// longer than the editor shows a line whole.
+bool forEachLinePiece(const QString &path, qsizetype pieceBytes,
+                      const std::function<bool(QByteArrayView piece, bool first, bool last)> &take)
+{
+    QByteArray pending;
+    bool first = true;
+    bool lines = true;
+    bool stopped = false;
+    readFileInPieces(path, MaxDocumentBytes, pieceBytes, [&](QByteArrayView bytes) {
+        pending.append(bytes);
+        qsizetype cut = std::max(pending.lastIndexOf('\n'), pending.lastIndexOf('\r'));
+        if (cut > 0 && pending[cut] == '\n' && pending[cut - 1] == '\r') {
+            --cut;
+        }
+        if (cut <= 0) {
+            // A line of the most the editor shows whole may still end in the next piece.
+            lines = pending.size() <= pieceBytes + LongLineLimit + 2;
+            return lines;
+        }
+        stopped = !take(QByteArrayView(pending).first(cut), first, false);
+        first = false;
+        pending.remove(0, cut);
+        return !stopped;
+    });
+    if (lines && !stopped) {
+        take(pending, first, true);
+    }
+    return lines;
+}
+
+// What a first reading of a file in pieces found out for the second.
+struct StreamPlan
+{
+    TextEncoding encoding = TextEncoding::Utf8;
+    FormNotes notes;
+    qsizetype textBytes = 0;
+};
+
+bool hasWideMark(QByteArrayView bytes)
+{
+    for (const TextEncoding e : {TextEncoding::Utf32LE, TextEncoding::Utf32BE,
+                                 TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
+        if (bytes.startsWith(byteOrderMark(e))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a line of `text` is longer than the editor shows whole.
+bool holdsLongLine(QByteArrayView text)
+{
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype nl = text.indexOf('\n', start);
+        if ((nl < 0 ? text.size() : nl) - start > LongLineLimit) {
+            return true;
+        }
+        if (nl < 0) {
+            return false;
+        }
+        start = nl + 1;
+    }
+}
+
+enum class Planned { Fits, NotUtf8, Whole };
+
+// One reading in pieces through `source` (UTF-8, or a code page), without keeping the text. A
+// piece ends before a line break, so no line runs on into the next.
+Planned planPass(const QString &path, qsizetype pieceBytes, bool utf8, StreamPlan &plan)
+{
+    const QByteArrayView mark = byteOrderMark(TextEncoding::Utf8Bom);
+    std::optional<TextEncoding> declared;
+    Planned outcome = Planned::Fits;
+    bool ascii = true;
+    plan = {};
+    const bool lines =
+        forEachLinePiece(path, pieceBytes, [&](QByteArrayView piece, bool first, bool last) {
+            if (first) {
+                if (hasWideMark(piece)) {
+                    outcome = Planned::Whole;
+                    return false;
+                }
+                declared =
+                    declaredCodePage(piece.first(std::min(piece.size(), CharsetDeclarationReach)));
+                const bool bom = utf8 && piece.startsWith(mark);
+                plan.encoding = utf8 ? (bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8)
+                                     : declared.value_or(TextEncoding::Windows1250);
+                piece = bom ? piece.sliced(mark.size()) : piece;
+            }
+            ascii = ascii && isAscii(piece);
+            FormNotes notes;
+            const std::optional<QByteArray> text =
+                decodeAs(piece, utf8 ? TextEncoding::Utf8 : plan.encoding, notes, last);
+            if (!text) {
+                outcome = Planned::NotUtf8;
+                return false;
+            }
+            if (text->contains('\0') || holdsLongLine(*text)) {
+                outcome = Planned::Whole;
+                return false;
+            }
+            plan.notes.firstBreak =
+                plan.notes.firstBreak ? plan.notes.firstBreak : notes.firstBreak;
+            plan.notes.tab = plan.notes.tab || notes.tab;
+            plan.notes.finalBreak = notes.finalBreak;
+            plan.textBytes += text->size();
+            return true;
+        });
+    if (!lines || plan.textBytes > MaxEditorTextBytes) {
+        return Planned::Whole;
+    }
+    // Plain ASCII is the same text in the page it declares, as a whole read takes it.
+    if (outcome == Planned::Fits && utf8 && declared && plan.encoding == TextEncoding::Utf8 &&
+        ascii) {
+        plan.encoding = *declared;
+    }
+    return outcome;
+}
+
+// Reads the file once without keeping its text: the encoding decodeDocumentFile would choose,
+// the form's notes and the text's size. Nothing when the file must be read whole: a wide
+// encoding, a NUL (it may be UTF-16 without a mark), a line too long for the editor.
+std::optional<StreamPlan> planStream(const QString &path, qsizetype pieceBytes)
+{
+    StreamPlan plan;
+    Planned outcome = planPass(path, pieceBytes, true, plan);
+    if (outcome == Planned::NotUtf8) {
+        outcome = planPass(path, pieceBytes, false, plan);
+    }
+    return outcome == Planned::Fits ? std::optional<StreamPlan>(plan) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<FileForm> streamDocumentFile(const QString &path, const FormChoice &choice,
+                                           const std::function<void(qsizetype)> &begin,
+                                           const std::function<bool(QByteArray)> &take,
+                                           qsizetype pieceBytes)
+{
+    const std::optional<StreamPlan> plan = planStream(path, pieceBytes);
+    if (!plan) {
+        return std::nullopt;
+    }
+    const bool empty = plan->textBytes == 0 && !plan->notes.finalBreak;
+    const FileForm form = formOf(plan->encoding, plan->notes, empty, choice);
+    const bool utf8 = !isSingleByte(plan->encoding);
+    const QByteArrayView mark = byteOrderMark(TextEncoding::Utf8Bom);
+    begin(plan->textBytes);
+    bool same = true;
+    forEachLinePiece(path, pieceBytes, [&](QByteArrayView piece, bool first, bool last) {
+        FormNotes notes;
+        std::optional<QByteArray> text = decodeAs(
+            first && plan->encoding == TextEncoding::Utf8Bom ? piece.sliced(mark.size()) : piece,
+            utf8 ? TextEncoding::Utf8 : plan->encoding, notes, last);
+        if (!text) {
+            same = false; // the file changed since it was first read
+            return false;
+        }
+        if (!choice.windowsForm && last && !first && text->isEmpty()) {
+            // Only the final line break is left: the line end written after the last line.
+            same = piece == (form.finalLineEnd ? encodedLineEnd(form) : QByteArray());
+        } else if (!choice.windowsForm) {
+            // Written back, the piece must give the file's bytes, or lines of its own must be
+            // kept, which only a whole read finds.
+            FileForm pieceForm = form;
+            pieceForm.finalLineEnd = last && form.finalLineEnd;
+            if (!first && pieceForm.encoding == TextEncoding::Utf8Bom) {
+                pieceForm.encoding = TextEncoding::Utf8;
+            }
+            same = sameBytes(piece, *text, pieceForm);
+        }
+        return same && take(std::move(*text));
+    });
+    return same ? std::optional<FileForm>(form) : std::nullopt;
 }
 
 DocumentFileText loadDocumentFile(const QString &path, const FormChoice &choice,

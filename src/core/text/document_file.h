@@ -72,6 +72,17 @@ QByteArray encodedLineEnd(const FileForm &form);
 DocumentFileText loadDocumentFile(const QString &path, const FormChoice &choice = {},
                                   std::optional<TextEncoding> encoding = std::nullopt);
 
+// Reads the document file at `path` as loadDocumentFile does, but hands its text to `take` in
+// pieces of about `pieceBytes` as they are made, so that no copy of the whole file or of its text
+// is held: `begin` is told the text's size first, `take` false stops. Nothing when the file must
+// be read whole instead (nothing was given to `take` then, or what was is to be dropped): a wide
+// encoding, NUL characters, lines too long for the editor, lines its form would write otherwise,
+// or a file changed while it was read. The errors are loadDocumentFile's.
+std::optional<FileForm> streamDocumentFile(const QString &path, const FormChoice &choice,
+                                           const std::function<void(qsizetype bytes)> &begin,
+                                           const std::function<bool(QByteArray piece)> &take,
+                                           qsizetype pieceBytes = qsizetype(2) << 20);
+
 // Encodes `editorText` piece by piece into the file at `path` (see writeFileSafely for the
 // guarantee that a failure keeps the old file whole). Every failure,
 // whether the file could not be made or not be written, raises EInOutError: to the user a page

@@ -507,7 +507,10 @@ void writeInPlace(const QString &path, const QString &target, QByteArrayView byt
 
 } // namespace
 
-QByteArray readFileBytes(const QString &path, qint64 maxBytes)
+namespace {
+
+// The regular file at `path` opened for reading, with its size then; the errors of readFileBytes.
+int openRegularFile(const QString &path, qint64 maxBytes, qint64 &size)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat st
@@ -528,12 +531,36 @@ QByteArray readFileBytes(const QString &path, qint64 maxBytes)
     if (fd < 0) {
         throw EFOpenError(describe("Cannot open file", path, systemText(errno)));
     }
-    Descriptor file(fd);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         throw EFOpenError(describe("Cannot open file", path, notAFileText(st.st_mode)));
     }
+    size = std::max<qint64>(st.st_size, 0);
+    return fd;
+}
+
+// Reads into `at` up to `room` bytes: how many, 0 at the end of the file.
+qint64 readSome(int fd, char *at, qint64 room, const QString &path)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd, at, size_t(room));
+        if (n >= 0) {
+            return n;
+        }
+        if (errno != EINTR) {
+            throw EInOutError(describe("Cannot read file", path, systemText(errno)));
+        }
+    }
+}
+
+} // namespace
+
+QByteArray readFileBytes(const QString &path, qint64 maxBytes)
+{
+    qint64 size = 0;
+    const Descriptor file(openRegularFile(path, maxBytes, size));
     // The size is only a hint: files of the system report none, and a file may grow meanwhile.
-    QByteArray bytes(qsizetype(std::max<qint64>(st.st_size, 0)) + 1, Qt::Uninitialized);
+    QByteArray bytes(qsizetype(size) + 1, Qt::Uninitialized);
     qint64 used = 0;
     for (;;) {
         if (used == bytes.size()) {
@@ -543,13 +570,7 @@ QByteArray readFileBytes(const QString &path, qint64 maxBytes)
             bytes.resize(
                 qsizetype(std::min<qint64>(std::max<qint64>(used * 2, 65536), maxBytes + 1)));
         }
-        const ssize_t n = ::read(fd, bytes.data() + used, size_t(bytes.size() - used));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw EInOutError(describe("Cannot read file", path, systemText(errno)));
-        }
+        const qint64 n = readSome(file.get(), bytes.data() + used, bytes.size() - used, path);
         if (n == 0) {
             break;
         }
@@ -560,6 +581,30 @@ QByteArray readFileBytes(const QString &path, qint64 maxBytes)
     }
     bytes.resize(qsizetype(used));
     return bytes;
+}
+
+void readFileInPieces(const QString &path, qint64 maxBytes, qsizetype pieceBytes,
+                      const std::function<bool(QByteArrayView)> &take)
+{
+    qint64 size = 0;
+    const Descriptor file(openRegularFile(path, maxBytes, size));
+    QByteArray piece(std::max<qsizetype>(pieceBytes, 1), Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        qsizetype used = 0;
+        qint64 n = 0;
+        while (used < piece.size() &&
+               (n = readSome(file.get(), piece.data() + used, piece.size() - used, path)) > 0) {
+            used += qsizetype(n);
+        }
+        total += used;
+        if (total > maxBytes) {
+            throw EFOpenError(describe("Cannot open file", path, tooLargeText(total, maxBytes)));
+        }
+        if ((used > 0 && !take(QByteArrayView(piece.constData(), used))) || used < piece.size()) {
+            return;
+        }
+    }
 }
 
 void writeFileSafely(const QString &path, QByteArrayView bytes)

@@ -24,6 +24,10 @@ inline constexpr qint64 MaxDataFileBytes = qint64(64) << 20;
 // the file is missing or cannot be opened, and EInOutError when reading fails part way; the
 // message names the path and gives the system's description.
 QByteArray readFileBytes(const QString &path, qint64 maxBytes = MaxDocumentBytes);
+// The same file read with the same checks and errors, its bytes handed to `take` in pieces of
+// `pieceBytes` (the last one shorter) without a copy of the whole; `take` false stops.
+void readFileInPieces(const QString &path, qint64 maxBytes, qsizetype pieceBytes,
+                      const std::function<bool(QByteArrayView)> &take);
 
 // The one way the program writes a file: replaces the file at `path` with `bytes`, or creates it.
 // A link is followed and the file it names is written. Whatever fails, the old file keeps its

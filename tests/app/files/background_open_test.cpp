@@ -119,6 +119,100 @@ TEST_F(BackgroundOpen, AFailedReadIsRaisedAndOpensNothing)
     EXPECT_EQ(window->editor()->bytes(), "draft");
 }
 
+// A big file goes into the editor in pieces as it is read, in a tab of its own that is the
+// file's document only once the whole text is there.
+class OpenInPieces : public BackgroundOpen
+{
+protected:
+    void SetUp() override
+    {
+        BackgroundOpen::SetUp();
+        readEverythingInBackground();
+    }
+    // Reads the page as the program does, but waits after its first piece until let go, and
+    // then answers `answer` (the whole read when nothing).
+    void streamFirstPieceThenWait(std::function<std::optional<FileForm>()> answer)
+    {
+        window->files().setStreamer(
+            [this, answer](const QString &, const FormChoice &,
+                           const std::function<void(qsizetype)> &begin,
+                           const std::function<bool(QByteArray)> &take) -> std::optional<FileForm> {
+                begin(12);
+                take("<p>half</p>");
+                release->acquire();
+                if (!take("\n")) {
+                    return std::nullopt;
+                }
+                return answer();
+            });
+    }
+    std::shared_ptr<QSemaphore> release = std::make_shared<QSemaphore>();
+};
+
+TEST_F(OpenInPieces, CancelLeavesNoHalfDocument)
+{
+    streamFirstPieceThenWait([] { return FileForm{}; });
+    const QStringList before = tabs();
+    bool sawHalf = false;
+    const auto poll = whileBarShows([&](QPushButton *cancel) {
+        sawHalf = sawHalf || window->editor()->bytes() == "<p>half</p>";
+        if (sawHalf) {
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+    });
+    window->files().OpenDocument(page);
+    release->release();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(sawHalf);
+    EXPECT_EQ(tabs(), before);
+    EXPECT_EQ(window->documents().currentIndex(), 0);
+    EXPECT_EQ(window->editor()->bytes(), "draft");
+    EXPECT_FALSE(window->files().recent().list().contains(page));
+    EXPECT_EQ(window->findChild<QPushButton *>("btnZrusitCitanie"), nullptr);
+}
+
+TEST_F(OpenInPieces, AFinishedReadIsTheFilesSavedDocument)
+{
+    release->release();
+    streamFirstPieceThenWait([] {
+        FileForm form;
+        form.encoding = TextEncoding::Windows1250;
+        return form;
+    });
+    window->files().OpenDocument(page);
+    EXPECT_EQ(tabs().last(), "big.html");
+    EXPECT_EQ(window->editor()->bytes(), "<p>half</p>\n");
+    EXPECT_FALSE(window->documents().current().modified);
+    EXPECT_EQ(window->documents().current().form.encoding, TextEncoding::Windows1250);
+    EXPECT_EQ(window->documents().current().history.position(), 1);
+    QTest::keyClick(window->editor(), Qt::Key_X);
+    EXPECT_EQ(window->editor()->bytes(), "x<p>half</p>\n");
+    EXPECT_TRUE(window->documents().current().modified);
+}
+
+TEST_F(OpenInPieces, AFileToBeReadWholeOpensOnceWhole)
+{
+    release->release();
+    streamFirstPieceThenWait([] { return std::nullopt; });
+    const QStringList before = tabs();
+    window->files().OpenDocument(page);
+    EXPECT_EQ(tabs(), before + QStringList{"big.html"});
+    EXPECT_EQ(window->editor()->bytes(), "<p>big page</p>");
+}
+
+TEST_F(OpenInPieces, AFailedReadIsRaisedAndLeavesNoTab)
+{
+    release->release();
+    streamFirstPieceThenWait(
+        []() -> std::optional<FileForm> { throw EInOutError("Cannot read file"); });
+    const QStringList before = tabs();
+    EXPECT_THROW(window->files().OpenDocument(page), EInOutError);
+    EXPECT_EQ(tabs(), before);
+    EXPECT_EQ(window->editor()->bytes(), "draft");
+}
+
 // The page opened and edited, then changed by another program: what a reload starts from.
 class BackgroundReload : public BackgroundOpen
 {
