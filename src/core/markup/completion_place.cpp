@@ -167,6 +167,32 @@ bool blankOrComments(QByteArrayView text)
     return true;
 }
 
+// Where the declaration the end of `css` stands in begins: after the last ";", "{" or "}" that
+// is no part of a string or a comment (the ";" of url("data:image/png;base64,...")), else 0. A
+// string ends at its line's end, so only the line before a sign, from the last closed comment on,
+// is read.
+qsizetype declarationStart(QByteArrayView css)
+{
+    for (qsizetype at = css.size(); at > 0; --at) {
+        const char c = css[at - 1];
+        if (c != ';' && c != '{' && c != '}') {
+            continue;
+        }
+        const QByteArrayView head = css.first(at - 1);
+        if (inBlock(head, "/*", "*/")) {
+            continue;
+        }
+        QByteArrayView line = head.sliced(head.lastIndexOf('\n') + 1);
+        if (const qsizetype commentEnd = line.lastIndexOf("*/"); commentEnd >= 0) {
+            line = line.sliced(commentEnd + 2);
+        }
+        if (!inStringOrLineComment(line, LineComments::None)) {
+            return at;
+        }
+    }
+    return 0;
+}
+
 // Where in a style sheet the caret stands: `rules` for a sheet (a block opens with "{"), or
 // only declarations (a style attribute).
 CompletionPlace cssPlace(QByteArrayView css, QByteArrayView after, bool rules)
@@ -174,10 +200,7 @@ CompletionPlace cssPlace(QByteArrayView css, QByteArrayView after, bool rules)
     if (inBlock(css, "/*", "*/")) {
         return {};
     }
-    qsizetype start = css.size();
-    while (start > 0 && css[start - 1] != ';' && css[start - 1] != '{' && css[start - 1] != '}') {
-        --start;
-    }
+    const qsizetype start = declarationStart(css);
     if (rules && (start == 0 || css[start - 1] == '}')) {
         return {}; // a selector
     }

@@ -103,7 +103,21 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"cssFileSelector", H::Css, "p:ho", "", K::None},
         PlaceCase{"cssFileComment", H::Css, "p { /* co", "", K::None},
         PlaceCase{"cssFileAfterComment", H::Css, "p { /* x */ co", "", K::Property, "co"},
-        PlaceCase{"cssFileWordAfterBlank", H::Css, "p { co ", "", K::None}),
+        PlaceCase{"cssFileWordAfterBlank", H::Css, "p { co ", "", K::None},
+        // A ";", "{" or "}" in a string or a comment ends no declaration.
+        PlaceCase{"styleBlockValueAfterADataUrl", H::Html,
+                  "<style>p { background: url(\"data:image/png;base64,AA\") no-re", "", K::Value,
+                  "no-re", "background"},
+        PlaceCase{"styleAttributeValueAfterAQuotedFont", H::Html,
+                  "<p style=\"font-family: 'A;B', ser", "", K::Value, "ser", "font-family"},
+        PlaceCase{"cssFileAfterACommentWithASemicolon", H::Css, "p { color: red; /* a; b */ co", "",
+                  K::Property, "co"},
+        PlaceCase{"cssFileAfterACommentWithABrace", H::Css, "p { /* } */ co", "", K::Property,
+                  "co"},
+        PlaceCase{"cssFileAfterAQuoteInAClosedComment", H::Css, "/* don't\n */ p { co", "",
+                  K::Property, "co"},
+        PlaceCase{"cssFileSelectorAfterAStringWithABrace", H::Css, "p { content: \"{\" }\na:ho", "",
+                  K::None}),
     ParamName());
 
 INSTANTIATE_TEST_SUITE_P(
