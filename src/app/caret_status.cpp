@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include <utility>
+
 namespace korvane {
 
 namespace {
@@ -35,10 +37,11 @@ CaretStatus::CaretStatus(QStatusBar *bar, const DocumentTabs &documents, const M
 
 QString CaretStatus::text(int panel) const
 {
+    showRecorded();
     return (panel == 0 ? m_line : (panel == 1 ? m_column : m_form))->text();
 }
 
-void CaretStatus::showForm()
+void CaretStatus::showForm() const
 {
     const int index = m_documents.currentIndex();
     m_form->setText(index < 0 ? QString() : formLabel(m_documents.at(index).form));
@@ -46,9 +49,22 @@ void CaretStatus::showForm()
 
 void CaretStatus::show(TextPosition caret)
 {
-    m_line->setText(m_messages.text(Msg::Riadok) + QLatin1Char(' ') + QString::number(caret.line));
+    m_caret = caret;
+    if (!m_pending) {
+        m_pending = true;
+        QMetaObject::invokeMethod(this, &CaretStatus::showRecorded, Qt::QueuedConnection);
+    }
+}
+
+void CaretStatus::showRecorded() const
+{
+    if (!std::exchange(m_pending, false)) {
+        return;
+    }
+    m_line->setText(m_messages.text(Msg::Riadok) + QLatin1Char(' ') +
+                    QString::number(m_caret.line));
     m_column->setText(m_messages.text(Msg::Stlpec) + QLatin1Char(' ') +
-                      QString::number(caret.column));
+                      QString::number(m_caret.column));
     showForm();
 }
 

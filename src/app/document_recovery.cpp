@@ -36,17 +36,25 @@ DocumentRecovery::DocumentRecovery(const QString &folder, DocumentTabs &document
         m_errors.reportCurrent(); // this run keeps no copies
     }
     m_timer->setSingleShot(true);
-    m_timer->setInterval(DefaultDelayMs);
     m_longest->setSingleShot(true);
     m_longest->setInterval(DefaultLongestWaitMs);
-    for (QTimer *timer : {m_timer, m_longest}) {
-        connect(timer, &QTimer::timeout, this,
-                [this] { m_errors.run([this] { WriteRecoveryCopies(); }); });
-    }
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        const qint64 left = m_delay - m_sinceChange.elapsed();
+        if (left > 0) {
+            m_timer->start(int(left));
+        } else {
+            m_errors.run([this] { WriteRecoveryCopies(); });
+        }
+    });
+    connect(m_longest, &QTimer::timeout, this,
+            [this] { m_errors.run([this] { WriteRecoveryCopies(); }); });
     // An edit, undo or redo restarts the delay, so the copy is written once the user pauses; but
     // someone who never pauses still gets a copy within the longest wait.
     const auto changed = [this] {
-        m_timer->start();
+        m_sinceChange.start();
+        if (!m_timer->isActive()) {
+            m_timer->start(m_delay);
+        }
         if (!m_longest->isActive()) {
             m_longest->start();
         }
@@ -68,12 +76,15 @@ DocumentRecovery::~DocumentRecovery() = default;
 
 int DocumentRecovery::delay() const
 {
-    return m_timer->interval();
+    return m_delay;
 }
 
 void DocumentRecovery::setDelay(int ms)
 {
-    m_timer->setInterval(ms);
+    m_delay = ms;
+    if (m_timer->isActive()) {
+        m_timer->start(ms); // the wait under way takes the new delay
+    }
 }
 
 int DocumentRecovery::longestWait() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 
@@ -80,9 +81,14 @@ private:
     QString m_ownTag;                         // the tag while there is no recovery folder
     std::unique_ptr<RecoveryCopies> m_copies; // none when its folder cannot be made
     QHash<quint64, quint64> m_versions;       // document id -> history version of its copy
-    QTimer *m_timer = nullptr;                // restarted by every change
-    QTimer *m_longest = nullptr;              // started by the first change that has no copy yet
-    bool m_failing = false; // the last round of copies failed, and that was reported
+    // Runs out `delay` after the last change. A change only notes its time: restarting a timer
+    // at every key costs more than the key's own work; the timer, when it runs out early,
+    // waits on for the rest.
+    QTimer *m_timer = nullptr;
+    QElapsedTimer m_sinceChange;
+    int m_delay = DefaultDelayMs;
+    QTimer *m_longest = nullptr; // started by the first change that has no copy yet
+    bool m_failing = false;      // the last round of copies failed, and that was reported
 };
 
 } // namespace korvane

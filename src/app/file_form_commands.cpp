@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QActionGroup>
 
+#include <array>
+#include <iterator>
 #include <span>
 
 namespace korvane {
@@ -89,17 +91,19 @@ void captionFileFormCommands(const CommandTable &commands)
 void followFileForm(CommandTable &commands, DocumentFiles &files, DocumentTabs &documents)
 {
     auto *group = new QActionGroup(&commands);
-    for (const LineEndItem &l : kLineEnds) {
-        QAction *item = commands.action(QLatin1String(l.name));
-        item->setCheckable(true);
-        group->addAction(item);
+    std::array<QAction *, std::size(kLineEnds)> items{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i] = commands.action(QLatin1String(kLineEnds[i].name));
+        items[i]->setCheckable(true);
+        group->addAction(items[i]);
     }
-    // Also after a click: the tick is the document's, whatever the click did to it.
-    const auto show = [&commands, &documents] {
+    // Also after a click: the tick is the document's, whatever the click did to it. Found once:
+    // this runs at every caret the documents record.
+    const auto show = [items, &documents] {
         const int index = documents.currentIndex();
-        for (const LineEndItem &l : kLineEnds) {
-            commands.action(QLatin1String(l.name))
-                ->setChecked(index >= 0 && documents.at(index).form.lineEnd == l.lineEnd);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            items[i]->setChecked(index >= 0 &&
+                                 documents.at(index).form.lineEnd == kLineEnds[i].lineEnd);
         }
     };
     // As the status bar: a document shown or opened records its caret once its form is set.
