@@ -189,16 +189,18 @@ void BM_KeyInSingleLinePage(benchmark::State &state)
 BENCHMARK(BM_KeyInSingleLinePage)->Arg(50)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // A page of a gigabyte (10^9 bytes), made for the run and removed after it, opened through the
-// window until the window is idle. Counters: sed's pass over the same file and the open against
-// it, and the most the process held resident while opening, per byte of the page (the whole
-// process: what it held before and what it keeps once the page is open are given too). Run it
-// alone: it needs the disk for the page and about three bytes of memory for each of its bytes.
+// window until the window is idle; indented with tabs (range(0) 1), whose text in the editor is
+// an eighth larger than the file, or with blanks (0). Counters: sed's pass over the same file and
+// the open against it, and the most the process held resident while opening, per byte of the page
+// (the whole process: what it held before and what it keeps once the page is open are given too).
+// Run it alone: it needs the disk for the page and about three bytes of memory for each of its
+// bytes.
 void BM_OpenGigabytePage(benchmark::State &state)
 {
     const qint64 bytes = 1'000'000'000;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("gigabyte.html"));
-    if (!bench::writeHtmlFile(path, bytes)) {
+    if (!bench::writeHtmlFile(path, bytes, state.range(0) != 0)) {
         state.SkipWithError("The page cannot be written");
         return;
     }
@@ -234,7 +236,12 @@ void BM_OpenGigabytePage(benchmark::State &state)
     state.counters["before_per_byte"] = base / size;
     state.counters["kept_per_byte"] = kept / size;
 }
-BENCHMARK(BM_OpenGigabytePage)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenGigabytePage)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Ctrl+End on a freshly opened, coloured page until the end is painted: what the user waits for
 // before the window answers again. The colours of the view may follow after it in idle time.

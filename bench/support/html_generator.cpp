@@ -36,7 +36,7 @@ QByteArray generateHtml(qsizetype bytes)
     return out;
 }
 
-bool writeHtmlFile(const QString &path, qint64 bytes)
+bool writeHtmlFile(const QString &path, qint64 bytes, bool tabs)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -46,8 +46,11 @@ bool writeHtmlFile(const QString &path, qint64 bytes)
     QByteArray block = generateHtml(qsizetype(16) << 20);
     const qsizetype bodyStart = block.indexOf("<body>\n") + 7;
     const qsizetype bodyEnd = block.lastIndexOf("</body>");
-    const auto fileForm = [](QByteArray text) {
-        return text.replace("        ", "\t").replace("\n", "\r\n");
+    const auto fileForm = [tabs](QByteArray text) {
+        if (tabs) {
+            text.replace("        ", "\t");
+        }
+        return text.replace("\n", "\r\n");
     };
     const QByteArray head = fileForm(block.left(bodyStart));
     const QByteArray body = fileForm(block.mid(bodyStart, bodyEnd - bodyStart));

@@ -10,9 +10,9 @@ namespace korvane::bench {
 // scripts and styles. The same size always gives the same text.
 QByteArray generateHtml(qsizetype bytes);
 
-// Writes a page of about `bytes` bytes to `path` as users keep their files (indented with tabs,
-// CR LF line ends), piece by piece, so that a page of a gigabyte needs no gigabyte of memory to
-// be made. False when the file cannot be written.
-bool writeHtmlFile(const QString &path, qint64 bytes);
+// Writes a page of about `bytes` bytes to `path` as users keep their files (CR LF line ends,
+// indented with tabs or with blanks), piece by piece, so that a page of a gigabyte needs no
+// gigabyte of memory to be made. False when the file cannot be written.
+bool writeHtmlFile(const QString &path, qint64 bytes, bool tabs = true);
 
 } // namespace korvane::bench
