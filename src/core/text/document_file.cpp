@@ -155,8 +155,9 @@ struct FormNotes
 // The bytes as editor text, read as UTF-8 when `source` is UTF-8 (nothing when they are not),
 // else through the code page `source`. Bytes that are not the `last` of the file keep a line feed
 // at their end: only the file's own end has a final line break to drop.
-std::optional<QByteArray> decodeAs(QByteArrayView bytes, TextEncoding source, FormNotes &notes,
-                                   bool last = true)
+template<class Sink>
+std::optional<Sink> decodeInto(QByteArrayView bytes, TextEncoding source, FormNotes &notes,
+                               bool last)
 {
     static constexpr std::array<bool, 256> kStops = decodeStops();
     const bool utf8 = !isSingleByte(source);
@@ -165,7 +166,7 @@ std::optional<QByteArray> decodeAs(QByteArrayView bytes, TextEncoding source, Fo
     const uchar *const end = p + bytes.size();
     // Tabs widen the text and line breaks narrow it; an eighth over the file's size covers the
     // usual indented page without growing.
-    ByteSink out(bytes.size() + bytes.size() / 8 + 16);
+    Sink out(bytes.size() + bytes.size() / 8 + 16);
     const auto lineBreak = [&out, &notes](LineEnd kind) {
         out.put('\n');
         if (!notes.firstBreak) {
@@ -213,7 +214,47 @@ std::optional<QByteArray> decodeAs(QByteArrayView bytes, TextEncoding source, Fo
     if (notes.finalBreak) {
         out.drop(1);
     }
-    return out.take();
+    return out;
+}
+
+// Only the size of what a decoding makes, for a first reading that keeps no text.
+class CountingSink
+{
+public:
+    explicit CountingSink(qsizetype) {}
+    void put(char c)
+    {
+        ++m_size;
+        m_last = c;
+    }
+    void append(const void *data, qsizetype n)
+    {
+        if (n > 0) {
+            m_size += n;
+            m_last = static_cast<const char *>(data)[n - 1];
+        }
+    }
+    void fill(char c, qsizetype n)
+    {
+        if (n > 0) {
+            m_size += n;
+            m_last = c;
+        }
+    }
+    bool endsWith(char c) const { return m_size > 0 && m_last == c; }
+    void drop(qsizetype n) { m_size -= n; }
+    qsizetype size() const { return m_size; }
+
+private:
+    qsizetype m_size = 0;
+    char m_last = 0;
+};
+
+std::optional<QByteArray> decodeAs(QByteArrayView bytes, TextEncoding source, FormNotes &notes,
+                                   bool last = true)
+{
+    std::optional<ByteSink> out = decodeInto<ByteSink>(bytes, source, notes, last);
+    return out ? std::optional<QByteArray>(out->take()) : std::nullopt;
 }
 
 // Writes a run of `count` blanks the way files hold them: a tab for every full TabBlanks.
@@ -625,13 +666,14 @@ Planned planPass(const QString &path, qsizetype pieceBytes, bool utf8, StreamPla
             }
             ascii = ascii && isAscii(piece);
             FormNotes notes;
-            const std::optional<QByteArray> text =
-                decodeAs(piece, utf8 ? TextEncoding::Utf8 : plan.encoding, notes, last);
+            const std::optional<CountingSink> text = decodeInto<CountingSink>(
+                piece, utf8 ? TextEncoding::Utf8 : plan.encoding, notes, last);
             if (!text) {
                 outcome = Planned::NotUtf8;
                 return false;
             }
-            if (text->contains('\0') || holdsLongLine(*text)) {
+            // Every encoding read here keeps a NUL a NUL.
+            if (piece.contains('\0')) {
                 outcome = Planned::Whole;
                 return false;
             }
@@ -688,8 +730,8 @@ std::optional<FileForm> streamDocumentFile(const QString &path, const FormChoice
         std::optional<QByteArray> text = decodeAs(
             first && plan->encoding == TextEncoding::Utf8Bom ? piece.sliced(mark.size()) : piece,
             utf8 ? TextEncoding::Utf8 : plan->encoding, notes, last);
-        if (!text) {
-            same = false; // the file changed since it was first read
+        if (!text || holdsLongLine(*text)) {
+            same = false; // the file changed since it was first read, or needs its lines broken
             return false;
         }
         if (!choice.windowsForm && last && !first && text->isEmpty()) {
