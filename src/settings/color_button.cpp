@@ -15,6 +15,12 @@ constexpr int kSwatchHeight = 14;
 
 } // namespace
 
+QString withoutShortcutMark(QString caption)
+{
+    caption.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'));
+    return caption.replace(QLatin1Char('\x01'), QLatin1Char('&')).trimmed();
+}
+
 ColorButton::ColorButton(QWidget *parent)
     : QPushButton(parent)
 {
@@ -51,10 +57,7 @@ QString ColorButton::title() const
     }
     for (const QLabel *label : window()->findChildren<QLabel *>()) {
         if (label->buddy() == this) {
-            QString text = label->text();
-            // The label's shortcut mark is no part of a title.
-            text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'));
-            return text.replace(QLatin1Char('\x01'), QLatin1Char('&')).trimmed();
+            return withoutShortcutMark(label->text());
         }
     }
     return {};

@@ -9,6 +9,9 @@
 
 namespace korvane {
 
+// A caption as it reads, without its shortcut mark ("&&" stays one "&"), trimmed.
+QString withoutShortcutMark(QString caption);
+
 // A button that shows a colour of the settings and, when clicked, asks for another one. The
 // colour is a settings colour value, so system colours and "no colour" keep what they are until
 // the user picks an RGB colour.

@@ -3,6 +3,7 @@
 #include "core/settings/scheme_rows.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,10 +28,12 @@ constexpr StyleColumn kColumns[] = {
     {"Preskrtnute", "S", StyleStrikeOut},
 };
 
-// A column heading drawn in the type its column gives.
-QLabel *styleHeading(const StyleColumn &column, QWidget *parent)
+// A column heading drawn in the type its column gives. Its hint (from the language) says the
+// style in words.
+QLabel *styleHeading(const StyleColumn &column, const QString &word, QWidget *parent)
 {
     auto *label = new QLabel(QLatin1String(column.letter), parent);
+    label->setObjectName(QStringLiteral("lbl") + word + QLatin1String(column.group));
     QFont f = label->font();
     f.setBold(column.bit == StyleBold);
     f.setItalic(column.bit == StyleItalic);
@@ -71,8 +74,11 @@ SchemePage::SchemePage(Highlighter language, const QString &word,
     backgroundHeading->setObjectName(QStringLiteral("lbl") + word + QStringLiteral("FarbaPozadia"));
     grid->addWidget(textHeading, 0, 1, Qt::AlignCenter);
     grid->addWidget(backgroundHeading, 0, 2, Qt::AlignCenter);
+    m_textHeading = textHeading;
+    m_backgroundHeading = backgroundHeading;
     for (int c = 0; c < 4; ++c) {
-        grid->addWidget(styleHeading(kColumns[c], fontGroup), 0, 3 + c);
+        m_styleHeadings[std::size_t(c)] = styleHeading(kColumns[c], word, fontGroup);
+        grid->addWidget(m_styleHeadings[std::size_t(c)], 0, 3 + c);
     }
 
     const auto lines = schemeRows(language);
@@ -98,18 +104,43 @@ SchemePage::SchemePage(Highlighter language, const QString &word,
             auto *box = new QCheckBox(fontGroup);
             box->setObjectName(QStringLiteral("chg") + word + QLatin1String(kColumns[c].group) +
                                QString::number(r));
-            box->setAccessibleName(lineWord + QLatin1Char(' ') + QLatin1String(kColumns[c].letter));
             grid->addWidget(box, r + 1, 3 + c, Qt::AlignCenter);
             row.styles[std::size_t(c)] = box;
         }
         m_rows.push_back(row);
     }
     grid->setColumnStretch(0, 1);
+    nameControls();
 
     auto *column = new QVBoxLayout(this);
     column->addWidget(filterGroup);
     column->addWidget(fontGroup);
     column->addStretch(1);
+}
+
+void SchemePage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        nameControls();
+    }
+}
+
+void SchemePage::nameControls()
+{
+    const auto named = [](const QString &line, const QString &what) {
+        return what.isEmpty() ? line : line + QStringLiteral(", ") + withoutShortcutMark(what);
+    };
+    for (const Row &row : m_rows) {
+        const QString line = withoutShortcutMark(row.label->text());
+        row.text->setAccessibleName(named(line, m_textHeading->text()));
+        row.background->setAccessibleName(named(line, m_backgroundHeading->text()));
+        for (int c = 0; c < 4; ++c) {
+            const QLabel *heading = m_styleHeadings[std::size_t(c)];
+            row.styles[std::size_t(c)]->setAccessibleName(
+                named(line, heading->toolTip().isEmpty() ? heading->text() : heading->toolTip()));
+        }
+    }
 }
 
 void SchemePage::loadScheme(const ColorScheme &scheme)

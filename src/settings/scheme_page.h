@@ -21,6 +21,10 @@ namespace korvane {
 // edtFilterHTML, lblHTMLPoznamka, clbHTMLPismoPoznamka, clbHTMLPozadiePoznamka; the check boxes
 // of a column are the check group chgHTMLTucne, chgHTMLKurziva, chgHTMLPodciarknute or
 // chgHTMLPreskrtnute, named with their line number after it (chgHTMLTucne0, ...).
+//
+// A screen reader names each button and check box by its line's label and its column's heading
+// (the style columns by their headings' hints, "Comment, Bold"), in the language in force: the
+// names are made again whenever the texts of the dialog change (QEvent::LanguageChange).
 class SchemePage : public QWidget
 {
     Q_OBJECT
@@ -52,7 +56,12 @@ public:
         return m_rows[std::size_t(row)].styles[std::size_t(column)];
     }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void nameControls();
+
     struct Row
     {
         QLabel *label = nullptr;
@@ -64,6 +73,9 @@ private:
     Highlighter m_language;
     QLineEdit *m_filter = nullptr;
     std::vector<Row> m_rows;
+    QLabel *m_textHeading = nullptr;
+    QLabel *m_backgroundHeading = nullptr;
+    std::array<QLabel *, 4> m_styleHeadings{};
 };
 
 } // namespace korvane

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabBar>
@@ -136,6 +138,10 @@ void applyElementTexts(QWidget *window, ElementWindow which, const InterfaceText
             break;
         }
     }
+    // Whatever is made of these texts (the accessible names of controls named by their labels)
+    // is made again.
+    QEvent changed(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window, &changed);
 }
 
 void applyMenuTexts(QObject *root, const InterfaceTexts &texts)

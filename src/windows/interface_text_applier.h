@@ -10,7 +10,8 @@ namespace korvane {
 
 // Puts the catalogue texts of one window onto its elements, found by object name. Elements that
 // do not exist (yet) are passed over; file-dialog titles and filters are not elements and are
-// read from the texts when a dialog opens.
+// read from the texts when a dialog opens. The window and its children are then sent
+// QEvent::LanguageChange, for what they make of these texts.
 void applyElementTexts(QWidget *window, ElementWindow which, const InterfaceTexts &texts);
 
 // Sets the captions of the menu items found under `root` by object name.

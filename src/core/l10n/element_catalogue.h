@@ -39,7 +39,7 @@ struct ElementEntry
     std::string_view builtIn;
 };
 
-inline constexpr int ElementEntryCount = 209;
+inline constexpr int ElementEntryCount = 225;
 
 // Every element entry, in the order the language step applies them: main window, templates
 // dialog, insert dialog, settings dialog.

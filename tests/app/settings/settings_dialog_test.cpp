@@ -7,6 +7,7 @@
 #include "support/param_name.h"
 #include "support/test_support.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -439,6 +441,77 @@ TEST(SettingsDialog, CaptionsComeFromTheLanguageInUse)
     EXPECT_EQ(s.findChild<QLabel *>("lblFarbaPozadiaOznacenehoTextu")->text(),
               "Farba pozadia označeného  textu");
 }
+
+struct AccessibleCase
+{
+    const char *name;
+    QByteArray settings;
+    // The HTML page's comment line: its two colour buttons and its bold box.
+    QString text, background, bold;
+};
+
+class ColouringPageNames : public testing::TestWithParam<AccessibleCase>
+{};
+
+// A screen reader (and a test reading the window) names every button and box of the colouring
+// pages by its line and column, in the language in force, each differently.
+TEST_P(ColouringPageNames, FollowTheLineAndTheColumnInTheLanguage)
+{
+    const AccessibleCase &c = GetParam();
+    Program program;
+    program.writeFile("settings/settings.ini", c.settings);
+    TfmNastav &d = *program.createAndShow().settingsDialog();
+    const auto name = [&d](const char *component) {
+        QWidget &w = child<QWidget>(d, component);
+        return QAccessible::queryAccessibleInterface(&w)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name("clbHTMLPismoPoznamka"), c.text);
+    EXPECT_EQ(name("clbHTMLPozadiePoznamka"), c.background);
+    const int commentLine = [&d] {
+        SchemePage *page = d.schemePage(Highlighter::Html);
+        for (int r = 0; r < page->rowCount(); ++r) {
+            if (page->textButton(r)->objectName() == "clbHTMLPismoPoznamka") {
+                return r;
+            }
+        }
+        return -1;
+    }();
+    ASSERT_GE(commentLine, 0);
+    EXPECT_EQ(name(qPrintable(QStringLiteral("chgHTMLTucne%1").arg(commentLine))), c.bold);
+
+    for (const Highlighter language :
+         {Highlighter::Html, Highlighter::Css, Highlighter::JavaScript, Highlighter::Php}) {
+        SchemePage *page = d.schemePage(language);
+        QSet<QString> names;
+        for (int r = 0; r < page->rowCount(); ++r) {
+            QList<QWidget *> controls = {page->textButton(r), page->backgroundButton(r)};
+            for (int column = 0; column < 4; ++column) {
+                controls.append(page->styleBox(SchemePage::Column(column), r));
+            }
+            for (QWidget *w : controls) {
+                const QString n = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+                EXPECT_TRUE(n.contains(", ")) << w->objectName().toStdString();
+                EXPECT_FALSE(names.contains(n)) << n.toStdString();
+                names.insert(n);
+            }
+        }
+    }
+    // The colour dialog says which colour it chooses by the same name.
+    program.prompts.asked.clear();
+    child<ColorButton>(d, "clbHTMLPozadiePoznamka").click();
+    ASSERT_EQ(program.prompts.asked.size(), 1);
+    EXPECT_EQ(program.prompts.asked.first().caption, c.background);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ColouringPageNames,
+    testing::Values(AccessibleCase{"english", "", "Comment, Font Color",
+                                   "Comment, Background Color", "Comment, Bold"},
+                    AccessibleCase{"slovak", "[Hlavne]\r\nJazykProgramu=slovencina.kvl\r\n",
+                                   QStringLiteral("Poznámka, Farba písma"),
+                                   QStringLiteral("Poznámka, Farba pozadia"),
+                                   QStringLiteral("Poznámka, Tučné")}),
+    ParamName());
 
 // Tab walks every control of the dialog, page by page in reading order, and ends on the buttons.
 TEST(SettingsDialog, TheKeyboardReachesEveryControlInReadingOrder)

@@ -27,7 +27,7 @@ TEST(Catalogue, TablesAreCompleteAndKeysRepeatOnlyWhereShared)
 {
     EXPECT_EQ(messageTable().size(), std::size_t(MessageCount));
     EXPECT_EQ(menuCatalogue().size(), 94u);
-    EXPECT_EQ(elementCatalogue().size(), 209u);
+    EXPECT_EQ(elementCatalogue().size(), 225u);
 
     for (const auto &[key, count] : keyCounts(messageTable())) {
         EXPECT_EQ(count, 1) << key;
@@ -39,7 +39,8 @@ TEST(Catalogue, TablesAreCompleteAndKeysRepeatOnlyWhereShared)
     const std::map<std::string_view, int> shared{
         {"OtvoritSubor", 2}, {"Nastavenia", 2}, {"Cislo", 4},        {"Poznamka", 5},
         {"Farby", 2},        {"Filter", 4},     {"Pismo", 4},        {"FarbaPisma", 4},
-        {"FarbaPozadia", 4}, {"Symbol", 3},     {"KlucoveSlovo", 2}, {"Retazec", 2}};
+        {"FarbaPozadia", 4}, {"Symbol", 3},     {"KlucoveSlovo", 2}, {"Retazec", 2},
+        {"Tucne", 4},        {"Kurziva", 4},    {"Podciarknute", 4}, {"Preskrtnute", 4}};
     for (const auto &[key, count] : keyCounts(elementCatalogue())) {
         const auto it = shared.find(key);
         EXPECT_EQ(count, it == shared.end() ? 1 : it->second) << key;
