@@ -69,6 +69,55 @@ struct Embedded
 constexpr std::array<Embedded, 2> kEmbeddedElements{
     {{"script", "/script", EmbeddedCode::Script}, {"style", "/style", EmbeddedCode::Style}}};
 
+// Where the tag whose "<" stands at `open` ends: at its first ">" that is not in a quoted
+// attribute value; `text.size()` when it does not end in `text`.
+qsizetype tagEnd(QByteArrayView text, qsizetype open)
+{
+    char quote = 0;
+    bool afterEquals = false;
+    for (qsizetype i = open + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote != 0) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '>') {
+            return i;
+        } else if (afterEquals && (c == '"' || c == '\'')) {
+            quote = c;
+            afterEquals = false;
+        } else if (c == '=') {
+            afterEquals = true;
+        } else if (!isBlank(c)) {
+            afterEquals = false;
+        }
+    }
+    return text.size();
+}
+
+// The "<" of the tag that the ">" ending `text` closes, or -1 when that ">" closes none (it is
+// text, or stands in a quoted value). A "<" in a quoted value ("if (a<b)", "<b>x</b>") opens no
+// tag: of the last few "<", the first whose tag ends at that ">" is its opening.
+qsizetype openingOfLastTag(QByteArrayView text)
+{
+    constexpr int kTagsBack = 8;
+    const qsizetype end = text.size() - 1;
+    qsizetype opening = -1;
+    qsizetype at = text.lastIndexOf('<', end);
+    for (int back = 0; at >= 0 && back < kTagsBack; ++back) {
+        if (tagEnd(text, at) == end) {
+            opening = at;
+        }
+        at = at > 0 ? text.lastIndexOf('<', at - 1) : -1;
+    }
+    return opening;
+}
+
+// Whether the end of `text` lies in a comment "<!-- -->" not yet closed.
+bool inComment(QByteArrayView text)
+{
+    const qsizetype at = text.lastIndexOf("<!--");
+    return at >= 0 && text.indexOf("-->", at + 4) < 0;
+}
+
 } // namespace
 
 bool isVoidElement(QByteArrayView name)
@@ -129,8 +178,8 @@ QByteArray closingTagFor(QByteArrayView before, QByteArrayView after)
     if (!before.endsWith('>')) {
         return {};
     }
-    const qsizetype open = before.lastIndexOf('<');
-    if (open < 0 || before.sliced(open, before.size() - open - 1).contains('>')) {
+    const qsizetype open = openingOfLastTag(before);
+    if (open < 0 || inComment(before.first(open))) {
         return {};
     }
     const QByteArrayView tag = before.sliced(open + 1, before.size() - open - 2);

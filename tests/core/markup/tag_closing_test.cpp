@@ -62,7 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
         ClosingCase{"afterPhp", "<?php echo 1 ?><span>", "", "</span>"},
         ClosingCase{"theScriptTagItself", "<script src=\"a.js\">", "", "</script>"},
         ClosingCase{"theStyleTagItself", "<style>", "", "</style>"},
-        ClosingCase{"scriptLikeName", "<scripts><p>", "", "</p>"}),
+        ClosingCase{"scriptLikeName", "<scripts><p>", "", "</p>"},
+        // A ">" or "<" in a quoted value is text of the value, not a bracket of a tag.
+        ClosingCase{"bracketInAValueBeingTyped", "<div data-x=\"1 >", "", ""},
+        ClosingCase{"bracketInASingleQuotedValueBeingTyped", "<a onclick='if (a >", "", ""},
+        ClosingCase{"afterAValueHoldingABracket", "<p title=\"a > b\">", "", "</p>"},
+        ClosingCase{"afterASingleQuotedValueHoldingABracket", "<p title='a > b'>", "", "</p>"},
+        ClosingCase{"afterAValueHoldingATag", "<a onclick=\"if (a<b) go()\">", "", "</a>"},
+        ClosingCase{"afterAValueHoldingAWholeTag", "<abbr title=\"<b>x</b>\">", "", "</abbr>"},
+        ClosingCase{"apostropheOutsideAValue", "<p>don't <em>", "", "</em>"},
+        ClosingCase{"tagOverLines", "<a href=\"x\"\n   title=\"y\">", "", "</a>"},
+        // Markup typed inside a comment is commented out: nothing is added to it.
+        ClosingCase{"insideAComment", "<!-- use <b>", "", ""},
+        ClosingCase{"insideACommentOverLines", "<p>a</p>\n<!-- x\n<section>", "", ""},
+        ClosingCase{"afterAComment", "<!-- a --><b>", "", "</b>"}),
     ParamName());
 
 struct OpenCase
