@@ -293,7 +293,14 @@ void BM_KeyAtEndOfPage(benchmark::State &state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_KeyAtEndOfPage)->Arg(20)->Arg(20 << 10)->Unit(benchmark::kMicrosecond);
+// The keys go onto one line, whose layout each key measures again: a fixed count of them, so
+// that two runs time the same lines.
+BENCHMARK(BM_KeyAtEndOfPage)
+    ->Arg(20)
+    ->Arg(20 << 10)
+    ->Arg(50 << 10)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The processor time of this process, in seconds: what a key costs, whichever thread did it.
 double processSeconds()
