@@ -71,7 +71,7 @@ constexpr std::array<Embedded, 2> kEmbeddedElements{
 
 // Where the tag whose "<" stands at `open` ends: at its first ">" that is not in a quoted
 // attribute value; `text.size()` when it does not end in `text`.
-qsizetype tagEnd(QByteArrayView text, qsizetype open)
+qsizetype endOfTag(QByteArrayView text, qsizetype open)
 {
     char quote = 0;
     bool afterEquals = false;
@@ -103,12 +103,21 @@ qsizetype openingOfLastTag(QByteArrayView text)
     qsizetype opening = -1;
     qsizetype at = text.lastIndexOf('<', end);
     for (int back = 0; at >= 0 && back < kTagsBack; ++back) {
-        if (tagEnd(text, at) == end) {
+        if (endOfTag(text, at) == end) {
             opening = at;
         }
         at = at > 0 ? text.lastIndexOf('<', at - 1) : -1;
     }
     return opening;
+}
+
+// Whether the "<" at `at` stands inside the tag before it, in one of its quoted values
+// (onclick="if (a<b) go()").
+bool insidePreviousTag(QByteArrayView text, qsizetype at)
+{
+    const qsizetype previous = at > 0 ? text.lastIndexOf('<', at - 1) : -1;
+    return previous >= 0 && previous + 1 < text.size() && isNameStart(text[previous + 1]) &&
+           endOfTag(text, previous) > at;
 }
 
 // Whether the end of `text` lies in a comment "<!-- -->" not yet closed.
@@ -219,8 +228,8 @@ QByteArray innermostOpenElement(QByteArrayView before)
             tagEnd = i;
             continue;
         }
-        if (c != '<') {
-            continue;
+        if (c != '<' || insidePreviousTag(before, i)) {
+            continue; // a "<" in a value: the ">" after it is still the tag's before it
         }
         const QByteArrayView tag = before.sliced(i + 1, tagEnd - i - 1);
         tagEnd = before.size();

@@ -107,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"attributes", "<a href=\"x.html\" title='t'>link", "a"},
         OpenCase{"everythingClosed", "<p>a</p>", ""},
         OpenCase{"unclosedInsideClosed", "<div><ul><li>a<li>b</ul>", "div"},
-        OpenCase{"nothing", "plain text", ""}, OpenCase{"lessThanInText", "<p>a < b", "p"}),
+        OpenCase{"nothing", "plain text", ""}, OpenCase{"lessThanInText", "<p>a < b", "p"},
+        OpenCase{"lessThanInAValue", "<div><a onclick=\"if (a<b) go()\">link", "a"},
+        OpenCase{"closingTagInAValue", "<div><p title=\"</div>\">x", "p"},
+        OpenCase{"bracketInAValue", "<div><a title=\"x > y\">link", "a"}),
     ParamName());
 
 struct EmbeddedCase
