@@ -329,11 +329,30 @@ CompletionPlace attributePlace(QByteArrayView name, QByteArrayView attributes, Q
             .written = written};
 }
 
+// The "<" of the tag the end of `before` stands in: the last "<", unless it stands in a quoted
+// value of a tag before it ("if (a<b)", "<b>x</b>"); a few tags back are looked at.
+qsizetype tagOpening(QByteArrayView before)
+{
+    constexpr int kTagsBack = 8;
+    qsizetype opening = before.lastIndexOf('<');
+    qsizetype at = opening;
+    for (int back = 0; at > 0 && back < kTagsBack; ++back) {
+        at = before.lastIndexOf('<', at - 1);
+        if (at >= 0 && isLetter(before[at + 1])) {
+            AttributeReader reader;
+            reader.read(before.sliced(at + 1, opening - at - 1));
+            if (reader.state == AttributeReader::State::Quoted) {
+                opening = at;
+            }
+        }
+    }
+    return opening;
+}
+
 CompletionPlace markupPlace(QByteArrayView before, QByteArrayView after)
 {
-    // From the last "<" on: a ">" in a quoted value does not end the tag, which the attributes
-    // are read forwards for.
-    const qsizetype open = before.lastIndexOf('<') + 1;
+    // A ">" in a quoted value does not end the tag, which the attributes are read forwards for.
+    const qsizetype open = tagOpening(before) + 1;
     if (open == 0 || inBlock(before.first(open - 1), "<!--", "-->")) {
         return {};
     }
