@@ -244,8 +244,10 @@ void DocumentRecovery::restore(const RecoveryCopy &copy)
     if (!copy.fileName.isEmpty()) {
         m_files.bindToFile(index, copy.fileName);
     }
-    // The kept text is a change of the document: it is asked about when closing.
+    // The kept text is a change of the document: it is asked about when closing. So is an empty
+    // one, which the new document held already: a file emptied before the end is not its file.
     m_documents.showAsChange(copy.editorText);
+    m_documents.markModified(index);
 }
 
 } // namespace korvane

@@ -193,6 +193,25 @@ TEST_F(Recovery, TheNextStartRestoresKilledWorkAsChangedDocuments)
     EXPECT_EQ(file.readAll(), "new saved");
 }
 
+TEST_F(Recovery, AFileEmptiedBeforeTheKillIsRestoredAsAChange)
+{
+    host->writeFile("site/a.html", "saved");
+    host->files().OpenDocument(host->path("site/a.html"));
+    host->editor()->setSelectionRange({1, 1}, {1, 6});
+    host->InsertAtCursor("");
+    ASSERT_TRUE(host->documents().current().modified);
+    host->recovery().WriteRecoveryCopies();
+    killAndStartAgain();
+
+    host->prompts.boxAnswers.enqueue(BoxResult::Yes);
+    host->guarded([&] { host->recovery().OfferRecovery(); });
+
+    ASSERT_EQ(host->documents().count(), 2);
+    EXPECT_EQ(host->documents().text(1), "");
+    EXPECT_EQ(host->documents().caption(1), "*a.html");
+    EXPECT_TRUE(host->documents().current().modified);
+}
+
 TEST_F(RecoveryWindow, ANormalEndRemovesTheCopies)
 {
     changeTwoDocuments();
