@@ -86,8 +86,12 @@ void BM_CaretMove(benchmark::State &state)
         down = !down;
     }
 }
-BENCHMARK(BM_CaretMove)->Arg(20 << 10)->Arg(20 << 20)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CaretMove)
+    ->Arg(20 << 10)
+    ->Arg(20 << 20)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_UndoAndRedoOneCharacter(benchmark::State &state)
 {

@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(ini.sectionExists(section));
         for (const IniEntry &entry : ini.entries(section)) {
             FUZZ_CHECK(ini.valueExists(section, entry.key));
-            FUZZ_CHECK(ini.readString(section, entry.key, QStringLiteral("<none>")) ==
-                       entry.value);
+            FUZZ_CHECK(ini.readString(section, entry.key, QStringLiteral("<none>")) == entry.value);
         }
     }
     // Edits that change the index: removals and additions in memory (the store has no file, so

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString key = QString::fromUtf8(entry.key.data(), qsizetype(entry.key.size()));
         const std::optional<QString> value = file.value(u"premenne", key.toLower());
         FUZZ_CHECK(messages.text(entry.id) ==
-                   value.value_or(QString::fromUtf8(entry.english.data(),
-                                                    qsizetype(entry.english.size()))));
+                   value.value_or(
+                       QString::fromUtf8(entry.english.data(), qsizetype(entry.english.size()))));
     }
     return 0;
 }

@@ -27,9 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(found.endByte <= session.textSize());
         FUZZ_CHECK(session.position(found.startByte) == found.start);
         if (options.matchCase && !pattern.isEmpty() && !pattern.bytes().endsWith('\n')) {
-            FUZZ_CHECK(QByteArrayView(text).sliced(found.startByte,
-                                                   found.endByte - found.startByte) ==
-                       pattern.bytes());
+            FUZZ_CHECK(QByteArrayView(text).sliced(
+                           found.startByte, found.endByte - found.startByte) == pattern.bytes());
         }
     }
     for (qsizetype from = 0; from <= session.textSize();) {

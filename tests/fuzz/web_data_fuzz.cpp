@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QString &tag : tags.tags()) {
         for (const QString &key : tags.attributes(tag)) {
             const QString shown = TagFile::shownAttribute(key);
-            FUZZ_CHECK(TagFile::attributeKey(shown) == key || key.contains(QStringLiteral("=\"\"")));
+            FUZZ_CHECK(TagFile::attributeKey(shown) == key ||
+                       key.contains(QStringLiteral("=\"\"")));
             tags.isPreTicked(tag, key);
         }
     }
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         outline.parse(text, QStringLiteral("fuzz.kvw"));
     } catch (const Exception &) {
     }
-    FUZZ_CHECK(outline.nodeCount() <= text.count(QLatin1Char('\n')) +
-                                           text.count(QLatin1Char('\r')) + 1);
+    FUZZ_CHECK(outline.nodeCount() <=
+               text.count(QLatin1Char('\n')) + text.count(QLatin1Char('\r')) + 1);
     return 0;
 }

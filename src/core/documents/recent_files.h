@@ -46,9 +46,9 @@ public:
     void refreshRecentMenu();
 
     // Moves or adds `fileName` to the end of the list. An entry that names the same file (the
-    // same name, letter case included) is removed first; when the list held MaxEntries or more, the entry shown as
-    // item 1 goes too (whatever the list holds now). An empty name adds nothing but still trims.
-    // Then the menu is refreshed.
+    // same name, letter case included) is removed first; when the list held MaxEntries or more, the
+    // entry shown as item 1 goes too (whatever the list holds now). An empty name adds nothing but
+    // still trims. Then the menu is refreshed.
     void addToRecent(const QString &fileName);
 
     // The path the n-th item opens (n from 1), as the file holds it now. Raises ERangeError when

@@ -108,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         // File names are case-sensitive here: two spellings are two files, both kept.
         SequenceCase{"otherLetterCaseIsAnotherFile", paths({"a", "Page", "b"}), paths({"pAGE"}),
                      paths({"a", "Page", "b", "pAGE"}), paths({"a", "Page", "b", "pAGE"})},
-        SequenceCase{"sameNameOtherCaseReopened", {}, paths({"a", "A", "a"}), paths({"A", "a"}),
+        SequenceCase{"sameNameOtherCaseReopened",
+                     {},
+                     paths({"a", "A", "a"}),
+                     paths({"A", "a"}),
                      paths({"A", "a"})},
         SequenceCase{"tenByHandAllShown",
                      paths({"h1", "h2", "h3", "h4", "h5", "h6", "h7", "h8", "h9", "h10"}),

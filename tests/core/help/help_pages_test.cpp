@@ -25,7 +25,8 @@ QString readPage(const QString &path)
 QStringList captures(const QString &html, const char *pattern)
 {
     QStringList out;
-    QRegularExpressionMatchIterator it = QRegularExpression(QLatin1String(pattern)).globalMatch(html);
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QLatin1String(pattern)).globalMatch(html);
     while (it.hasNext()) {
         out.append(it.next().captured(1));
     }
@@ -52,10 +53,21 @@ QStringList requiredEntries()
     for (const MenuEntry &e : menuCatalogue()) {
         names.append(QString::fromUtf8(e.key.data(), qsizetype(e.key.size())));
     }
-    names << "mnInternetExplorer" << "mnMozillaFirefox" << "mnOpera" << "mnNetscape";
-    names << "tbsSubory" << "tbsHladat" << "tbsHTML" << "tbsCSS" << "tbsScripty" << "tbsPHP"
-          << "tbsZnaky" << "tbsFarby";
-    names << "fmNastav" << "fmPredlohy" << "fmVkladat";
+    names << "mnInternetExplorer"
+          << "mnMozillaFirefox"
+          << "mnOpera"
+          << "mnNetscape";
+    names << "tbsSubory"
+          << "tbsHladat"
+          << "tbsHTML"
+          << "tbsCSS"
+          << "tbsScripty"
+          << "tbsPHP"
+          << "tbsZnaky"
+          << "tbsFarby";
+    names << "fmNastav"
+          << "fmPredlohy"
+          << "fmVkladat";
     return names;
 }
 
@@ -71,8 +83,8 @@ TEST_P(HelpLanguage, HasAnEntryForEveryCommandToolPageAndDialog)
         }
     }
     for (const QString &name : requiredEntries()) {
-        EXPECT_TRUE(ids.contains(name)) << GetParam() << " help has no entry id=\""
-                                        << name.toStdString() << "\"";
+        EXPECT_TRUE(ids.contains(name))
+            << GetParam() << " help has no entry id=\"" << name.toStdString() << "\"";
     }
 }
 

@@ -21,8 +21,9 @@ struct BytesCase
     QString expected;
 };
 
-class FileInsertTextTest : public testing::TestWithParam<BytesCase>,
-                           protected testing_support::TempFolder
+class FileInsertTextTest :
+    public testing::TestWithParam<BytesCase>,
+    protected testing_support::TempFolder
 {};
 
 TEST_P(FileInsertTextTest, StartsANewLineAndEndsEveryLine)
@@ -33,17 +34,17 @@ TEST_P(FileInsertTextTest, StartsANewLineAndEndsEveryLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FileInsertTextTest,
-    testing::Values(
-        BytesCase{"empty", "", QStringLiteral("\r")},
-        BytesCase{"twoLines", "<p>one</p>\r\n<p>two</p>",
-                  QStringLiteral("\r<p>one</p>\r\n<p>two</p>\r\n")},
-        BytesCase{"finalBreakEndsTheLastLine", "a\r\nb\r\n", QStringLiteral("\ra\r\nb\r\n")},
-        BytesCase{"lfAndLoneCr", "a\nb\rc", QStringLiteral("\ra\r\nb\r\nc\r\n")},
-        BytesCase{"emptyLineInside", "a\n\nb", QStringLiteral("\ra\r\n\r\nb\r\n")},
-        BytesCase{"tabIsEightBlanksWhateverItsColumn", "\tx\nabc\ty",
-                  QStringLiteral("\r        x\r\nabc        y\r\n")},
-        BytesCase{"codePage1250", "\x9e\xe4\xf4", QStringLiteral("\ržäô\r\n")},
-        BytesCase{"utf8WithMark", "\xEF\xBB\xBFšíp", QStringLiteral("\ršíp\r\n")}),
+    testing::Values(BytesCase{"empty", "", QStringLiteral("\r")},
+                    BytesCase{"twoLines", "<p>one</p>\r\n<p>two</p>",
+                              QStringLiteral("\r<p>one</p>\r\n<p>two</p>\r\n")},
+                    BytesCase{"finalBreakEndsTheLastLine", "a\r\nb\r\n",
+                              QStringLiteral("\ra\r\nb\r\n")},
+                    BytesCase{"lfAndLoneCr", "a\nb\rc", QStringLiteral("\ra\r\nb\r\nc\r\n")},
+                    BytesCase{"emptyLineInside", "a\n\nb", QStringLiteral("\ra\r\n\r\nb\r\n")},
+                    BytesCase{"tabIsEightBlanksWhateverItsColumn", "\tx\nabc\ty",
+                              QStringLiteral("\r        x\r\nabc        y\r\n")},
+                    BytesCase{"codePage1250", "\x9e\xe4\xf4", QStringLiteral("\ržäô\r\n")},
+                    BytesCase{"utf8WithMark", "\xEF\xBB\xBFšíp", QStringLiteral("\ršíp\r\n")}),
     testing_support::ParamName());
 
 TEST(FileInsertText, MissingFileIsAnOpenError)
@@ -84,9 +85,9 @@ TEST_F(TemplateFolderTest, ListsKvtFilesByNameOnly)
     put("v", QStringLiteral("apple.kvt"));
     QDir(m_dir.path()).mkdir(QStringLiteral("folder.kvt"));
     // Listed by name, whatever the case.
-    EXPECT_EQ(templateNames(m_dir.path()),
-              (QStringList{QStringLiteral("apple"), QStringLiteral("HTML5"),
-                           QStringLiteral("My page")}));
+    EXPECT_EQ(
+        templateNames(m_dir.path()),
+        (QStringList{QStringLiteral("apple"), QStringLiteral("HTML5"), QStringLiteral("My page")}));
     EXPECT_EQ(readTemplate(m_dir.path(), QStringLiteral("My page")), QByteArray("y"));
 }
 

@@ -335,8 +335,8 @@ TEST(ReplaceNext, UpwardPressesNeverReachIntoTheirOwnReplacement)
         caret = plan.selectCaret;
     }
     const SearchSession s(text);
-    EXPECT_FALSE(planReplaceNext(s, SearchPattern(u"foo", kCaseBlind), u"foobar", caret, Up)
-                     .match.found);
+    EXPECT_FALSE(
+        planReplaceNext(s, SearchPattern(u"foo", kCaseBlind), u"foobar", caret, Up).match.found);
 }
 
 // The one-pass plans against the literal loop that replaces and searches again step by step.

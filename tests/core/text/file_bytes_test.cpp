@@ -146,9 +146,8 @@ TEST_F(FileBytes, WriteThatRunsOutOfSpaceKeepsTheOldFile)
         put(QStringLiteral("page.html"), old);
         {
             testing_support::FileSizeLimit limit(old.size());
-            EXPECT_THROW(
-                writeFileSafely(path(QStringLiteral("page.html")), QByteArray(size, 'y')),
-                EInOutError)
+            EXPECT_THROW(writeFileSafely(path(QStringLiteral("page.html")), QByteArray(size, 'y')),
+                         EInOutError)
                 << size;
         }
         EXPECT_EQ(get(QStringLiteral("page.html")), old) << size;
