@@ -3,7 +3,8 @@
 // such window is open. It reads through the accessibility bus of the session (AT-SPI over
 // D-Bus), which programs join when QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 is set for them, so the
 // end-to-end scripts can check the texts of the built program's dialogs, which no window-system
-// tool can see.
+// tool can see. Exits 3 when a call went unanswered (a program busy past the call's time), so
+// that a reader tries again instead of taking a part of the window for the whole.
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -21,6 +22,7 @@ constexpr int kCallTimeoutMs = 5000;
 constexpr int kMaxElements = 4000;
 
 const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
+const QString kNullPath = QStringLiteral("/org/a11y/atspi/null");
 
 struct Element
 {
@@ -51,7 +53,10 @@ public:
             arg >> child.service >> path;
             arg.endStructure();
             child.path = path.path();
-            out.append(child);
+            // The null object stands for a child that no longer is (or never was) there.
+            if (child.path != kNullPath) {
+                out.append(child);
+            }
         }
         arg.endArray();
         return out;
@@ -89,16 +94,23 @@ public:
         }
     }
 
+    bool failed() const { return m_failed; }
+
 private:
     QDBusMessage call(const Element &e, const QString &interface, const QString &method,
                       const QVariantList &arguments) const
     {
         QDBusMessage message = QDBusMessage::createMethodCall(e.service, e.path, interface, method);
         message.setArguments(arguments);
-        return m_bus.call(message, QDBus::Block, kCallTimeoutMs);
+        QDBusMessage reply = m_bus.call(message, QDBus::Block, kCallTimeoutMs);
+        if (reply.type() != QDBusMessage::ReplyMessage) {
+            m_failed = true;
+        }
+        return reply;
     }
 
     QDBusConnection m_bus;
+    mutable bool m_failed = false;
 };
 
 QString accessibilityBusAddress()
@@ -140,6 +152,9 @@ int main(int argc, char **argv)
                 found = true;
             }
         }
+    }
+    if (reader.failed()) {
+        return 3;
     }
     return found ? 0 : 1;
 }

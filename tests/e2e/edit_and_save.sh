@@ -19,7 +19,7 @@ source "$1/lib.sh"
 cd "$1/site"
 QT_QPA_PLATFORM=xcb "$1/program/korvane" "page one.html" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name ' — Korvane$' | head -n 1)
+window=$(window_named ' — Korvane$')
 # The first show ends by writing the settings and the scheme files: wait for them instead of a
 # fixed time.
 wait_for_file "$1/program/settings/html.kvh"
@@ -32,13 +32,10 @@ xdotool type --delay 50 'Y'
 xdotool key --delay 50 alt+q alt+x alt+1
 # Closing asks whether to save; Escape answers nothing, so the document stays open.
 xdotool key --delay 50 ctrl+F4
-question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Confirmation$' | head -n 1)
+question=$(window_named '^Confirmation$')
 focus "$question"
 xdotool key --delay 50 Escape
-for _ in $(seq 100); do
-  xdotool search --name '^Confirmation$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
+no_window_named '^Confirmation$'
 focus "$window"
 original=$(od -c "$1/site/page one.html")
 xdotool key --delay 50 ctrl+s

@@ -27,7 +27,7 @@ source "$1/lib.sh"
 cd "$1/site"
 QT_QPA_PLATFORM=xcb "$1/program/korvane" page.js &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name ' — Korvane$' | head -n 1)
+window=$(window_named ' — Korvane$')
 # The first show ends by writing the settings: wait for them instead of a fixed time.
 wait_for_file "$1/program/settings/settings.ini"
 focus "$window"

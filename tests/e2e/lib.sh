@@ -20,29 +20,59 @@ portable_work() {
   cp "${BASH_SOURCE[0]}" "$work/lib.sh"
 }
 
+# The longest any step waits for the program: generous, as a slow machine busy with other tests
+# may take many seconds to show a window or take a key. A step that waits longer fails and says
+# what it waited for.
+e2e_wait=60
+
+# wait_until WHAT COMMAND [ARGUMENTS...]: runs COMMAND every tenth of a second until it succeeds;
+# after $e2e_wait seconds fails, saying on standard error that it waited for WHAT.
+wait_until() {
+  local what=$1 end=$((SECONDS + e2e_wait))
+  shift
+  until "$@"; do
+    if [ "$SECONDS" -ge "$end" ]; then
+      echo "FAIL: waited $e2e_wait s for $what" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+# window_named PATTERN: prints the id of a window shown whose title matches PATTERN, once there
+# is one.
+window_named() {
+  local found
+  shown_named() {
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$found" ]
+  }
+  wait_until "a window titled like '$1'" shown_named "$1" || return 1
+  echo "$found"
+}
+
+# no_window_named PATTERN: waits until no window whose title matches PATTERN is shown.
+no_window_named() {
+  shown_none() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+  wait_until "the window titled like '$1' to close" shown_none "$1"
+}
+
 # focus WINDOW: a window just mapped may not take the focus yet (BadMatch): try until it does.
 focus() {
-  for _ in $(seq 100); do
-    xdotool windowfocus --sync "$1" 2>/dev/null && return
-    sleep 0.1
-  done
+  takes_focus() { xdotool windowfocus --sync "$1" 2>/dev/null; }
+  wait_until "the window $1 to take the focus" takes_focus "$1"
 }
 
-# wait_for_file PATH: waits up to 20 s for a file to appear.
+# wait_for_file PATH: waits for a file to appear.
 wait_for_file() {
-  for _ in $(seq 200); do
-    [ -f "$1" ] && return
-    sleep 0.1
-  done
+  wait_until "the file $1" test -f "$1"
 }
 
-# wait_changed PATH BYTES: waits up to 20 s for the file's bytes, as `od -c` shows them, to be
-# no longer BYTES.
+# wait_changed PATH BYTES: waits for the file's bytes, as `od -c` shows them, to be no longer
+# BYTES.
 wait_changed() {
-  for _ in $(seq 200); do
-    [ "$(od -c "$1")" != "$2" ] && return
-    sleep 0.1
-  done
+  differs() { [ "$(od -c "$1")" != "$2" ]; }
+  wait_until "$1 to change" differs "$1" "$2"
 }
 
 # start_editing WORK_DIR FILE: under the virtual display, starts the portable copy on FILE of
@@ -53,31 +83,24 @@ start_editing() {
   pid=$!
   # The main window is the one shown whose title ends in the program's name.
   local window
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Korvane$' | head -n 1)
+  window=$(window_named 'Korvane$')
   wait_for_file "$1/program/settings/html.kvh"
   focus "$window"
 }
 
-# save_and_stop WORK_DIR FILE: Ctrl+S, then waits up to 20 s for FILE of WORK_DIR/site to hold
-# bytes and ends the program started by start_editing.
+# save_and_stop WORK_DIR FILE: Ctrl+S, then waits for FILE of WORK_DIR/site to hold bytes and
+# ends the program started by start_editing.
 save_and_stop() {
   xdotool key --delay 50 ctrl+s
-  for _ in $(seq 200); do
-    [ -s "$1/site/$2" ] && break
-    sleep 0.1
-  done
+  wait_until "$2 to be saved" test -s "$1/site/$2"
   stop_program "$pid"
 }
 
-# wait_windows PID COUNT: waits up to 20 s until the program shows COUNT windows (an open menu is
-# one of them).
+# wait_windows PID COUNT: waits until the program shows COUNT windows (an open menu is one of
+# them).
 wait_windows() {
-  for _ in $(seq 200); do
-    [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -eq "$2" ] && return
-    sleep 0.1
-  done
-  echo "the program does not show $2 windows"
-  return 1
+  counted() { [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -eq "$2" ]; }
+  wait_until "the program to show $2 windows" counted "$1" "$2"
 }
 
 # stop_program PID: ends the program and waits until it has gone.
@@ -86,14 +109,14 @@ stop_program() {
   wait "$1" 2>/dev/null || true
 }
 
+# ended PID: the process has gone.
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
 # close_window PID: closes the focused window with Alt+F4, as a user does under a window manager
-# (the program's close steps run), and waits up to 10 s for the program to end.
+# (the program's close steps run), and waits for the program to end.
 close_window() {
   xdotool key --delay 50 alt+F4
-  for _ in $(seq 100); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
+  wait_until "the program to end after Alt+F4" ended "$1" || return 1
   wait "$1" 2>/dev/null || true
 }
 

@@ -22,11 +22,8 @@ start_drag_close() {
   QT_QPA_PLATFORM=xcb "$1/program/korvane" &
   local pid=$!
   local window
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name ' — Korvane$' | head -n 1)
-  for _ in $(seq 200); do
-    grep -q '^AktivnaStrana=' "$settings" && break
-    sleep 0.1
-  done
+  window=$(window_named ' — Korvane$')
+  wait_until "the first show to write the settings" grep -q '^AktivnaStrana=' "$settings"
   focus "$window"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   local width x y

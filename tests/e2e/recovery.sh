@@ -15,16 +15,14 @@ source "$1/lib.sh"
 umask 000 # the copies of unsaved work are private all the same
 QT_QPA_PLATFORM=xcb "$1/program/korvane" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name ' — Korvane$' | head -n 1)
+window=$(window_named ' — Korvane$')
 wait_for_file "$1/program/settings/settings.ini"
 rm "$1/program/settings/settings.ini"
 focus "$window"
 xdotool type --delay 50 'kept text'
 # The copy is written a few seconds after the last key.
-for _ in $(seq 100); do
-  ls "$1/program/recovery/"*.kvr >/dev/null 2>&1 && break
-  sleep 0.1
-done
+copied() { ls "$1/program/recovery/"*.kvr >/dev/null 2>&1; }
+wait_until "a recovery copy of the typed text" copied "$1"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
@@ -34,7 +32,7 @@ find "$1/program/recovery" -name '*.lock' | wc -l > "$1/locks"
 # The next start asks whether to restore the copy.
 QT_QPA_PLATFORM=xcb "$1/program/korvane" &
 pid=$!
-if timeout 20 xdotool search --sync --name '^Confirmation$' >/dev/null; then
+if window_named '^Confirmation$' >/dev/null; then
   echo asked > "$1/asked"
 fi
 kill -KILL "$pid"

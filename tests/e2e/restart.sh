@@ -14,49 +14,43 @@ source "$1/lib.sh"
 cd "$1/program"
 QT_QPA_PLATFORM=xcb ./korvane &
 pid=$!
-find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 
-window=$(find_window ' — Korvane$')
+window=$(window_named ' — Korvane$')
 wait_for_file settings/settings.ini
 focus "$window"
-xdotool key --delay 80 alt+t s
-dialog=$(find_window '^Settings$')
+# The menu's letter goes to the menu only once it is open.
+xdotool key --delay 80 alt+t
+wait_windows "$pid" 2
+xdotool key --delay 80 s
+dialog=$(window_named '^Settings$')
 focus "$dialog"
 # The language list has the focus: the last line is the built-in Slovak; Tab reaches OK.
 xdotool key --delay 80 End Tab space
-question=$(find_window '^Restart$')
+question=$(window_named '^Restart$')
 focus "$question"
 xdotool key --delay 80 Return
 
 # The running instance ends by itself.
-for _ in $(seq 200); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "the first instance did not end"; kill "$pid"; exit 1
+if ! wait_until "the first instance to end" ended "$pid"; then
+  kill "$pid"; exit 1
 fi
 wait "$pid" || { echo "the first instance failed"; exit 1; }
 
-again=$(find_window ' — Korvane$')
+again=$(window_named ' — Korvane$')
 [ -n "$again" ] || { echo "no new instance"; exit 1; }
 second=$(xdotool getwindowpid "$again")
 [ "$second" != "$pid" ] || { echo "the same process"; exit 1; }
-for _ in $(seq 200); do
-  grep -q 'JazykProgramu=slovencina.kvl' settings/settings.ini && break
-  sleep 0.1
-done
+wait_until "the Slovak language in the settings" grep -q 'JazykProgramu=slovencina.kvl' settings/settings.ini
 focus "$again"
 # Slovak: Nás&troje, &Nastavenia...; the dialog is titled "Nastavenia".
-xdotool key --delay 80 alt+t n
+xdotool key --delay 80 alt+t
+wait_windows "$second" 2
+xdotool key --delay 80 n
 status=0
-find_window '^Nastavenia$' > "$1/slovak" || status=1
+window_named '^Nastavenia$' > "$1/slovak" || status=1
 # A terminated instance still writes its settings: let it finish before the folder goes.
 kill "$second" 2>/dev/null || true
-for _ in $(seq 100); do
-  kill -0 "$second" 2>/dev/null || break
-  sleep 0.1
-done
+wait_until "the second instance to end" ended "$second" || true
 exit $status
 DRIVE
 if ! run_drive; then

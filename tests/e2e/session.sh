@@ -18,9 +18,9 @@ set -euo pipefail
 work=$1
 source "$work/lib.sh"
 export HOME="$work/home" QT_QPA_PLATFORM=xcb
-# titled TEXT: the id of the window whose title starts with TEXT, once there is one (20 s).
+# titled TEXT: the id of the window whose title starts with TEXT, once there is one.
 titled() {
-  timeout 20 xdotool search --sync --onlyvisible --name "^$1 — " | head -n 1
+  window_named "^$1 — "
 }
 # step KEY TEXT: presses KEY until the title starts with TEXT; a key the window took before it
 # was ready for keys is pressed again, one the window did take is not.
@@ -38,10 +38,7 @@ step() {
 # close_and_wait PID: Alt+F4, which the window manager turns into the close box's request.
 close_and_wait() {
   xdotool key --delay 50 alt+F4
-  for _ in $(seq 200); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
+  wait_until "the program to end after Alt+F4" ended "$1" || return 1
   wait "$1" 2>/dev/null || true
 }
 

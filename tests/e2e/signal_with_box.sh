@@ -13,25 +13,19 @@ set -euo pipefail
 source "$1/lib.sh"
 QT_QPA_PLATFORM=xcb "$1/program/korvane" 2>"$1/stderr" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name ' — Korvane$' | head -n 1)
+window=$(window_named ' — Korvane$')
 wait_for_file "$1/program/settings/settings.ini"
 rm "$1/program/settings/settings.ini"
 mkdir -p "$1/program/settings/settings.ini/blocked"
 focus "$window"
 xdotool type --delay 50 'kept text'
-for _ in $(seq 100); do
-  ls "$1/program/recovery/"*.kvr >/dev/null 2>&1 && break
-  sleep 0.1
-done
+copied() { ls "$1/program/recovery/"*.kvr >/dev/null 2>&1; }
+wait_until "a recovery copy of the typed text" copied "$1"
 xdotool key ctrl+o
-timeout 20 xdotool search --sync --name '^Open File' >/dev/null
+window_named '^Open File' >/dev/null
 kill -TERM "$pid"
 # Only how long to wait before calling it a hang.
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
+if ! wait_until "the program to end after SIGTERM" ended "$pid"; then
   echo hung > "$1/status"
   kill -KILL "$pid"
   wait "$pid" 2>/dev/null || true

@@ -20,7 +20,7 @@ source "$work/lib.sh"
 cd "$work/site"
 HOME="$work/home" QT_QPA_PLATFORM=xcb "$work/program/korvane" out.html &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name ' — Korvane$' | head -n 1)
+window=$(window_named ' — Korvane$')
 wait_for_file "$work/program/settings/settings.ini"
 focus "$window"
 shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }

@@ -21,22 +21,21 @@ work=$1
 shots=$2
 source "$work/lib.sh"
 cd "$work/program"
-# read_window TITLE OUT: waits up to 20 s for a window of that title to be read into OUT.
+# read_window TITLE OUT: waits for a window of that title to be read into OUT.
 read_window() {
-  for _ in $(seq 200); do
-    "$work/korvane_accessible_tree" "$1" > "$2" 2>/dev/null && return
-    sleep 0.1
-  done
-  echo "no window titled $1"; return 1
+  readable() { "$work/korvane_accessible_tree" "$1" > "$2" 2>/dev/null; }
+  wait_until "a window titled $1 on the accessibility bus" readable "$1" "$2"
 }
 shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
-# gone TITLE: waits up to 20 s for the window of that title to close.
+# gone TITLE: waits for the window of that title to close.
 gone() {
-  for _ in $(seq 200); do
-    "$work/korvane_accessible_tree" "$1" > /dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  echo "the window $1 stayed open"; return 1
+  # 1: read whole, and no such window; 3 would be a read cut short.
+  unreadable() {
+    local status=0
+    "$work/korvane_accessible_tree" "$1" > /dev/null 2>&1 || status=$?
+    [ "$status" = 1 ]
+  }
+  wait_until "the window $1 to close" unreadable "$1"
 }
 
 # The toolkit joins the accessibility bus only when the bus is up as it starts; asking for the
@@ -48,7 +47,7 @@ HOME="$work/home" LC_ALL= LC_MESSAGES= LANG=sk_SK.UTF-8 QT_LINUX_ACCESSIBILITY_A
 pid=$!
 # Where the desktop's locale is not installed the window system's older title property cannot hold
 # the dash of the title: look for its plain end.
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Korvane$' | head -n 1)
+window=$(window_named 'Korvane$')
 wait_for_file settings/settings.ini
 read_window 'NovySubor — Korvane' "$work/main.txt"
 focus "$window"

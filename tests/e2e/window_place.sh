@@ -17,9 +17,11 @@ start_and_close() {
   QT_QPA_PLATFORM=xcb "$1/program/korvane" &
   local pid=$!
   local window
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name ' — Korvane$' | head -n 1)
+  window=$(window_named ' — Korvane$')
   wait_for_file "$settings"
-  sleep 0.5
+  # The place is read once the window manager has put its frame around the window.
+  framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+  wait_until "the window manager to frame the window" framed "$window"
   focus "$window"
   xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '
   echo

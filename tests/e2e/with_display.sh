@@ -20,19 +20,22 @@ cleanup() {
 trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$here/display" >"$here/log" 2>&1 &
 server=$!
-for _ in $(seq 200); do
-  [ -s "$here/display" ] && break
+# Generous bounds: a slow machine busy with other tests may take many seconds to start them.
+end=$((SECONDS + 60))
+until [ -s "$here/display" ]; do
   kill -0 "$server" 2>/dev/null || { cat "$here/log" >&2; exit 1; }
+  [ "$SECONDS" -lt "$end" ] || { echo "the virtual display did not start within 60 s" >&2; exit 1; }
   sleep 0.05
 done
-[ -s "$here/display" ] || { echo "the virtual display did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$here/display")"
 if [ "$manager" = yes ]; then
   openbox >/dev/null 2>&1 &
   wm=$!
   # openbox is ready once it has put its check window on the root window.
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  end=$((SECONDS + 60))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$wm" 2>/dev/null || { echo "openbox ended before it was ready" >&2; exit 1; }
+    [ "$SECONDS" -lt "$end" ] || { echo "openbox was not ready within 60 s" >&2; exit 1; }
     sleep 0.05
   done
 fi

@@ -1,6 +1,7 @@
 #include "dialogs/tfm_vkladat.h"
 
 #include "dialog_fixture.h"
+#include "support/display_waits.h"
 #include "support/param_name.h"
 #include "support/printers.h"
 #include "support/test_support.h"
@@ -38,7 +39,7 @@ protected:
     void SetUp() override
     {
         main.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, kDisplayWaitMs));
         dialog = new TfmVkladat(&main, services(), [this](const QString &t) { insert(t); });
     }
     void TearDown() override { delete dialog; }
@@ -112,10 +113,10 @@ TEST_F(InsertDialog, LinkTypedWithTheKeysGoesInPlaceOfTheSelectionAndKeepsItsFie
     editor->loadBytes("before OLD after");
     editor->selectBytes(7, 10);
     dialog->OpenInsertDialog(dialog->tbsOdkaz);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kDisplayWaitMs));
     // Under a window manager the keys reach the dialog only once it is the active window.
     dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kDisplayWaitMs));
     dialog->edtCielOdkazu->setFocus();
     typeText(dialog->edtCielOdkazu, "example.org/?a=1&b=2");
     QTest::keyClick(dialog->edtCielOdkazu, Qt::Key_Tab);
@@ -141,9 +142,9 @@ TEST_F(InsertDialog, EscapeClosesWithoutInserting)
 {
     editor->loadBytes("keep");
     dialog->OpenInsertDialog(dialog->tbsPoznamka);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kDisplayWaitMs));
     dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kDisplayWaitMs));
     typeText(dialog->memTextPoznamky, "note");
     QTest::keyClick(dialog->memTextPoznamky, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
@@ -290,7 +291,7 @@ TEST_F(InsertDialog, CellBeingTypedCountsWhenInserting)
     d.sedRiadky->setValue(1);
     d.sedStlpce->setValue(1);
     d.OpenInsertDialog(d.tbsTabulka);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, kDisplayWaitMs));
     d.sgdTabulka->setFocus();
     d.sgdTabulka->setCurrentCell(0, 0);
     d.sgdTabulka->setItem(0, 0, new QTableWidgetItem);
@@ -408,9 +409,9 @@ TEST_F(InsertDialog, FileThatIsNoPictureIsReportedAndChangesNothing)
 TEST_F(InsertDialog, EveryControlIsReachedWithTab)
 {
     dialog->OpenInsertDialog(dialog->tbsObrazok);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kDisplayWaitMs));
     dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kDisplayWaitMs));
     QSet<QString> reached;
     dialog->btnVlozit->setFocus();
     for (int i = 0; i < 40; ++i) {

@@ -1,6 +1,7 @@
 // The pages as a user meets them: every step is a mouse click on the widget drawn. The ctest
 // "panels_html_css_under_xvfb" runs these under a virtual X display as well.
 #include "markup_pages_fixture.h"
+#include "support/display_waits.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -27,7 +28,7 @@ protected:
                                                          QStyle::SC_ComboBoxArrow, box);
         QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
         QAbstractItemView *popup = box->view();
-        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, kDisplayWaitMs));
         // The list takes no release within a double-click time of opening (it would be the
         // release of the press that opened it), so a click sooner would pick nothing.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
@@ -39,7 +40,7 @@ protected:
         // A popup takes a release only after the mouse moved into it.
         QTest::mouseMove(popup->viewport(), middle);
         QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, middle);
-        ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }, kDisplayWaitMs));
         EXPECT_EQ(box->currentText(), entry);
     }
     void typeWithMouse(QComboBox *box, const QString &text)
@@ -53,7 +54,7 @@ protected:
 TEST_F(ClickThrough, VersionTagTickAndDoubleClick)
 {
     host.window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window, kDisplayWaitMs));
     writeWebFile("HTML 5",
                  "[<section></section>]\nid\xC3\xB7=\nhidden=\n[<img />]\nsrc\xC3\xB7=\xC3\x97\n");
     pickWithMouse(html->cmbHTMLVerzie, "HTML 5");
@@ -73,7 +74,7 @@ TEST_F(ClickThrough, RuleAndDeclaration)
 {
     host.panel->setCurrentWidget(css);
     host.window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window, kDisplayWaitMs));
     pickWithMouse(css->cmbCSSVerzie, "CSS 1");
     pickWithMouse(css->cmbCSSNovy, "p");
     pickWithMouse(css->cmbCSSPseudo, ":first-line");
@@ -119,7 +120,7 @@ QStringList tabWalk(QWidget *first, int count)
 TEST_F(ClickThrough, TabReachesEveryControlInOrder)
 {
     host.window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window, kDisplayWaitMs));
     EXPECT_EQ(tabWalk(html->cmbHTMLVerzie, 5),
               QStringList({"cmbHTMLVerzie", "lbxHTMLTagy", "cbxHTMLAtributy", "cbHTMLVelkePismena",
                            "btnVlozitTagAtr"}));
