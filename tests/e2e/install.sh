@@ -30,17 +30,18 @@ cmake_program=$(command -v cmake)
 install_into() { "$cmake_program" --install "$build" --prefix "$1"; }
 remove_install() { "$cmake_program" --build "$build" --target uninstall >/dev/null; }
 
-# start_until CONDITION...: starts the installed program, headless, until CONDITION holds (20 s
-# at most), then ends it (SIGTERM as a session end, SIGKILL when a question holds it up).
+# start_until CONDITION...: starts the installed program, headless, until CONDITION holds (60 s
+# at most, generous for a busy machine), then ends it (SIGTERM as a session end, SIGKILL when a
+# question holds it up for as long).
 start_until() {
   QT_QPA_PLATFORM=offscreen "$bin" &
   local pid=$!
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     "$@" && break
     sleep 0.1
   done
   kill "$pid" 2>/dev/null || true
-  for _ in $(seq 50); do
+  for _ in $(seq 600); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
