@@ -4,6 +4,7 @@
 #include "support/html_generator.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTest>
 
 using namespace korvane;
@@ -105,6 +106,29 @@ void BM_UndoAndRedoOneCharacter(benchmark::State &state)
     }
 }
 BENCHMARK(BM_UndoAndRedoOneCharacter)
+    ->Arg(20 << 10)
+    ->Arg(20 << 20)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same with a turn of the event loop after each step, as between two presses of the keys:
+// what the window defers to that turn (the status bar, the paint) counts too.
+void BM_UndoAndRedoWithEventLoop(benchmark::State &state)
+{
+    auto p = programWith(state.range(0));
+    QTest::keyClick(p->window->editor(), Qt::Key_A);
+    QAction *undo = p->window->action(QStringLiteral("mnSpat"));
+    QAction *redo = p->window->action(QStringLiteral("mnDopredu"));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        undo->trigger();
+        QCoreApplication::processEvents();
+        redo->trigger();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_UndoAndRedoWithEventLoop)
     ->Arg(20 << 10)
     ->Arg(20 << 20)
     ->Unit(benchmark::kMicrosecond)
