@@ -29,13 +29,18 @@ until [ -s "$here/display" ]; do
 done
 export DISPLAY=":$(head -n 1 "$here/display")"
 if [ "$manager" = yes ]; then
-  openbox >/dev/null 2>&1 &
-  wm=$!
-  # openbox is ready once it has put its check window on the root window.
+  # openbox is ready once it has put its check window on the root window. One seen to end before
+  # that, on a busy machine, is started again; what it said goes with a failure.
   end=$((SECONDS + 60))
+  openbox >>"$here/wm.log" 2>&1 &
+  wm=$!
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    kill -0 "$wm" 2>/dev/null || { echo "openbox ended before it was ready" >&2; exit 1; }
-    [ "$SECONDS" -lt "$end" ] || { echo "openbox was not ready within 60 s" >&2; exit 1; }
+    [ "$SECONDS" -lt "$end" ] || { echo "openbox was not ready within 60 s:" >&2; cat "$here/wm.log" >&2; exit 1; }
+    if ! kill -0 "$wm" 2>/dev/null; then
+      echo "--- openbox ended before it was ready; started again" >>"$here/wm.log"
+      openbox >>"$here/wm.log" 2>&1 &
+      wm=$!
+    fi
     sleep 0.05
   done
 fi
