@@ -25,14 +25,32 @@ start_drag_close() {
   window=$(window_named ' — Korvane$')
   wait_until "the first show to write the settings" grep -q '^AktivnaStrana=' "$settings"
   focus "$window"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  # The window manager may still frame and resize the window after it is shown, which moves the
+  # handle: the geometry is read once it is framed and two reads a moment apart agree.
+  framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+  wait_until "the window manager to frame the window" framed
+  local before=""
+  settled() {
+    local now
+    now=$(xdotool getwindowgeometry --shell "$window")
+    [ "$now" = "$before" ] && return 0
+    before=$now
+    return 1
+  }
+  wait_until "the window to keep its size" settled
+  eval "$before"
   local width x y
   width=$(stored_width)
   x=$((WIDTH - width - 3))
   y=$((HEIGHT / 2))
   echo "window ${WIDTH}x$HEIGHT, panel $width, handle at $x" >> "$1/log"
-  xdotool mousemove --window "$window" "$x" "$y" mousedown 1 \
-    mousemove --window "$window" $((x + $2)) "$y" mouseup 1
+  # Each step waits until the pointer is where it was sent, so a busy program sees the press on
+  # the handle and the move after it.
+  xdotool mousemove --sync --window "$window" "$x" "$y"
+  xdotool mousedown 1
+  xdotool mousemove --sync --window "$window" $((x + $2 / 2)) "$y"
+  xdotool mousemove --sync --window "$window" $((x + $2)) "$y"
+  xdotool mouseup 1
   close_window "$pid"
 }
 start_drag_close "$1" -80
