@@ -35,12 +35,6 @@ step() {
   echo "the title never showed $2" >&2
   return 1
 }
-# close_and_wait PID: Alt+F4, which the window manager turns into the close box's request.
-close_and_wait() {
-  xdotool key --delay 50 alt+F4
-  wait_until "the program to end after Alt+F4" ended "$1" || return 1
-  wait "$1" 2>/dev/null || true
-}
 
 cd "$work/site"
 "$work/program/korvane" first.html second.css &
@@ -49,7 +43,7 @@ window=$(titled second.css)
 wait_for_file "$work/program/settings/settings.ini"
 focus "$window"
 step ctrl+Prior first.html
-close_and_wait "$pid"
+close_window "$pid"
 cp "$work/program/settings/session.ini" "$work/kept.ini"
 
 cd "$work"
@@ -63,7 +57,7 @@ for name in second.css NewFile first.html; do
   step ctrl+Next "$name"
   echo "$name" >> "$work/order"
 done
-close_and_wait "$pid"
+close_window "$pid"
 DRIVE
 chmod +x "$work/drive.sh"
 "$(dirname "$0")/with_display.sh" --window-manager "$work/drive.sh" "$work"
