@@ -63,6 +63,13 @@ focus() {
   wait_until "the window $1 to take the focus" takes_focus "$1"
 }
 
+# wait_framed WINDOW: waits until the window manager has put its frame around the window; until
+# then it may still move and resize it.
+wait_framed() {
+  framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+  wait_until "the window manager to frame the window" framed "$1"
+}
+
 # wait_for_file PATH: waits for a file to appear.
 wait_for_file() {
   wait_until "the file $1" test -f "$1"

@@ -27,8 +27,7 @@ start_drag_close() {
   focus "$window"
   # The window manager may still frame and resize the window after it is shown, which moves the
   # handle: the geometry is read once it is framed and two reads a moment apart agree.
-  framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
-  wait_until "the window manager to frame the window" framed
+  wait_framed "$window"
   local before=""
   settled() {
     local now

@@ -20,8 +20,7 @@ start_and_close() {
   window=$(window_named ' — Korvane$')
   wait_for_file "$settings"
   # The place is read once the window manager has put its frame around the window.
-  framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
-  wait_until "the window manager to frame the window" framed "$window"
+  wait_framed "$window"
   focus "$window"
   xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '
   echo
