@@ -37,9 +37,7 @@ focus "$question"
 xdotool key --delay 50 Escape
 no_window_named '^Confirmation$'
 focus "$window"
-original=$(od -c "$1/site/page one.html")
-xdotool key --delay 50 ctrl+s
-wait_changed "$1/site/page one.html" "$original"
+save_changed "$1/site/page one.html"
 stop_program "$pid"
 DRIVE
 run_drive

@@ -33,9 +33,7 @@ wait_for_file "$1/program/settings/settings.ini"
 focus "$window"
 xdotool key --delay 50 ctrl+Home Down Down End
 xdotool type --delay 50 ' // x'
-original=$(od -c "$1/site/page.js")
-xdotool key --delay 50 ctrl+s
-wait_changed "$1/site/page.js" "$original"
+save_changed "$1/site/page.js"
 stop_program "$pid"
 DRIVE
 run_drive

@@ -82,6 +82,14 @@ wait_changed() {
   wait_until "$1 to change" differs "$1" "$2"
 }
 
+# save_changed PATH: Ctrl+S, then waits for the file's bytes to be no longer what they were.
+save_changed() {
+  local saved
+  saved=$(od -c "$1")
+  xdotool key --delay 50 ctrl+s
+  wait_changed "$1" "$saved"
+}
+
 # start_editing WORK_DIR FILE: under the virtual display, starts the portable copy on FILE of
 # WORK_DIR/site and waits until its main window has the focus; the program's process is $pid.
 start_editing() {

@@ -55,9 +55,7 @@ menu t c
 keys shift+Tab Home Down Down Down Down Tab Tab
 shot colours
 keys space
-before=$(od -c "$work/site/out.html")
-keys ctrl+s
-wait_changed "$work/site/out.html" "$before"
+save_changed "$work/site/out.html"
 # Files: before the colour page's first control comes the tab bar, where the arrows choose the
 # page; the file browser is the first. After the tab bar, which needs no scroll arrows, comes the
 # page's drive box, whose last entry is the home folder.
