@@ -90,6 +90,13 @@ save_changed() {
   wait_changed "$1" "$saved"
 }
 
+# wait_recovery_copy WORK_DIR: waits for the portable copy to keep a recovery copy of unsaved
+# work.
+wait_recovery_copy() {
+  copied() { ls "$1/program/recovery/"*.kvr >/dev/null 2>&1; }
+  wait_until "a recovery copy of the typed text" copied "$1"
+}
+
 # start_editing WORK_DIR FILE: under the virtual display, starts the portable copy on FILE of
 # WORK_DIR/site and waits until its main window has the focus; the program's process is $pid.
 start_editing() {

@@ -21,8 +21,7 @@ rm "$1/program/settings/settings.ini"
 focus "$window"
 xdotool type --delay 50 'kept text'
 # The copy is written a few seconds after the last key.
-copied() { ls "$1/program/recovery/"*.kvr >/dev/null 2>&1; }
-wait_until "a recovery copy of the typed text" copied "$1"
+wait_recovery_copy "$1"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?

@@ -19,8 +19,7 @@ rm "$1/program/settings/settings.ini"
 mkdir -p "$1/program/settings/settings.ini/blocked"
 focus "$window"
 xdotool type --delay 50 'kept text'
-copied() { ls "$1/program/recovery/"*.kvr >/dev/null 2>&1; }
-wait_until "a recovery copy of the typed text" copied "$1"
+wait_recovery_copy "$1"
 xdotool key ctrl+o
 window_named '^Open File' >/dev/null
 kill -TERM "$pid"
