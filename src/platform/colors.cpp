@@ -133,9 +133,14 @@ ColorValue valueFromColor(const QColor &color)
     return color.isValid() ? rgbColor(color.red(), color.green(), color.blue()) : colors::clNone;
 }
 
+bool isDarkColor(const QColor &color)
+{
+    return color.lightness() < 128;
+}
+
 bool isDarkPalette(const QPalette &palette)
 {
-    return palette.color(QPalette::Base).lightness() < 128;
+    return isDarkColor(palette.color(QPalette::Base));
 }
 
 QPalette paletteForSchemeSet(SchemeSet set, const QPalette &desktop)

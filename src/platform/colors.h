@@ -22,7 +22,9 @@ QColor editorTextColor(ColorValue value);
 QColor editorBackgroundColor(ColorValue value, const QPalette &palette);
 QColor editorBackgroundColor(ColorValue value);
 
-// Whether a palette draws dark text fields (its base colour is darker than mid-grey).
+// Whether a colour is darker than mid-grey: a background light text is read on.
+bool isDarkColor(const QColor &color);
+// Whether a palette draws dark text fields (its base colour is dark).
 bool isDarkPalette(const QPalette &palette);
 
 // The palette that the system colours of an editor coloured by `set` stand for: the desktop's,

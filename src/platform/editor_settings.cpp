@@ -61,7 +61,7 @@ void applyEditorSettings(SourceEditor &editor, const SettingsModel &settings, Hi
                                  settings.cbZobrazitZaciatocneNuly});
     editor.setRightEdgeColumn(settings.sedZnakyDoPravehoOkraja);
     // The first-start silver would glare on a dark background; a colour the user chose stays.
-    const bool darkPaper = editor.paper().lightness() < 128;
+    const bool darkPaper = isDarkColor(editor.paper());
     editor.setRightEdgeColor(settings.clbFarbaPravehoOkraja == colors::clSilver && darkPaper
                                  ? QColor(0x44, 0x44, 0x44)
                                  : colorFromValue(settings.clbFarbaPravehoOkraja, palette));

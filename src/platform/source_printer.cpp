@@ -1,6 +1,7 @@
 #include "platform/source_printer.h"
 
 #include "core/errors/errors.h"
+#include "platform/colors.h"
 #include "platform/editor_component.h"
 #include "platform/source_editor.h"
 #include "platform/syntax_highlighting.h"
@@ -62,7 +63,7 @@ public:
 
     static bool darkScreen(const SyntaxHighlighting &colouring)
     {
-        return colouring.editorPaper().lightness() < 128;
+        return isDarkColor(colouring.editorPaper());
     }
     ~LightForPaper()
     {
