@@ -197,17 +197,16 @@ QString tokenKindName(TokenKind kind)
 ColorScheme::ColorScheme(Highlighter language, SchemeSet set)
     : m_language(language)
 {
-    std::vector<BuiltIn> builtIn = classicAttributes(language);
-    if (set != SchemeSet::Classic) {
-        builtIn.clear();
-        for (const TwoSets &t : twoSets(language)) {
-            const bool light = set == SchemeSet::Light;
-            builtIn.push_back({t.kind, light ? t.lightForeground : t.darkForeground,
-                               light ? t.lightBackground : t.darkBackground, t.style});
+    if (set == SchemeSet::Classic) {
+        for (const BuiltIn &b : classicAttributes(language)) {
+            m_attributes.push_back({b.kind, b.foreground, b.background, b.style});
         }
-    }
-    for (const BuiltIn &b : builtIn) {
-        m_attributes.push_back({b.kind, b.foreground, b.background, b.style});
+    } else {
+        const bool light = set == SchemeSet::Light;
+        for (const TwoSets &t : twoSets(language)) {
+            m_attributes.push_back({t.kind, light ? t.lightForeground : t.darkForeground,
+                                    light ? t.lightBackground : t.darkBackground, t.style});
+        }
     }
     // The files list attributes by name; keep that order whatever the table above says.
     std::stable_sort(m_attributes.begin(), m_attributes.end(),
