@@ -28,12 +28,6 @@ bool isNameChar(char c)
     return isLetter(c) || isDigit(c) || c == '_' || c == '$';
 }
 
-// Tag and attribute names.
-bool isMarkupNameChar(char c)
-{
-    return isLetter(c) || isDigit(c) || c == '-' || c == ':' || c == '_' || c == '.';
-}
-
 bool isPropertyChar(char c)
 {
     return isLetter(c) || isDigit(c) || c == '-' || c == '_';

@@ -8,16 +8,6 @@ namespace korvane {
 
 namespace {
 
-bool isNameStart(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isNameChar(char c)
-{
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == ':' || c == '_' || c == '.';
-}
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -49,11 +39,11 @@ bool startsWithFolded(QByteArrayView text, QByteArrayView prefix)
 // The element name at the start of `tag` (the text after "<" or "</").
 QByteArrayView nameAt(QByteArrayView tag)
 {
-    if (tag.isEmpty() || !isNameStart(tag[0])) {
+    if (tag.isEmpty() || !isMarkupNameStart(tag[0])) {
         return {};
     }
     qsizetype n = 1;
-    while (n < tag.size() && isNameChar(tag[n])) {
+    while (n < tag.size() && isMarkupNameChar(tag[n])) {
         ++n;
     }
     return tag.first(n);
@@ -116,7 +106,7 @@ qsizetype openingOfLastTag(QByteArrayView text)
 bool insidePreviousTag(QByteArrayView text, qsizetype at)
 {
     const qsizetype previous = at > 0 ? text.lastIndexOf('<', at - 1) : -1;
-    return previous >= 0 && previous + 1 < text.size() && isNameStart(text[previous + 1]) &&
+    return previous >= 0 && previous + 1 < text.size() && isMarkupNameStart(text[previous + 1]) &&
            endOfTag(text, previous) > at;
 }
 

@@ -9,6 +9,17 @@ namespace korvane {
 // the text up to the caret (a window of it will do: what lies further back than the window only
 // decides whether the caret stands in a script, style or PHP block), `after` the text after it.
 
+// The letters that may start an element or attribute name, and those that may follow.
+inline bool isMarkupNameStart(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+inline bool isMarkupNameChar(char c)
+{
+    return isMarkupNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == ':' || c == '_' ||
+           c == '.';
+}
+
 // An element that never has a closing tag in any HTML version (br, img, meta, ...); any case.
 bool isVoidElement(QByteArrayView name);
 

@@ -8,17 +8,6 @@ namespace {
 
 constexpr qsizetype kLongestTag = 4096;
 
-bool isNameChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == ':' || c == '_' || c == '.';
-}
-
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool sameName(QByteArrayView a, QByteArrayView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -34,11 +23,11 @@ std::optional<TagSpan> tagStartingAt(QByteArrayView text, qsizetype lt)
         tag.closing = true;
         ++p;
     }
-    if (p >= text.size() || !isLetter(text[p])) {
+    if (p >= text.size() || !isMarkupNameStart(text[p])) {
         return std::nullopt;
     }
     tag.nameStart = p;
-    while (p < text.size() && isNameChar(text[p])) {
+    while (p < text.size() && isMarkupNameChar(text[p])) {
         ++p;
     }
     tag.nameLength = p - tag.nameStart;
@@ -79,7 +68,7 @@ std::optional<TagSpan> tagAt(QByteArrayView text, qsizetype pos)
             }
             return std::nullopt;
         }
-        if (!isNameChar(c) && c != '/' && p != pos) {
+        if (!isMarkupNameChar(c) && c != '/' && p != pos) {
             return std::nullopt;
         }
     }
