@@ -85,10 +85,6 @@ void TF::buildLayout()
 
     m_services.editor = m_kod;
     m_services.insertAtCursor = [this](const QString &text) { InsertAtCursor(text); };
-    m_services.wrapSelection = [this](const QString &before, const QString &after) {
-        m_kod->wrapSelection(before, after);
-        m_kod->setFocus();
-    };
     m_services.openDocument = [this](const QString &path) { m_files->OpenDocument(path); };
     m_services.prompts = m_context.prompts;
     m_services.messages = &m_messages;

@@ -20,12 +20,8 @@ bool WindowServices::wrapSelectionIn(const std::optional<EnclosingMarkup> &marku
     if (!markup || !editor || !editor->hasSelection()) {
         return false;
     }
-    if (wrapSelection) {
-        wrapSelection(markup->before, markup->after);
-    } else {
-        editor->wrapSelection(markup->before, markup->after);
-        editor->setFocus();
-    }
+    editor->wrapSelection(markup->before, markup->after);
+    editor->setFocus();
     return true;
 }
 

@@ -30,8 +30,6 @@ class SystemInfo;
 // - insertAtCursor: the program's insert operation: replaces the selection (or inserts at the
 //   caret) as one edit and gives the editor the focus. Windows put text into the document this
 //   way.
-// - wrapSelection: puts two texts around the selection (SourceEditor::wrapSelection) as one edit
-//   and gives the editor the focus; without it, the editor's own is used.
 // - openDocument: opens a file as a document in a new tab, as the window's open command does.
 // - prompts: every modal question (message boxes, file dialogs, the input box).
 // - messages: the program's messages in the language in force; read them when they are shown.
@@ -45,7 +43,6 @@ struct WindowServices
 {
     SourceEditor *editor = nullptr;
     std::function<void(const QString &)> insertAtCursor;
-    std::function<void(const QString &before, const QString &after)> wrapSelection;
     std::function<void(const QString &)> openDocument;
     Prompts *prompts = nullptr;
     const Messages *messages = nullptr;
