@@ -137,7 +137,6 @@ private:
     void buildInsertDialogs();
     void buildSettingsDialog();
     void wireEditor();
-    // The title names the document in front, its folder and the program.
     void FCreate();
     void FShow();
     bool FCloseQuery();
@@ -195,6 +194,7 @@ private:
     TfmPredlohy *m_fmPredlohy = nullptr;
     QComboBox *m_cmbAktualnyZvyraznovac = nullptr;
     CaretStatus *m_status = nullptr;
+    // The title names the document in front, its folder and the program.
     WindowTitleFollower *m_title = nullptr;
 };
 
